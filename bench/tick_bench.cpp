@@ -1,0 +1,75 @@
+// Measures the clock: game years of ticks with no events on the scripted
+// backend, beside a bare loop that does the same date arithmetic and writes
+// the same text into a label. Prints ticks per second for both.
+#include "core/clock.h"
+#include "core/frmMain.h"
+#include "core/frmPlayerName.h"
+#include "core/gameState.h"
+#include "core/newGame.h"
+#include "ui/scriptedBackend.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <cstdio>
+
+namespace {
+
+constexpr qint64 TicksPerYear = 365 * 48;
+
+double bareLoop(qint64 ticks) {
+    QLabel label;
+    label.resize(400, 20);
+    label.show();
+    QDate date(2001, 1, 1);
+    int hour = 0, minute = 0;
+    QElapsedTimer timer;
+    timer.start();
+    for (qint64 i = 0; i < ticks; ++i) {
+        minute += 30;
+        if (minute >= 60) {
+            minute -= 60;
+            if (++hour > 23) {
+                hour = 0;
+                date = date.addDays(1);
+            }
+        }
+        label.setText(GameTimeText(date, QTime(hour, minute)));
+    }
+    return ticks / (timer.nsecsElapsed() / 1e9);
+}
+
+double gameClock(ScriptedBackend& backend, qint64 ticks) {
+    QElapsedTimer timer;
+    timer.start();
+    backend.advance(ticks * 250);
+    return ticks / (timer.nsecsElapsed() / 1e9);
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    auto owned = std::make_unique<ScriptedBackend>();
+    ScriptedBackend& backend = *owned;
+    SetUiBackend(std::move(owned));
+    backend.onModal([](QWidget& window) {
+        auto& dialog = static_cast<frmPlayerName&>(window);
+        dialog.Text1->setText(QStringLiteral("Бенчмарк"));
+        dialog.hide();
+    });
+    NewGame();
+
+    const int years = argc > 1 ? std::atoi(argv[1]) : 20;
+    const qint64 ticks = years * TicksPerYear;
+    const double bare = bareLoop(ticks);
+    const double game = gameClock(backend, ticks);
+    std::printf("%d game years, %lld ticks\n", years, static_cast<long long>(ticks));
+    std::printf("bare loop:  %.0f ticks/s\n", bare);
+    std::printf("game clock: %.0f ticks/s (%.0f%% of the bare loop)\n", game, 100.0 * game / bare);
+    std::printf("reached %s\n", qPrintable(MainForm().lblTime->text()));
+    return 0;
+}

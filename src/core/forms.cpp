@@ -1,0 +1,46 @@
+// The registry of the game's windows, for closing them all at a new game.
+#include "core/forms.h"
+
+#include <QWidget>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+std::vector<GameForm*>& registry() {
+    static std::vector<GameForm*> forms;
+    return forms;
+}
+} // namespace
+
+GameForm::GameForm(QWidget* self) : m_self(self) {
+    registry().push_back(this);
+}
+
+GameForm::~GameForm() {
+    std::erase(registry(), this);
+}
+
+void GameForm::ensureLoaded() {
+    if (m_loaded)
+        return;
+    // Marked first: the load handler may use the window's own controls
+    // through the accessors that would otherwise load it again.
+    m_loaded = true;
+    loadForm();
+}
+
+void GameForm::unload() {
+    if (!m_loaded)
+        return;
+    m_loaded = false;
+    m_self->hide();
+    unloadForm();
+}
+
+void UnloadAllForms() {
+    // A copy: unloading a window must not disturb the walk.
+    const std::vector<GameForm*> forms = registry();
+    for (GameForm* form : forms)
+        form->unload();
+}

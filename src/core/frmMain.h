@@ -1,0 +1,89 @@
+// The dashboard: the game's one non-modal window, with every value of the
+// game in labels, the clock's timer, eight buttons and the menu bar.
+#pragma once
+
+#include "core/forms.h"
+#include "ui/ui.h"
+
+#include <QHash>
+#include <QMainWindow>
+
+#include <array>
+#include <memory>
+
+class QLabel;
+class QPushButton;
+class PictureBox;
+
+class frmMain : public QMainWindow, public GameForm {
+public:
+    frmMain();
+    ~frmMain() override;
+
+    QLabel* lblGameSpeed;
+    QLabel* lblGameLevel;
+    QLabel* lblTime;
+    QLabel* lblCurrWork;
+    std::array<QLabel*, 9> lblhard;
+    QLabel* lblOs;
+    QLabel* lblProg;
+    QLabel* lblAntiv;
+    QLabel* lblGraphic;
+    QLabel* lblInet;
+    QLabel* lblGames;
+    QLabel* lblOther;
+    QLabel* lblMoney;
+    QLabel* lblHappy;
+    QLabel* lblEat;
+    QLabel* lblHealth;
+    QLabel* lblEducation;
+    QLabel* lblStatus;
+    QLabel* lblFamily;
+    QLabel* lblMessage;
+    QPushButton* cmdHard;
+    QPushButton* cmdSoft;
+    QPushButton* cmdHappy;
+    QPushButton* cmdHealth;
+    QPushButton* cmdShop;
+    QPushButton* cmdWork;
+    QPushButton* cmdSchool;
+    QPushButton* cmdInInet;
+    std::unique_ptr<UiTimer> tmrTime;
+
+    // Fixes the window at its designed size.
+    void fixSize();
+    // The client area under the menu bar, where the controls and the picture sit.
+    PictureBox* client() const { return m_client; }
+
+    void Form_Load();
+    void Form_Resize();
+    void Form_Unload();
+    void Form_KeyPress(QChar key);
+    void cmdInInet_Click();
+
+protected:
+    void loadForm() override;
+    void unloadForm() override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildLabels();
+    void buildButtons();
+    void buildMenus();
+    void resetToDesign();
+    QLabel* label(const QString& name) const;
+    QPushButton* button(const QString& name) const;
+
+    PictureBox* m_client;
+    QWidget* m_playerPanel;
+    QHash<QString, QLabel*> m_labels;
+    QHash<QString, QPushButton*> m_buttons;
+    bool m_centred = false;
+};
+
+// The main window, loaded first if it is not loaded.
+frmMain& MainForm();
+// The main window if it is loaded, else nothing; never loads it.
+frmMain* LoadedMainForm();

@@ -1,0 +1,30 @@
+// The pause window: the clock stands still while it is open.
+#pragma once
+
+#include "core/forms.h"
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+class frmPause : public QDialog, public GameForm {
+public:
+    explicit frmPause(QWidget* owner);
+
+    QLabel* Label1;
+    QLabel* Label2;
+    QPushButton* Command1;
+    QPushButton* Command2;
+    QPushButton* Command3;
+
+    void Command1_Click();
+    void Command3_Click();
+
+protected:
+    void loadForm() override;
+    void reject() override;
+    void closeEvent(QCloseEvent* event) override;
+};
+
+frmPause& PauseForm();

@@ -1,0 +1,116 @@
+// The name dialog: fixed size, centred, its text selected whenever it gets the focus.
+#include "core/frmPlayerName.h"
+
+#include "ui/fonts.h"
+#include "ui/pictureBox.h"
+#include "ui/twips.h"
+#include "ui/ui.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+namespace {
+frmPlayerName* instance = nullptr;
+constexpr int DialogWidth = 5400;
+constexpr int DialogHeight = 3240;
+} // namespace
+
+frmPlayerName& PlayerNameForm() {
+    if (!instance)
+        instance = new frmPlayerName;
+    instance->ensureLoaded();
+    return *instance;
+}
+
+frmPlayerName::frmPlayerName() : GameForm(this) {
+    setObjectName(QStringLiteral("frmPlayerName"));
+    setWindowTitle(QStringLiteral("Имя игрока"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(TwipsSize(DialogWidth, DialogHeight));
+    setFont(GameFont(WinFont::Tahoma, 8, false));
+
+    Image1 = new PictureBox(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(TwipsRect(120, 120, 2520, 840));
+    Image2 = new PictureBox(this);
+    Image2->setObjectName(QStringLiteral("Image2"));
+    Image2->setGeometry(TwipsRect(2760, 120, 2520, 840));
+
+    Label2 = new QLabel(
+        QStringLiteral("Введите Ваше имя и выберите уровень сложности, нажмите ОК и играйте!"),
+        this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setWordWrap(true);
+    Label2->setGeometry(TwipsRect(120, 1080, 5160, 435));
+
+    Label1 = new QLabel(QStringLiteral("Введите Ваше имя:"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(TwipsRect(120, 1650, 1740, 255));
+
+    Text1 = new QLineEdit(this);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setGeometry(TwipsRect(1920, 1590, 3360, 330));
+    Text1->installEventFilter(this);
+
+    Combo1 = new QComboBox(this);
+    Combo1->setObjectName(QStringLiteral("Combo1"));
+    Combo1->addItems(
+        {QStringLiteral("Сложный"), QStringLiteral("Нормальный"), QStringLiteral("Простой")});
+    Combo1->setGeometry(TwipsRect(1920, 2070, 3360, 330));
+
+    Command1 = new QPushButton(QStringLiteral("OK"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setGeometry(TwipsRect(1920, 2640, 1575, 375));
+    Command1->setDefault(true);
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+
+    Command2 = new QPushButton(QStringLiteral("Отмена"), this);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    Command2->setGeometry(TwipsRect(3705, 2640, 1575, 375));
+    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+}
+
+void frmPlayerName::loadForm() {
+    Text1->setText(QStringLiteral("Введите Ваше имя"));
+    Combo1->setCurrentIndex(1);
+    Text1->setFocus();
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame(QPoint(0, 0), size());
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}
+
+void frmPlayerName::Command1_Click() {
+    hide();
+}
+
+void frmPlayerName::Command2_Click() {
+    Ui().exitProgram();
+}
+
+void frmPlayerName::reject() {
+    // Esc must not throw away the name being typed; only "Отмена" ends the game.
+}
+
+void frmPlayerName::closeEvent(QCloseEvent* event) {
+    // The title bar's close button means the same as "Отмена".
+    event->ignore();
+    Command2_Click();
+}
+
+bool frmPlayerName::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Text1 && event->type() == QEvent::FocusIn) {
+        // Selected after the focus change has finished, or a mouse click that
+        // brought the focus would at once put the cursor down instead.
+        QTimer::singleShot(0, Text1, [this] { Text1->selectAll(); });
+    }
+    return QDialog::eventFilter(watched, event);
+}

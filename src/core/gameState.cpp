@@ -1,0 +1,131 @@
+// The game state's setters and the message ticker of the main window.
+#include "core/gameState.h"
+
+#include "core/frmMain.h"
+#include "core/newGame.h"
+#include "support/errors.h"
+#include "ui/ui.h"
+
+#include <QLabel>
+
+GameState& Game() {
+    static GameState state;
+    return state;
+}
+
+namespace {
+
+struct VitalRule {
+    qint16 GameState::*field;
+    QLabel* frmMain::*label;
+    int alarmBelow;
+    int deathAtOrBelow;
+    const char16_t* deathTitle;
+    const char16_t* deathText;
+};
+
+const VitalRule HappyRule{&GameState::Happy,
+                          &frmMain::lblHappy,
+                          -100,
+                          -75,
+                          u"Критический уровень настроения",
+                          u"Вы спрыгнули с 15 этажа и разбились насмерть!!!"};
+const VitalRule HealthRule{&GameState::Health,
+                           &frmMain::lblHealth,
+                           -30,
+                           -50,
+                           u"Дара Тимина",
+                           u"Вы скончались от полученных травм. Время смерти -- "};
+const VitalRule EatRule{&GameState::EatLevel,
+                        &frmMain::lblEat,
+                        -20,
+                        -35,
+                        u"Желаю тебе быть большим и тольстым",
+                        u"Вы умерли голодной смертью!"};
+
+QString percent(qint64 value) {
+    return Dec(value) + QLatin1Char('%');
+}
+
+void setLabelColour(QLabel* label, const QColor& colour) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+}
+
+void setVital(const VitalRule& rule, qint16 value) {
+    Guarded([&] {
+        Game().*rule.field = value;
+        QLabel* label = MainForm().*rule.label;
+        label->setText(percent(value));
+        setLabelColour(label, value < rule.alarmBelow ? AlarmColour : NormalColour);
+        if (Game().*rule.field <= rule.deathAtOrBelow) {
+            QString text = QString::fromUtf16(rule.deathText);
+            if (&rule == &HealthRule)
+                text += Game().GameTime.toString(QStringLiteral("HH:mm:ss"));
+            EndGame(QString::fromUtf16(rule.deathTitle), text, MsgIcon::Information);
+        }
+    });
+}
+
+} // namespace
+
+void SetMoney(qint32 value) {
+    Guarded([&] {
+        Game().Money = value;
+        MainForm().lblMoney->setText(QLatin1Char('$') + Dec(value));
+    });
+}
+
+void SetHappy(qint16 value) {
+    setVital(HappyRule, value);
+}
+
+void SetHealth(qint16 value) {
+    setVital(HealthRule, value);
+}
+
+void SetEatLevel(qint16 value) {
+    setVital(EatRule, value);
+}
+
+void SetEducation(qint16 value) {
+    Guarded([&] {
+        Game().Education = value;
+        MainForm().lblEducation->setText(percent(value));
+    });
+}
+
+void SetStatus(qint16 value) {
+    // The label is written before the field is stored: a failure leaves the old rank.
+    Guarded([&] {
+        MainForm().lblStatus->setText(StatusName(value));
+        Game().Status = value;
+    });
+}
+
+QString StatusName(qint16 status) {
+    static const char* const names[] = {"BEGIN",   "USER",  "GAMER",  "LAMER",
+                                        "PROG-ER", "ADMIN", "HACKER", "PROF"};
+    if (status < 1 || status > 8)
+        return QString();
+    return QString::fromLatin1(names[status - 1]);
+}
+
+void ShowMessage(const QString& text) {
+    Guarded([&] {
+        MainForm().lblMessage->setText(QString());
+        // Every pass appends to whatever the label holds then: a message started
+        // during one of these waits clears the line and types its own text, and
+        // this one carries on with its remaining letters afterwards.
+        for (qsizetype position = 1;; ++position) {
+            Ui().wait(100);
+            QLabel* line = MainForm().lblMessage;
+            if (position > text.size())
+                break;
+            line->setText(line->text() + text.at(position - 1));
+        }
+        Ui().wait(2000);
+        MainForm().lblMessage->setText(QString());
+    });
+}

@@ -1,0 +1,68 @@
+// The one record of the running game, and the setters that change what the
+// main window shows: each stores its value, refreshes the label and, for the
+// three vital values, applies the colour and death rules.
+#pragma once
+
+#include "support/numeric.h"
+
+#include <QColor>
+#include <QDate>
+#include <QString>
+#include <QTime>
+
+#include <array>
+
+enum HardSlot { CPU, RAM, VIDEO, HDD, CDROM, COMM, SOUND, SCANNER, PRINTER, HardSlotCount };
+enum SoftCategory { OS, ANTIVIRUS, PROGRAMMING, GRAPHIC, BROWSER, GAMES, SoftCategoryCount };
+
+struct GameState {
+    GameState() = default;
+    GameState(const GameState&) = delete;
+    GameState& operator=(const GameState&) = delete;
+
+    qint32 Money = 0;
+    qint16 Happy = 0;
+    qint16 Health = 0;
+    qint16 EatLevel = 0;
+    qint16 Education = 0;
+    qint16 Status = 0;
+    // A date field that was never set holds day zero, 30 December 1899.
+    QDate GameDate = QDate(1899, 12, 30);
+    QTime GameTime = QTime(0, 0);
+    qint16 GameSpeed = 0;
+    qint16 GameLevel = 0;
+    qint16 WinMoney = 0;
+    QString PlayerName;
+    qint16 Work = 0;
+    QString WorkTitle;
+    qint16 WorkPay = 0;
+    std::array<qint16, HardSlotCount> HardLevel{};
+    std::array<qint16, SoftCategoryCount> SoftLevel{};
+    qint16 SoftSize = 0;
+    Bool16 Married = False;
+    Bool16 Wife = False;
+    qint16 Sons = 0;
+    qint16 Daughters = 0;
+    qint16 Alimony = 0;
+    Bool16 Courses = False;
+    Bool16 School = False;
+    Bool16 UnloadingAll = False;
+};
+
+GameState& Game();
+
+inline const QColor NormalColour(192, 255, 255);
+inline const QColor AlarmColour(255, 0, 0);
+
+void SetMoney(qint32 value);
+void SetHappy(qint16 value);
+void SetHealth(qint16 value);
+void SetEatLevel(qint16 value);
+void SetEducation(qint16 value);
+void SetStatus(qint16 value);
+
+QString StatusName(qint16 status);
+
+// Types the text into the message line letter by letter, holds it for two
+// seconds, then clears it. The game keeps running meanwhile.
+void ShowMessage(const QString& text);

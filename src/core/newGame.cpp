@@ -1,0 +1,140 @@
+// Start-up, the new game and the difficulty levels.
+#include "core/newGame.h"
+
+#include "core/clock.h"
+#include "core/forms.h"
+#include "core/frmMain.h"
+#include "core/frmPlayerName.h"
+#include "core/gameState.h"
+#include "support/errors.h"
+#include "ui/twips.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+bool ending = false;
+quint64 generation = 0;
+
+// Marks a game as ending for as long as it is in scope.
+class EndingScope {
+public:
+    EndingScope() { ending = true; }
+    ~EndingScope() { ending = false; }
+    EndingScope(const EndingScope&) = delete;
+    EndingScope& operator=(const EndingScope&) = delete;
+};
+
+struct Level {
+    qint16 winMoney;
+    const char16_t* label;
+};
+const Level Levels[] = {
+    {30000, u"Сложность: Сложная"},
+    {10000, u"Сложность: Нормальная"},
+    {5000, u"Сложность: Лёгкая"},
+};
+
+const QString NamePrompt = QStringLiteral("Введите Ваше имя");
+
+void startNewGame() {
+    ++generation;
+    GameState& game = Game();
+    game.PlayerName = AskPlayerName();
+    SetMoney(15);
+    SetHappy(25);
+    SetEatLevel(75);
+    SetHealth(40);
+    SetGameSpeed(30);
+    SetGameLevel(static_cast<qint16>(PlayerNameForm().Combo1->currentIndex()));
+    SetStatus(1);
+    SetEducation(20);
+    game.Married = False;
+    game.Wife = False;
+    game.Sons = 0;
+    game.Daughters = 0;
+    game.Alimony = 0;
+    game.GameDate = QDate(2001, 1, 1);
+    game.GameTime = QTime(0, 0);
+    frmMain& main = MainForm();
+    main.setWindowTitle(QStringLiteral("Tarnovel Quillmoret 1.5 - ") + game.PlayerName);
+    main.show();
+    Ui().setOwnerWindow(&main);
+}
+
+} // namespace
+
+bool GameIsEnding() {
+    return ending;
+}
+
+quint64 GameGeneration() {
+    return generation;
+}
+
+void Main() {
+    Guarded([] {
+        NewGame();
+        // The outer size is the window manager's; what the game fixes is the
+        // client area under the menu bar, which gives the same layout.
+        MainForm().fixSize();
+    });
+}
+
+void NewGame() {
+    if (ending)
+        return;
+    EndingScope scope;
+    Guarded(startNewGame);
+}
+
+void EndGame(const QString& title, const QString& text, MsgIcon icon) {
+    if (ending)
+        return;
+    {
+        EndingScope scope;
+        MsgBox(text, title, icon);
+    }
+    NewGame();
+}
+
+QString AskPlayerName() {
+    GameState& game = Game();
+    Silently([&] {
+        game.UnloadingAll = True;
+        UnloadAllForms();
+    });
+    game.UnloadingAll = False;
+    Ui().setOwnerWindow(nullptr);
+    frmPlayerName& dialog = PlayerNameForm();
+    for (;;) {
+        Silently([&] { dialog.Text1->selectAll(); });
+        Silently([&] { Ui().showModal(&dialog); });
+        const QString name = dialog.Text1->text();
+        if (name.contains(NamePrompt) || name.isEmpty()) {
+            MsgBox(QStringLiteral("Введите корректное имя"), QStringLiteral("Внимание"),
+                   MsgIcon::Exclamation);
+            continue;
+        }
+        return name;
+    }
+}
+
+void SetGameLevel(qint16 level) {
+    Guarded([&] {
+        if (level == -1) {
+            MsgBox(QStringLiteral("Вы не выбрали уровень сложности игры. Сложность будет "
+                                  "установлена по-умелчанию (нормальная)"),
+                   QStringLiteral("Ты чё, ослеп???"), MsgIcon::Exclamation);
+            level = 1;
+        }
+        if (level < 0 || level > 2)
+            return;
+        GameState& game = Game();
+        game.WinMoney = Levels[level].winMoney;
+        game.GameLevel = level;
+        MainForm().lblGameLevel->setText(QString::fromUtf16(Levels[level].label));
+    });
+}

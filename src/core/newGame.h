@@ -1,0 +1,24 @@
+// Start-up and the new game: the name dialog, the starting values, the difficulty.
+#pragma once
+
+#include "ui/ui.h"
+
+#include <QString>
+#include <QtGlobal>
+
+inline constexpr int MainWidth = 6630;
+inline constexpr int MainHeight = 7765;
+
+void Main();
+void NewGame();
+QString AskPlayerName();
+void SetGameLevel(qint16 level);
+
+// Ends the running game with a death or victory message, then starts a new one.
+void EndGame(const QString& title, const QString& text, MsgIcon icon);
+
+// True while a game's death or victory message is open or a new game is being
+// set up. Deaths, victories and further new games are ignored meanwhile.
+bool GameIsEnding();
+// Counts the games started; code that waited can tell that its game is over.
+quint64 GameGeneration();

@@ -1,0 +1,18 @@
+// Quillmoret 1.5: starts the first game and hands over to the main window's event loop.
+#include "core/newGame.h"
+#include "ui/fonts.h"
+#include "ui/qtBackend.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Quillmoret"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Quillmoret 1.5"));
+    // The program ends from the game's own handlers, never by its last window closing.
+    QApplication::setQuitOnLastWindowClosed(false);
+    SetUiBackend(std::make_unique<QtBackend>());
+    InstallGameFonts();
+    Main();
+    return QApplication::exec();
+}

@@ -1,0 +1,86 @@
+// Font mapping. Labels are sized in twips for the Windows fonts, so a stand-in
+// with wider letters clips or overflows them: each family is mapped to a clone
+// of the same metrics where Debian has one.
+#include "ui/fonts.h"
+
+#include <QFile>
+#include <QFontDatabase>
+#include <QHash>
+
+namespace {
+
+struct Mapping {
+    WinFont font;
+    const char* design;
+    // Installed families in order of preference.
+    const char* candidates[3];
+};
+
+const Mapping Mappings[] = {
+    {WinFont::Tahoma, "Tahoma", {"Tahoma", "DejaVu Sans Condensed", "DejaVu Sans"}},
+    // No installed font has Verdana's metrics; DejaVu Sans comes from the same
+    // wide, open design and fits the headings drawn in it.
+    {WinFont::Verdana, "Verdana", {"DejaVu Sans", "Liberation Sans", nullptr}},
+    {WinFont::Arial, "Arial", {"Liberation Sans", "Arimo", "DejaVu Sans"}},
+    {WinFont::MsSansSerif, "MS Sans Serif", {"MS Sans Serif", "Tahoma", "Liberation Sans"}},
+    {WinFont::TimesNewRoman, "Times New Roman", {"Liberation Serif", "Tinos", "DejaVu Serif"}},
+};
+
+// Clones that fontconfig does not scan by itself.
+const char* const ExtraFontFiles[] = {
+    "/usr/share/wine/fonts/tahoma.ttf",
+    "/usr/share/wine/fonts/tahomabd.ttf",
+    "/usr/share/wine/fonts/ms_sans_serif.ttf",
+};
+
+const Mapping& mappingOf(WinFont font) {
+    for (const Mapping& mapping : Mappings)
+        if (mapping.font == font)
+            return mapping;
+    return Mappings[0];
+}
+
+QHash<int, QString>& familyCache() {
+    static QHash<int, QString> cache;
+    return cache;
+}
+
+QString lookUpFamily(WinFont font) {
+    const Mapping& mapping = mappingOf(font);
+    const QStringList families = QFontDatabase::families();
+    for (const char* candidate : mapping.candidates) {
+        if (candidate && families.contains(QString::fromLatin1(candidate)))
+            return QString::fromLatin1(candidate);
+    }
+    // Nothing of the list is installed: the toolkit's own sans serif.
+    return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+}
+
+QString installedFamily(WinFont font) {
+    auto& cache = familyCache();
+    const int key = static_cast<int>(font);
+    auto found = cache.find(key);
+    if (found == cache.end())
+        found = cache.insert(key, lookUpFamily(font));
+    return *found;
+}
+
+} // namespace
+
+void InstallGameFonts() {
+    for (const char* path : ExtraFontFiles) {
+        if (QFile::exists(QString::fromLatin1(path)))
+            QFontDatabase::addApplicationFont(QString::fromLatin1(path));
+    }
+    familyCache().clear();
+}
+
+QString DesignFamily(WinFont font) {
+    return QString::fromLatin1(mappingOf(font).design);
+}
+
+QFont GameFont(WinFont font, int pointSize, bool bold) {
+    QFont result(installedFamily(font), pointSize, bold ? QFont::Bold : QFont::Normal);
+    result.setStyleStrategy(QFont::PreferAntialias);
+    return result;
+}

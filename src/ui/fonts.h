@@ -1,0 +1,16 @@
+// The Windows font families the windows are designed in, mapped to installed
+// fonts of close metrics that hold Cyrillic.
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+enum class WinFont { Tahoma, Verdana, Arial, MsSansSerif, TimesNewRoman };
+
+// Loads the metric-compatible fonts that the system does not offer by itself
+// and registers the substitutions. Call once after the application exists.
+void InstallGameFonts();
+
+// The family that is asked for, as designed.
+QString DesignFamily(WinFont font);
+QFont GameFont(WinFont font, int pointSize, bool bold);

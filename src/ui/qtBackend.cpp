@@ -1,0 +1,169 @@
+// Qt's own dialogs and event loops behind the game's user-interface calls.
+#include "ui/qtBackend.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QEvent>
+#include <QEventLoop>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// Qt never delivers a timer's event again while a handler of that same timer
+// is still running, so a tick that opened a message box would stop the clock.
+// The timer therefore only posts the tick, and the tick runs from the event
+// queue, where nested event loops pick up the next one as well.
+class QtTimer : public UiTimer {
+public:
+    QtTimer(int intervalMs, std::function<void()> onTick) : m_onTick(std::move(onTick)) {
+        m_timer.setTimerType(Qt::PreciseTimer);
+        m_timer.setInterval(intervalMs);
+        QObject::connect(&m_timer, &QTimer::timeout, &m_context, [this] {
+            if (m_posted)
+                return;
+            m_posted = true;
+            QMetaObject::invokeMethod(
+                &m_context,
+                [this] {
+                    m_posted = false;
+                    if (m_timer.isActive())
+                        m_onTick();
+                },
+                Qt::QueuedConnection);
+        });
+    }
+
+    void setEnabled(bool enabled) override {
+        if (enabled && !m_timer.isActive())
+            m_timer.start();
+        else if (!enabled)
+            m_timer.stop();
+    }
+    bool isEnabled() const override { return m_timer.isActive(); }
+
+private:
+    QObject m_context;
+    QTimer m_timer;
+    std::function<void()> m_onTick;
+    bool m_posted = false;
+};
+
+// Ends a modal wait once its window has been hidden by the program (a
+// minimised window is not hidden) or destroyed.
+class HideWatcher : public QObject {
+public:
+    HideWatcher(QWidget* window, QEventLoop* loop) : m_window(window), m_loop(loop) {
+        window->installEventFilter(this);
+    }
+    ~HideWatcher() override {
+        if (m_window)
+            m_window->removeEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == m_window && event->type() == QEvent::Hide && m_window->isHidden())
+            m_loop->quit();
+        return false;
+    }
+
+private:
+    QPointer<QWidget> m_window;
+    QEventLoop* m_loop;
+};
+
+QMessageBox::Icon toQtIcon(MsgIcon icon) {
+    switch (icon) {
+    case MsgIcon::Information:
+        return QMessageBox::Information;
+    case MsgIcon::Exclamation:
+        return QMessageBox::Warning;
+    case MsgIcon::Critical:
+        return QMessageBox::Critical;
+    case MsgIcon::Question:
+        return QMessageBox::Question;
+    }
+    return QMessageBox::NoIcon;
+}
+
+} // namespace
+
+QtBackend::QtBackend() {
+    m_clock.start();
+}
+
+MsgAnswer QtBackend::messageBox(const QString& text, const QString& title, MsgIcon icon,
+                                MsgButtons buttons) {
+    const auto qtButtons =
+        buttons == MsgButtons::YesNo ? (QMessageBox::Yes | QMessageBox::No) : QMessageBox::Ok;
+    QMessageBox box(toQtIcon(icon), title, text, qtButtons, ownerWindow());
+    if (buttons == MsgButtons::YesNo) {
+        box.button(QMessageBox::Yes)->setText(QStringLiteral("Да"));
+        box.button(QMessageBox::No)->setText(QStringLiteral("Нет"));
+    }
+    const int result = box.exec();
+    if (buttons == MsgButtons::Ok)
+        return MsgAnswer::Ok;
+    return result == QMessageBox::Yes ? MsgAnswer::Yes : MsgAnswer::No;
+}
+
+std::optional<QString> QtBackend::inputBox(const QString& prompt, const QString& title,
+                                           const QString& initial) {
+    QInputDialog dialog(ownerWindow());
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(prompt);
+    dialog.setTextValue(initial);
+    dialog.setOkButtonText(QStringLiteral("OK"));
+    dialog.setCancelButtonText(QStringLiteral("Отмена"));
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.textValue();
+}
+
+void QtBackend::showModal(QWidget* window) {
+    QPointer<QWidget> guard(window);
+    QEventLoop loop;
+    HideWatcher watcher(window, &loop);
+    QObject::connect(window, &QObject::destroyed, &loop, &QEventLoop::quit);
+    window->setWindowModality(Qt::ApplicationModal);
+    window->show();
+    window->raise();
+    window->activateWindow();
+    if (guard && !guard->isHidden())
+        loop.exec();
+}
+
+void QtBackend::wait(qint64 ms) {
+    if (ms <= 0) {
+        QCoreApplication::processEvents();
+        return;
+    }
+    QEventLoop loop;
+    QTimer::singleShot(std::chrono::milliseconds(ms), Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+qint64 QtBackend::monotonicMs() const {
+    return m_clock.elapsed();
+}
+
+QDateTime QtBackend::systemClock() const {
+    return QDateTime::currentDateTime();
+}
+
+std::unique_ptr<UiTimer> QtBackend::createTimer(int intervalMs, std::function<void()> onTick) {
+    return std::make_unique<QtTimer>(intervalMs, std::move(onTick));
+}
+
+void QtBackend::exitProgram() {
+    // Ending at once, from however deep in nested loops: nothing of the game
+    // needs to be torn down, and unwinding through Qt's loops is not possible.
+    std::fflush(nullptr);
+    std::exit(0);
+}

@@ -1,0 +1,140 @@
+// A deterministic stand-in for the event loop, for tests that never sleep.
+#include "ui/scriptedBackend.h"
+
+#include <QWidget>
+
+#include <algorithm>
+
+struct ScriptedBackend::TimerRecord {
+    int interval = 0;
+    bool enabled = false;
+    bool alive = true;
+    qint64 due = 0;
+    std::function<void()> onTick;
+};
+
+class ScriptedBackend::Timer : public UiTimer {
+public:
+    Timer(ScriptedBackend& backend, std::shared_ptr<TimerRecord> record)
+        : m_backend(backend), m_record(std::move(record)) {}
+    ~Timer() override { m_record->alive = false; }
+    void setEnabled(bool enabled) override {
+        if (enabled && !m_record->enabled)
+            m_record->due = m_backend.m_now + m_record->interval;
+        m_record->enabled = enabled;
+    }
+    bool isEnabled() const override { return m_record->enabled; }
+
+private:
+    ScriptedBackend& m_backend;
+    std::shared_ptr<TimerRecord> m_record;
+};
+
+MsgAnswer ScriptedBackend::messageBox(const QString& text, const QString& title, MsgIcon icon,
+                                      MsgButtons buttons) {
+    boxes.append({text, title, icon, buttons, m_now});
+    BoxAnswer answer{buttons == MsgButtons::YesNo ? MsgAnswer::Yes : MsgAnswer::Ok, 0, {}};
+    if (!m_boxAnswers.empty()) {
+        answer = std::move(m_boxAnswers.front());
+        m_boxAnswers.pop_front();
+    }
+    if (answer.whileOpen)
+        answer.whileOpen();
+    wait(answer.holdMs);
+    return answer.answer;
+}
+
+std::optional<QString> ScriptedBackend::inputBox(const QString& prompt, const QString& title,
+                                                 const QString& initial) {
+    inputs.append({prompt, title, initial});
+    if (m_inputAnswers.empty())
+        return std::nullopt;
+    InputAnswer answer = std::move(m_inputAnswers.front());
+    m_inputAnswers.pop_front();
+    wait(answer.holdMs);
+    return answer.text;
+}
+
+void ScriptedBackend::showModal(QWidget* window) {
+    modalsShown.append(window->objectName());
+    if (m_modalActions.empty())
+        qFatal("Modal window %s opened with nothing scripted for it",
+               qPrintable(window->objectName()));
+    auto action = std::move(m_modalActions.front());
+    m_modalActions.pop_front();
+    window->setWindowModality(Qt::ApplicationModal);
+    window->show();
+    action(*window);
+    // A player who does nothing else closes the window.
+    if (!window->isHidden())
+        window->hide();
+}
+
+void ScriptedBackend::wait(qint64 ms) {
+    const qint64 target = m_now + std::max<qint64>(ms, 0);
+    for (;;) {
+        std::shared_ptr<TimerRecord> next;
+        for (const auto& timer : m_timers) {
+            if (timer->alive && timer->enabled && timer->due <= target &&
+                (!next || timer->due < next->due))
+                next = timer;
+        }
+        if (!next)
+            break;
+        m_now = std::max(m_now, next->due);
+        // Like Qt, a timer that fell behind skips the ticks it missed.
+        next->due += next->interval;
+        if (next->due <= m_now)
+            next->due = m_now + next->interval;
+        next->onTick();
+    }
+    m_now = std::max(m_now, target);
+    std::erase_if(m_timers, [](const auto& timer) { return !timer->alive; });
+}
+
+QDateTime ScriptedBackend::systemClock() const {
+    return m_systemClock.addMSecs(m_now);
+}
+
+std::unique_ptr<UiTimer> ScriptedBackend::createTimer(int intervalMs,
+                                                      std::function<void()> onTick) {
+    auto record = std::make_shared<TimerRecord>();
+    record->interval = std::max(intervalMs, 1);
+    record->onTick = std::move(onTick);
+    m_timers.push_back(record);
+    return std::make_unique<Timer>(*this, record);
+}
+
+std::optional<double> ScriptedBackend::scriptedUniform() {
+    if (m_uniforms.empty())
+        return std::nullopt;
+    const double value = m_uniforms.front();
+    m_uniforms.pop_front();
+    return value;
+}
+
+void ScriptedBackend::exitProgram() {
+    throw ProgramExit{};
+}
+
+void ScriptedBackend::answerBox(MsgAnswer answer, qint64 holdMs, std::function<void()> whileOpen) {
+    m_boxAnswers.push_back({answer, holdMs, std::move(whileOpen)});
+}
+
+void ScriptedBackend::answerInput(std::optional<QString> text, qint64 holdMs) {
+    m_inputAnswers.push_back({std::move(text), holdMs});
+}
+
+void ScriptedBackend::onModal(std::function<void(QWidget&)> action) {
+    m_modalActions.push_back(std::move(action));
+}
+
+void ScriptedBackend::queueUniform(double value) {
+    m_uniforms.push_back(value);
+}
+
+void ScriptedBackend::clearRecords() {
+    boxes.clear();
+    inputs.clear();
+    modalsShown.clear();
+}

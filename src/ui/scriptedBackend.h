@@ -1,0 +1,84 @@
+// The backend for tests: a virtual monotonic clock on which waits fire every
+// timer tick that falls due, and boxes, windows and chances answered from a script.
+#pragma once
+
+#include "ui/ui.h"
+
+#include <QList>
+#include <QStringList>
+
+#include <deque>
+#include <vector>
+
+// Thrown where the real program would end at once.
+struct ProgramExit {};
+
+class ScriptedBackend : public UiBackend {
+public:
+    struct Box {
+        QString text;
+        QString title;
+        MsgIcon icon;
+        MsgButtons buttons;
+        qint64 openedAt;
+    };
+    struct Input {
+        QString prompt;
+        QString title;
+        QString initial;
+    };
+
+    MsgAnswer messageBox(const QString& text, const QString& title, MsgIcon icon,
+                         MsgButtons buttons) override;
+    std::optional<QString> inputBox(const QString& prompt, const QString& title,
+                                    const QString& initial) override;
+    void showModal(QWidget* window) override;
+    void wait(qint64 ms) override;
+    qint64 monotonicMs() const override { return m_now; }
+    QDateTime systemClock() const override;
+    std::unique_ptr<UiTimer> createTimer(int intervalMs, std::function<void()> onTick) override;
+    std::optional<double> scriptedUniform() override;
+    [[noreturn]] void exitProgram() override;
+
+    // The script. Each queue is answered in order; a box with no answer
+    // queued gets its first button at once, an input box with none is cancelled.
+    void answerBox(MsgAnswer answer, qint64 holdMs = 0, std::function<void()> whileOpen = {});
+    void answerInput(std::optional<QString> text, qint64 holdMs = 0);
+    // What the player does while the next modal window is open. A window with
+    // nothing scripted is a test mistake and aborts, rather than hanging.
+    void onModal(std::function<void(QWidget&)> action);
+    void queueUniform(double value);
+    void setSystemClock(const QDateTime& at) { m_systemClock = at; }
+
+    // Lets virtual time pass in the outer event loop.
+    void advance(qint64 ms) { wait(ms); }
+
+    // What the game showed.
+    QList<Box> boxes;
+    QList<Input> inputs;
+    QStringList modalsShown;
+    int pendingBoxAnswers() const { return int(m_boxAnswers.size()); }
+    int pendingModalActions() const { return int(m_modalActions.size()); }
+    void clearRecords();
+
+private:
+    struct TimerRecord;
+    class Timer;
+    struct BoxAnswer {
+        MsgAnswer answer;
+        qint64 holdMs;
+        std::function<void()> whileOpen;
+    };
+    struct InputAnswer {
+        std::optional<QString> text;
+        qint64 holdMs;
+    };
+
+    qint64 m_now = 0;
+    QDateTime m_systemClock = QDateTime(QDate(2001, 1, 1), QTime(12, 0));
+    std::vector<std::shared_ptr<TimerRecord>> m_timers;
+    std::deque<BoxAnswer> m_boxAnswers;
+    std::deque<InputAnswer> m_inputAnswers;
+    std::deque<std::function<void(QWidget&)>> m_modalActions;
+    std::deque<double> m_uniforms;
+};

@@ -1,0 +1,62 @@
+// The game's only door to the windowing toolkit's blocking calls: message and
+// input boxes, modal windows, timed waits, clocks and the repeating timer.
+// Two backends sit behind it: the real Qt one and a scripted one for tests.
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QWidget;
+
+enum class MsgIcon { Information, Exclamation, Critical, Question };
+enum class MsgButtons { Ok, YesNo };
+enum class MsgAnswer { Ok, Yes, No };
+
+// A repeating timer. Its tick may run nested inside any wait of the game,
+// including one started by an earlier tick of the same timer.
+class UiTimer {
+public:
+    virtual ~UiTimer() = default;
+    virtual void setEnabled(bool enabled) = 0;
+    virtual bool isEnabled() const = 0;
+};
+
+class UiBackend {
+public:
+    virtual ~UiBackend() = default;
+
+    virtual MsgAnswer messageBox(const QString& text, const QString& title, MsgIcon icon,
+                                 MsgButtons buttons) = 0;
+    // Empty when the player cancels.
+    virtual std::optional<QString> inputBox(const QString& prompt, const QString& title,
+                                            const QString& initial) = 0;
+    // Shows the window modally and returns once it has been hidden.
+    virtual void showModal(QWidget* window) = 0;
+    // Returns after the given time has passed; events and ticks keep running meanwhile.
+    virtual void wait(qint64 ms) = 0;
+    virtual qint64 monotonicMs() const = 0;
+    virtual QDateTime systemClock() const = 0;
+    virtual std::unique_ptr<UiTimer> createTimer(int intervalMs, std::function<void()> onTick) = 0;
+    // A scripted next value of the game's uniform generator, if a test queued one.
+    virtual std::optional<double> scriptedUniform() { return std::nullopt; }
+    // Ends the program at once.
+    [[noreturn]] virtual void exitProgram() = 0;
+
+    // The window that message boxes and modal windows belong to.
+    void setOwnerWindow(QWidget* owner) { m_owner = owner; }
+    QWidget* ownerWindow() const { return m_owner; }
+
+private:
+    QWidget* m_owner = nullptr;
+};
+
+UiBackend& Ui();
+void SetUiBackend(std::unique_ptr<UiBackend> backend);
+
+// Convenience wrappers used all over the game.
+MsgAnswer MsgBox(const QString& text, const QString& title, MsgIcon icon,
+                 MsgButtons buttons = MsgButtons::Ok);

@@ -1,0 +1,180 @@
+// The tick: minutes, midnights, month and year ends, victory, the time label,
+// the speed and the pause.
+#include "core/clock.h"
+#include "core/frmPause.h"
+#include "gameFixture.h"
+
+namespace {
+
+// Records which hooks a tick ran, with the game date each one saw.
+struct HookLog {
+    QStringList calls;
+    int ratings = 0;
+    HookLog() {
+        auto stamp = [this](const char* what) {
+            calls << QString::fromLatin1(what) + QLatin1Char('@') +
+                         Game().GameDate.toString(Qt::ISODate);
+        };
+        TickHooks().hourly = [stamp] { stamp("hourly"); };
+        TickHooks().daily = [stamp] { stamp("daily"); };
+        TickHooks().lifeEvents = [stamp](Bool16 monthEnded) {
+            stamp(IsTrue(monthEnded) ? "monthEnd" : "life");
+        };
+        TickHooks().yearly = [stamp] { stamp("yearly"); };
+        TickHooks().rating = [this] {
+            ++ratings;
+            return qint16(0);
+        };
+    }
+};
+
+} // namespace
+
+class TestClock : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        startGame();
+        scripted().clearRecords();
+    }
+    void cleanup() {
+        restoreHooks();
+        QVERIFY(scriptUsedUp());
+    }
+
+    void tick_data() {
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<QTime>("time");
+        QTest::addColumn<int>("speed");
+        QTest::addColumn<QDate>("newDate");
+        QTest::addColumn<QTime>("newTime");
+        QTest::addColumn<QStringList>("calls");
+        const QDate jan5(2001, 1, 5);
+        QTest::newRow("half past eleven at normal speed passes midnight")
+            << jan5 << QTime(23, 30) << 30 << QDate(2001, 1, 6) << QTime(0, 0)
+            << QStringList{"hourly@2001-01-05", "daily@2001-01-05"};
+        QTest::newRow("minutes past midnight are dropped")
+            << jan5 << QTime(23, 45) << 60 << QDate(2001, 1, 6) << QTime(0, 0)
+            << QStringList{"hourly@2001-01-05", "daily@2001-01-05"};
+        QTest::newRow("quarter past stays at fast speed")
+            << jan5 << QTime(10, 15) << 60 << jan5 << QTime(11, 15)
+            << QStringList{"hourly@2001-01-05"};
+        QTest::newRow("slow speed within the hour")
+            << jan5 << QTime(10, 15) << 15 << jan5 << QTime(10, 30) << QStringList{};
+        QTest::newRow("end of April")
+            << QDate(2001, 4, 30) << QTime(23, 30) << 30 << QDate(2001, 5, 1) << QTime(0, 0)
+            << QStringList{"hourly@2001-04-30", "daily@2001-04-30", "monthEnd@2001-04-30"};
+        QTest::newRow("28 February of a common year ends the month")
+            << QDate(2001, 2, 28) << QTime(23, 30) << 30 << QDate(2001, 3, 1) << QTime(0, 0)
+            << QStringList{"hourly@2001-02-28", "daily@2001-02-28", "monthEnd@2001-02-28"};
+        QTest::newRow("28 February of a leap year does not")
+            << QDate(2004, 2, 28) << QTime(23, 30) << 30 << QDate(2004, 2, 29) << QTime(0, 0)
+            << QStringList{"hourly@2004-02-28", "daily@2004-02-28"};
+        QTest::newRow("2100 is no leap year")
+            << QDate(2100, 2, 28) << QTime(23, 30) << 30 << QDate(2100, 3, 1) << QTime(0, 0)
+            << QStringList{"hourly@2100-02-28", "daily@2100-02-28", "monthEnd@2100-02-28"};
+        QTest::newRow("end of the year")
+            << QDate(2001, 12, 31) << QTime(23, 30) << 30 << QDate(2002, 1, 1) << QTime(0, 0)
+            << QStringList{"hourly@2001-12-31", "daily@2001-12-31", "monthEnd@2001-12-31",
+                           "yearly@2001-12-31"};
+    }
+    void tick() {
+        QFETCH(QDate, date);
+        QFETCH(QTime, time);
+        QFETCH(int, speed);
+        QFETCH(QDate, newDate);
+        QFETCH(QTime, newTime);
+        QFETCH(QStringList, calls);
+        HookLog log;
+        Game().GameDate = date;
+        Game().GameTime = time;
+        SetGameSpeed(qint16(speed));
+        tmrTime_Timer();
+        QCOMPARE(log.calls, calls);
+        QCOMPARE(Game().GameDate, newDate);
+        QCOMPARE(Game().GameTime, newTime);
+        QCOMPARE(MainForm().lblTime->text(), GameTimeText(newDate, newTime));
+    }
+
+    void timeLabelText() {
+        QCOMPARE(GameTimeText(QDate(2001, 1, 1), QTime(9, 5)),
+                 QStringLiteral("1 января 2001 г. - 09:05"));
+        QCOMPARE(GameTimeText(QDate(2003, 12, 25), QTime(23, 30)),
+                 QStringLiteral("25 декабря 2003 г. - 23:30"));
+    }
+
+    void victory_data() {
+        QTest::addColumn<int>("moneyAboveGoal");
+        QTest::addColumn<int>("work");
+        QTest::addColumn<int>("rating");
+        QTest::addColumn<bool>("won");
+        QTest::newRow("money equal to the goal") << 0 << 12 << 59 << false;
+        QTest::newRow("one dollar more") << 1 << 12 << 59 << true;
+        QTest::newRow("not the top job") << 1 << 11 << 59 << false;
+        QTest::newRow("one device short") << 1 << 12 << 58 << false;
+    }
+    void victory() {
+        QFETCH(int, moneyAboveGoal);
+        QFETCH(int, work);
+        QFETCH(int, rating);
+        QFETCH(bool, won);
+        int ratings = 0;
+        TickHooks().rating = [&] {
+            ++ratings;
+            return qint16(rating);
+        };
+        Game().Money = Game().WinMoney + moneyAboveGoal;
+        Game().Work = qint16(work);
+        if (won)
+            scriptNameDialog(QStringLiteral("Победитель"));
+        tmrTime_Timer();
+        // The rating is asked on every tick, whatever the other conditions say.
+        QVERIFY(ratings >= 1);
+        if (won) {
+            QCOMPARE(scripted().boxes.size(), 1);
+            QCOMPARE(scripted().boxes.first().title, QStringLiteral("Наконец-то"));
+            QCOMPARE(scripted().boxes.first().text, QStringLiteral("Вы прошли всю игру"));
+            QCOMPARE(scripted().boxes.first().icon, MsgIcon::Exclamation);
+            QCOMPARE(Game().PlayerName, QStringLiteral("Победитель"));
+            QCOMPARE(Game().Money, 15);
+        } else {
+            QVERIFY(scripted().boxes.isEmpty());
+        }
+        Game().Work = 0;
+    }
+
+    void unknownSpeedIsStoredWithoutLabel() {
+        SetGameSpeed(60);
+        SetGameSpeed(20);
+        QCOMPARE(Game().GameSpeed, qint16(20));
+        QCOMPARE(MainForm().lblGameSpeed->text(), QStringLiteral("Скорость игры: Быстрая"));
+        SetGameSpeed(15);
+        QCOMPARE(MainForm().lblGameSpeed->text(), QStringLiteral("Скорость игры: Медленная"));
+    }
+
+    void pauseStopsTheClock() {
+        Game().GameTime = QTime(10, 0);
+        QTime duringPause;
+        scripted().onModal([&](QWidget& window) {
+            scripted().advance(5000);
+            duringPause = Game().GameTime;
+            QTest::mouseClick(static_cast<frmPause&>(window).Command1, Qt::LeftButton);
+        });
+        PauseGame();
+        QCOMPARE(scripted().modalsShown, QStringList{"frmPause"});
+        QCOMPARE(duringPause, QTime(10, 0));
+        QVERIFY(PauseForm().isHidden());
+        scripted().advance(250);
+        QCOMPARE(Game().GameTime, QTime(10, 30));
+    }
+
+    void ticksRunUnderAMessageBox() {
+        Game().GameTime = QTime(10, 0);
+        scripted().answerBox(MsgAnswer::Ok, 1000);
+        MsgBox(QStringLiteral("Новость"), QStringLiteral("Заголовок"), MsgIcon::Information);
+        QCOMPARE(Game().GameTime, QTime(12, 0));
+    }
+};
+
+QTEST_MAIN(TestClock)
+#include "test_clock.moc"

@@ -1,0 +1,223 @@
+// The name dialog, the starting values, the difficulty and the sound nesting
+// of deaths and new games.
+#include "core/clock.h"
+#include "gameFixture.h"
+
+#include <QMenuBar>
+
+class TestNewGame : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { scripted().clearRecords(); }
+    void cleanup() {
+        restoreHooks();
+        QVERIFY(scriptUsedUp());
+    }
+
+    void nameValidation_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("rejected");
+        QTest::newRow("untouched prompt") << "Введите Ваше имя" << true;
+        QTest::newRow("prompt with something added") << "Введите Ваше имя!" << true;
+        QTest::newRow("empty") << "" << true;
+        QTest::newRow("prompt in small letters") << "введите ваше имя" << false;
+        QTest::newRow("one space") << " " << false;
+        QTest::newRow("ordinary name") << "Петя" << false;
+    }
+    void nameValidation() {
+        QFETCH(QString, typed);
+        QFETCH(bool, rejected);
+        QString textOnSecondShow, selectionOnSecondShow;
+        scriptNameDialog(typed);
+        if (rejected) {
+            scripted().onModal([&](QWidget& window) {
+                auto& dialog = static_cast<frmPlayerName&>(window);
+                textOnSecondShow = dialog.Text1->text();
+                selectionOnSecondShow = dialog.Text1->selectedText();
+                dialog.Text1->setText(QStringLiteral("Вася"));
+                QTest::mouseClick(dialog.Command1, Qt::LeftButton);
+            });
+        }
+        NewGame();
+        if (rejected) {
+            QCOMPARE(scripted().boxes.size(), 1);
+            QCOMPARE(scripted().boxes.first().title, QStringLiteral("Внимание"));
+            QCOMPARE(scripted().boxes.first().text, QStringLiteral("Введите корректное имя"));
+            QCOMPARE(scripted().boxes.first().icon, MsgIcon::Exclamation);
+            QCOMPARE(textOnSecondShow, typed);
+            QCOMPARE(selectionOnSecondShow, typed);
+            QCOMPARE(Game().PlayerName, QStringLiteral("Вася"));
+        } else {
+            QVERIFY(scripted().boxes.isEmpty());
+            QCOMPARE(Game().PlayerName, typed);
+        }
+        QCOMPARE(scripted().modalsShown.size(), rejected ? 2 : 1);
+    }
+
+    void startingValues() {
+        QString initialText, initialSelection, initialLevel;
+        bool mainWindowClosed = false;
+        QTime timeWhileAsking;
+        Game().GameTime = QTime(7, 0);
+        scripted().onModal([&](QWidget& window) {
+            auto& dialog = static_cast<frmPlayerName&>(window);
+            initialText = dialog.Text1->text();
+            initialSelection = dialog.Text1->selectedText();
+            initialLevel = dialog.Combo1->currentText();
+            mainWindowClosed = LoadedMainForm() == nullptr;
+            scripted().advance(2000);
+            timeWhileAsking = Game().GameTime;
+            dialog.Text1->setText(QStringLiteral("Маша"));
+            dialog.Combo1->setCurrentIndex(2);
+            QTest::mouseClick(dialog.Command1, Qt::LeftButton);
+        });
+        NewGame();
+        QCOMPARE(initialText, QStringLiteral("Введите Ваше имя"));
+        QCOMPARE(initialSelection, initialText);
+        QCOMPARE(initialLevel, QStringLiteral("Нормальный"));
+        QVERIFY(mainWindowClosed);
+        QCOMPARE(timeWhileAsking, QTime(7, 0)); // no clock while the dialog is open
+
+        frmMain& main = MainForm();
+        QVERIFY(main.isVisible());
+        QCOMPARE(main.windowTitle(), QStringLiteral("Tarnovel Quillmoret 1.5 - Маша"));
+        const QList<std::pair<QLabel*, QString>> labels = {
+            {main.lblMoney, "$15"},
+            {main.lblHappy, "25%"},
+            {main.lblEat, "75%"},
+            {main.lblHealth, "40%"},
+            {main.lblEducation, "20%"},
+            {main.lblStatus, "BEGIN"},
+            {main.lblGameSpeed, "Скорость игры: Нормальная"},
+            {main.lblGameLevel, "Сложность: Лёгкая"},
+            {main.lblCurrWork, "%WORK%"},
+            {main.lblFamily, "NO WIFE"},
+        };
+        for (const auto& [label, text] : labels) {
+            QCOMPARE(label->text(), text);
+            QCOMPARE(textColour(label), NormalColour);
+        }
+        QCOMPARE(Game().WinMoney, qint16(5000));
+        QCOMPARE(Game().GameDate, QDate(2001, 1, 1));
+        QCOMPARE(Game().GameTime, QTime(0, 0));
+        // The creation tick ran on the previous game's clock.
+        QCOMPARE(main.lblTime->text().right(5), QStringLiteral("07:30"));
+        scripted().advance(250);
+        QCOMPARE(main.lblTime->text(), QStringLiteral("1 января 2001 г. - 00:30"));
+    }
+
+    void difficulty_data() {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<int>("winMoney");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("hard") << 0 << 30000 << "Сложность: Сложная";
+        QTest::newRow("normal") << 1 << 10000 << "Сложность: Нормальная";
+        QTest::newRow("easy") << 2 << 5000 << "Сложность: Лёгкая";
+    }
+    void difficulty() {
+        QFETCH(int, level);
+        QFETCH(int, winMoney);
+        QFETCH(QString, label);
+        startGame(QStringLiteral("Вася"), level == 1 ? 0 : 1);
+        // The difficulty menu applies the level at once during a game.
+        QMenu* menu = nullptr;
+        for (QAction* action : MainForm().menuBar()->actions())
+            if (action->text() == QStringLiteral("Уровень игры"))
+                menu = action->menu();
+        QVERIFY(menu);
+        menu->actions().at(level)->trigger();
+        QCOMPARE(Game().GameLevel, qint16(level));
+        QCOMPARE(Game().WinMoney, qint16(winMoney));
+        QCOMPARE(MainForm().lblGameLevel->text(), label);
+    }
+
+    void noLevelChosenFallsBackToNormal() {
+        startGame(QStringLiteral("Вася"), 0);
+        SetGameLevel(-1);
+        QCOMPARE(scripted().boxes.size(), 1);
+        QCOMPARE(scripted().boxes.first().title, QStringLiteral("Ты чё, ослеп???"));
+        QCOMPARE(scripted().boxes.first().text,
+                 QStringLiteral("Вы не выбрали уровень сложности игры. Сложность будет "
+                                "установлена по-умелчанию (нормальная)"));
+        QCOMPARE(Game().WinMoney, qint16(10000));
+        SetGameLevel(5);
+        QCOMPARE(Game().GameLevel, qint16(1));
+        QCOMPARE(scripted().boxes.size(), 1);
+    }
+
+    void cancelEndsTheProgram() {
+        startGame();
+        // The handler is called directly: the scripted exit unwinds as an
+        // exception, which must not pass through Qt's event delivery.
+        scripted().onModal(
+            [](QWidget& window) { static_cast<frmPlayerName&>(window).Command2_Click(); });
+        QVERIFY_THROWS_EXCEPTION(ProgramExit, NewGame());
+        // Nothing asked whether to save.
+        QVERIFY(scripted().boxes.isEmpty());
+    }
+
+    void schoolIsKeptAcrossGames() {
+        startGame();
+        Game().School = True;
+        Game().Courses = False;
+        scriptNameDialog(QStringLiteral("Второй"));
+        SetHealth(-50);
+        QCOMPARE(Game().PlayerName, QStringLiteral("Второй"));
+        QCOMPARE(Game().School, True);
+        QCOMPARE(Game().Courses, False);
+    }
+
+    void deathInANestedTickStartsOneNewGame() {
+        startGame(QStringLiteral("Первый"));
+        scripted().clearRecords();
+        int hoursSeenWhileDeathMessageOpen = -1;
+        int hours = 0;
+        TickHooks().hourly = [&] {
+            ++hours;
+            if (Game().PlayerName == QStringLiteral("Первый"))
+                SetHealth(-100);
+        };
+        // The first box stands for any message of the game: the player reads it
+        // for three seconds, and a tick under it kills. The death message is
+        // read for two seconds, with more ticks under it.
+        scripted().answerBox(MsgAnswer::Ok, 3000);
+        int hoursWhenDeathMessageOpened = -1;
+        scripted().answerBox(MsgAnswer::Ok, 2000, [&] { hoursWhenDeathMessageOpened = hours; });
+        scripted().onModal([&](QWidget& window) {
+            hoursSeenWhileDeathMessageOpen = hours;
+            auto& dialog = static_cast<frmPlayerName&>(window);
+            dialog.Text1->setText(QStringLiteral("Второй"));
+            QTest::mouseClick(dialog.Command1, Qt::LeftButton);
+        });
+        Game().GameTime = QTime(10, 0);
+        MsgBox(QStringLiteral("Новость"), QStringLiteral("Заголовок"), MsgIcon::Information);
+
+        QCOMPARE(scripted().modalsShown, QStringList{"frmPlayerName"});
+        QCOMPARE(scripted().boxes.size(), 2);
+        QCOMPARE(scripted().boxes.at(1).title, QStringLiteral("Дара Тимина"));
+        QCOMPARE(Game().PlayerName, QStringLiteral("Второй"));
+        QCOMPARE(Game().Health, qint16(40));
+        // No events ran while the death message was open.
+        QCOMPARE(hoursSeenWhileDeathMessageOpen, hoursWhenDeathMessageOpened);
+        // The new game's clock ran on under the first box.
+        QVERIFY(hours > hoursSeenWhileDeathMessageOpen);
+    }
+
+    void newGameFromInsideTheTickKeepsTheWindow() {
+        startGame(QStringLiteral("Первый"));
+        QPointer<frmMain> before(&MainForm());
+        TickHooks().rating = [] { return qint16(59); };
+        Game().Money = 20000;
+        Game().Work = 12;
+        scriptNameDialog(QStringLiteral("Второй"));
+        scripted().advance(250);
+        Game().Work = 0;
+        QCOMPARE(Game().PlayerName, QStringLiteral("Второй"));
+        QVERIFY(before);
+        QCOMPARE(before.data(), &MainForm());
+        QVERIFY(MainForm().isVisible());
+    }
+};
+
+QTEST_MAIN(TestNewGame)
+#include "test_newGame.moc"

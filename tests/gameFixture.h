@@ -1,0 +1,56 @@
+// Shared set-up for tests that drive the game through the scripted backend.
+#pragma once
+
+#include "core/frmMain.h"
+#include "core/frmPlayerName.h"
+#include "core/gameState.h"
+#include "core/hooks.h"
+#include "core/newGame.h"
+#include "ui/scriptedBackend.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+inline ScriptedBackend& scripted() {
+    static ScriptedBackend* backend = [] {
+        auto owned = std::make_unique<ScriptedBackend>();
+        ScriptedBackend* raw = owned.get();
+        SetUiBackend(std::move(owned));
+        return raw;
+    }();
+    return *backend;
+}
+
+// What the player does in the name dialog: types a name, picks a level, presses OK.
+inline void scriptNameDialog(const QString& name, int level = 1) {
+    scripted().onModal([name, level](QWidget& window) {
+        auto& dialog = static_cast<frmPlayerName&>(window);
+        dialog.Text1->setText(name);
+        dialog.Combo1->setCurrentIndex(level);
+        QTest::mouseClick(dialog.Command1, Qt::LeftButton);
+    });
+}
+
+// Starts a new game as a player who names himself and picks a level.
+inline void startGame(const QString& name = QStringLiteral("Вася"), int level = 1) {
+    scriptNameDialog(name, level);
+    NewGame();
+}
+
+inline QColor textColour(const QLabel* label) {
+    return label->palette().color(QPalette::WindowText);
+}
+
+// Puts the clock's hooks back to the game's own after a test replaced them.
+inline void restoreHooks() {
+    TickHooks() = ClockHooks{};
+}
+
+// True when every scripted answer was used: a leftover one would answer a box
+// of the next test, with references into this test's stack.
+inline bool scriptUsedUp() {
+    return scripted().pendingBoxAnswers() == 0 && scripted().pendingModalActions() == 0;
+}

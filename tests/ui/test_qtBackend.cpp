@@ -1,0 +1,70 @@
+// The real Qt backend under the offscreen platform: the real name dialog, the
+// real main window, and ticks that keep coming under a real message box.
+#include "core/clock.h"
+#include "core/frmMain.h"
+#include "core/frmPlayerName.h"
+#include "core/gameState.h"
+#include "core/hooks.h"
+#include "core/newGame.h"
+#include "ui/fonts.h"
+#include "ui/qtBackend.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+class TestQtBackend : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        SetUiBackend(std::make_unique<QtBackend>());
+        InstallGameFonts();
+    }
+    void cleanup() { TickHooks() = ClockHooks{}; }
+
+    void typedNameShowsTheMainWindow() {
+        bool dialogSeen = false;
+        QTimer::singleShot(100, [&] {
+            frmPlayerName& dialog = PlayerNameForm();
+            dialogSeen = dialog.isVisible();
+            // The prompt is selected, so typing replaces it.
+            QTest::keyClicks(dialog.Text1, QStringLiteral("Vasya"));
+            QTest::mouseClick(dialog.Command1, Qt::LeftButton);
+        });
+        NewGame();
+        QVERIFY(dialogSeen);
+        QVERIFY(PlayerNameForm().isHidden());
+        frmMain& main = MainForm();
+        QVERIFY(main.isVisible());
+        QCOMPARE(main.windowTitle(), QStringLiteral("Tarnovel Quillmoret 1.5 - Vasya"));
+        QCOMPARE(main.lblMoney->text(), QStringLiteral("$15"));
+        Ui().wait(600);
+        QVERIFY(Game().GameTime >= QTime(0, 30));
+        QCOMPARE(main.lblTime->text(), GameTimeText(Game().GameDate, Game().GameTime));
+    }
+
+    void ticksGoOnUnderAMessageBoxOpenedByATick() {
+        int hours = 0;
+        int hoursWhileOpen = -1;
+        TickHooks().hourly = [&] {
+            if (++hours == 1) {
+                QTimer::singleShot(1200, [&] {
+                    hoursWhileOpen = hours;
+                    if (QWidget* box = QApplication::activeModalWidget())
+                        box->close();
+                });
+                MsgBox(QStringLiteral("Новость"), QStringLiteral("Заголовок"),
+                       MsgIcon::Information);
+            }
+        };
+        SetGameSpeed(60);
+        Ui().wait(1800);
+        QVERIFY2(hoursWhileOpen >= 4, qPrintable(QString::number(hoursWhileOpen)));
+    }
+};
+
+QTEST_MAIN(TestQtBackend)
+#include "test_qtBackend.moc"

@@ -1,0 +1,78 @@
+// The virtual clock must nest ticks the way the real event loop does.
+#include "ui/scriptedBackend.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+
+class TestScriptedBackend : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { m_backend = std::make_unique<ScriptedBackend>(); }
+
+    void waitFiresEveryTickThatFallsDue() {
+        QList<qint64> at;
+        auto timer = m_backend->createTimer(250, [&] { at << m_backend->monotonicMs(); });
+        timer->setEnabled(true);
+        m_backend->wait(1000);
+        QCOMPARE(at, QList<qint64>({250, 500, 750, 1000}));
+        QCOMPARE(m_backend->monotonicMs(), qint64(1000));
+        timer->setEnabled(false);
+        m_backend->wait(1000);
+        QCOMPARE(at.size(), 4);
+    }
+
+    void ticksNestInsideTheirOwnWaits() {
+        int depth = 0, deepest = 0, ticks = 0;
+        auto timer = m_backend->createTimer(250, [&] {
+            ++ticks;
+            ++depth;
+            deepest = std::max(deepest, depth);
+            if (ticks == 1)
+                m_backend->wait(600); // a tick that shows a message for 0.6 s
+            --depth;
+        });
+        timer->setEnabled(true);
+        m_backend->wait(1000);
+        // Ticks at 500 and 750 ran inside the first one; 1000 ran after it.
+        QCOMPARE(ticks, 4);
+        QCOMPARE(deepest, 2);
+    }
+
+    void boxesAreRecordedAndAnsweredFromTheScript() {
+        int ticks = 0;
+        auto timer = m_backend->createTimer(250, [&] { ++ticks; });
+        timer->setEnabled(true);
+        m_backend->answerBox(MsgAnswer::No, 1000);
+        const MsgAnswer answer =
+            m_backend->messageBox("Сохранить?", "Вопрос", MsgIcon::Question, MsgButtons::YesNo);
+        QCOMPARE(answer, MsgAnswer::No);
+        QCOMPARE(ticks, 4); // the box stayed open for a second
+        QCOMPARE(m_backend->boxes.size(), 1);
+        QCOMPARE(m_backend->boxes.first().title, QStringLiteral("Вопрос"));
+        // Nothing scripted: the first button, at once.
+        QCOMPARE(m_backend->messageBox("x", "y", MsgIcon::Question, MsgButtons::YesNo),
+                 MsgAnswer::Yes);
+        QCOMPARE(ticks, 4);
+    }
+
+    void inputBoxesAndModalWindows() {
+        m_backend->answerInput(QStringLiteral("abc"));
+        QCOMPARE(m_backend->inputBox("p", "t", ""), std::optional<QString>("abc"));
+        QCOMPARE(m_backend->inputBox("p", "t", ""), std::nullopt);
+        QWidget window;
+        window.setObjectName("frmTest");
+        bool visibleWhileOpen = false;
+        m_backend->onModal([&](QWidget& shown) { visibleWhileOpen = shown.isVisible(); });
+        m_backend->showModal(&window);
+        QVERIFY(visibleWhileOpen);
+        QVERIFY(window.isHidden());
+        QCOMPARE(m_backend->modalsShown, QStringList{"frmTest"});
+    }
+
+private:
+    std::unique_ptr<ScriptedBackend> m_backend;
+};
+
+QTEST_MAIN(TestScriptedBackend)
+#include "test_scriptedBackend.moc"
