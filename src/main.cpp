@@ -4,6 +4,7 @@
 #include "ui/qtBackend.h"
 
 #include <QApplication>
+#include <QIcon>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -11,6 +12,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationDisplayName(QStringLiteral("Quillmoret 1.5"));
     // The program ends from the game's own handlers, never by its last window closing.
     QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
     SetUiBackend(std::make_unique<QtBackend>());
     InstallGameFonts();
     Main();

@@ -2,10 +2,15 @@
 // handlers forward to the game's operations.
 #include "core/frmMain.h"
 
+#include "core/cheats.h"
 #include "core/clock.h"
 #include "core/gameState.h"
+#include "core/helpFiles.h"
 #include "core/newGame.h"
 #include "support/errors.h"
+#include "support/frmAbout.h"
+#include "support/jpegPicture.h"
+#include "ui/controls.h"
 #include "ui/fonts.h"
 #include "ui/pictureBox.h"
 #include "ui/twips.h"
@@ -16,7 +21,8 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScreen>
+
+#include <algorithm>
 
 namespace {
 
@@ -120,7 +126,7 @@ QFont fontOf(Look look) {
     case Look::PlayerValue:
         return GameFont(WinFont::Arial, 12, true);
     case Look::PlayerCaption:
-        return GameFont(WinFont::Tahoma, 6, false);
+        return GameFont(WinFont::Tahoma, 7, false);
     case Look::Heading:
         return GameFont(WinFont::Tahoma, 8, true);
     case Look::Caption:
@@ -173,8 +179,12 @@ frmMain::~frmMain() {
 void frmMain::buildLabels() {
     for (const LabelSpec& spec : Labels) {
         auto* label = new QLabel(spec.inPlayerPanel ? m_playerPanel : m_client);
-        label->setGeometry(TwipsRect(spec.left, spec.top, spec.width, spec.height));
         label->setFont(fontOf(spec.look));
+        // The stand-in fonts are a pixel or two taller than the designed ones:
+        // a box too low for its font grows downwards rather than clip its text.
+        QRect box = TwipsRect(spec.left, spec.top, spec.width, spec.height);
+        box.setHeight(std::max(box.height(), label->fontMetrics().height()));
+        label->setGeometry(box);
         if (spec.inPlayerPanel)
             label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         else
@@ -214,10 +224,9 @@ void frmMain::buildLabels() {
 
 void frmMain::buildButtons() {
     for (const ButtonSpec& spec : Buttons) {
-        auto* button = new QPushButton(QString::fromUtf16(spec.caption), m_client);
-        const QString name = QString::fromLatin1(spec.name);
-        button->setObjectName(name);
-        button->setGeometry(TwipsRect(spec.left, spec.top, 1575, 375));
+        auto* button = Place(new QPushButton(QString::fromUtf16(spec.caption), m_client), spec.name,
+                             TwipsRect(spec.left, spec.top, 1575, 375));
+        const QString name = button->objectName();
         button->setFont(GameFont(WinFont::Arial, 8, false));
         m_buttons.insert(name, button);
     }
@@ -263,10 +272,16 @@ void frmMain::buildMenus() {
     speed->addAction(QStringLiteral("Медленный"), this, [] { SetGameSpeed(15); });
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("Справка"));
-    help->addAction(QStringLiteral("Справка"));
-    help->addAction(QStringLiteral("Лицензионное соглашение"));
+    help->addAction(QStringLiteral("Справка"), this, [] {
+        ShowHelpFile(QStringLiteral("Readme.txt"), QStringLiteral("Файл справочной информации '"));
+    });
+    help->addAction(QStringLiteral("Лицензионное соглашение"), this, [] {
+        ShowHelpFile(QStringLiteral("License.txt"),
+                     QStringLiteral("Файл лицензионного соглашения '"));
+    });
     help->addSeparator();
-    help->addAction(QStringLiteral("О программе..."));
+    help->addAction(QStringLiteral("О программе..."), this,
+                    [this] { Silently([this] { Ui().showModal(&AboutForm(this)); }); });
 }
 
 QLabel* frmMain::label(const QString& name) const {
@@ -289,19 +304,19 @@ void frmMain::resetToDesign() {
     }
 }
 
-void frmMain::fixSize() {
+QSize frmMain::fixedSize() const {
     const QSize clientSize = TwipsSize(ClientWidth, ClientHeight);
-    setFixedSize(clientSize.width(), clientSize.height() + menuBar()->sizeHint().height());
+    return {clientSize.width(), clientSize.height() + menuBar()->sizeHint().height()};
+}
+
+void frmMain::fixSize() {
+    setFixedSize(fixedSize());
 }
 
 void frmMain::loadForm() {
     resetToDesign();
     if (!m_centred) {
-        if (QScreen* screen = QGuiApplication::primaryScreen()) {
-            QRect frame(QPoint(0, 0), size());
-            frame.moveCenter(screen->availableGeometry().center());
-            move(frame.topLeft());
-        }
+        CentreOnScreen(this);
         m_centred = true;
     }
     tmrTime->setEnabled(true);
@@ -314,13 +329,16 @@ void frmMain::unloadForm() {
 
 void frmMain::Form_Load() {
     Silently(tmrTime_Timer);
+    Silently([this] { m_client->setPicture(LoadJpegPicture(QStringLiteral("MAIN"))); });
 }
 
 void frmMain::Form_Resize() {
     Silently([this] {
         if (!isVisible() || isMinimized() || isMaximized())
             return;
-        fixSize();
+        // A window manager may ignore the fixed-size hint; the window snaps back.
+        if (size() != fixedSize())
+            resize(fixedSize());
     });
 }
 
@@ -333,9 +351,17 @@ void frmMain::Form_Unload() {
     Ui().exitProgram();
 }
 
-void frmMain::Form_KeyPress(QChar key) {
-    if (key == QLatin1Char('p') || key == QChar(0x0437)) // з
+bool frmMain::Form_KeyPress(QChar key) {
+    // By the character typed: the same keys on a Russian layout give "з" and "ц".
+    if (key == QLatin1Char('p') || key == QChar(0x0437)) {
         Silently(PauseGame);
+        return true;
+    }
+    if (key == QLatin1Char('w') || key == QChar(0x0446)) {
+        Silently(EnterCheat);
+        return true;
+    }
+    return false;
 }
 
 void frmMain::cmdInInet_Click() {
@@ -366,14 +392,8 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
         static_cast<QWidget*>(watched)->window() == this) {
         const QString text = static_cast<QKeyEvent*>(event)->text();
-        if (text.size() == 1) {
-            const QChar key = text.at(0);
-            if (key == QLatin1Char('p') || key == QChar(0x0437) || key == QLatin1Char('w') ||
-                key == QChar(0x0446)) {
-                Form_KeyPress(key);
-                return true;
-            }
-        }
+        if (text.size() == 1 && Form_KeyPress(text.at(0)))
+            return true;
     }
     return QMainWindow::eventFilter(watched, event);
 }

@@ -2,7 +2,7 @@
 // game in labels, the clock's timer, eight buttons and the menu bar.
 #pragma once
 
-#include "core/forms.h"
+#include "ui/forms.h"
 #include "ui/ui.h"
 
 #include <QHash>
@@ -52,13 +52,15 @@ public:
 
     // Fixes the window at its designed size.
     void fixSize();
+    QSize fixedSize() const;
     // The client area under the menu bar, where the controls and the picture sit.
     PictureBox* client() const { return m_client; }
 
     void Form_Load();
     void Form_Resize();
     void Form_Unload();
-    void Form_KeyPress(QChar key);
+    // True when the key did something.
+    bool Form_KeyPress(QChar key);
     void cmdInInet_Click();
 
 protected:

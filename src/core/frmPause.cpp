@@ -4,6 +4,7 @@
 #include "core/clock.h"
 #include "core/frmMain.h"
 #include "support/errors.h"
+#include "ui/controls.h"
 #include "ui/fonts.h"
 #include "ui/twips.h"
 
@@ -20,12 +21,14 @@ struct ButtonSpec {
     const char* name;
     const char16_t* caption;
     int left;
+    void (frmPause::*handler)();
 };
 
+// "Сохранить игру" leaves the game paused; saving itself comes with the saved games.
 const ButtonSpec Buttons[] = {
-    {&frmPause::Command3, "Command3", u"Свернуть игру", 120},
-    {&frmPause::Command1, "Command1", u"Продолжить", 1920},
-    {&frmPause::Command2, "Command2", u"Сохранить игру", 3720},
+    {&frmPause::Command3, "Command3", u"Свернуть игру", 120, &frmPause::Command3_Click},
+    {&frmPause::Command1, "Command1", u"Продолжить", 1920, &frmPause::Command1_Click},
+    {&frmPause::Command2, "Command2", u"Сохранить игру", 3720, nullptr},
 };
 
 } // namespace
@@ -63,22 +66,18 @@ frmPause::frmPause(QWidget* owner) : QDialog(owner), GameForm(this) {
     Label1->setGeometry(textRect);
     Label2->setGeometry(textRect.translated(TwipsToPixels(25), TwipsToPixels(25)));
 
-    for (const ButtonSpec& spec : Buttons) {
-        auto* button = new QPushButton(QString::fromUtf16(spec.caption), this);
-        button->setObjectName(QString::fromLatin1(spec.name));
-        button->setGeometry(TwipsRect(spec.left, 960, 1695, 375));
-        this->*spec.member = button;
-    }
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    for (const ButtonSpec& spec : Buttons)
+        this->*spec.member =
+            AddButton(this, spec.name, QString::fromUtf16(spec.caption),
+                      TwipsRect(spec.left, 960, 1695, 375), [this, handler = spec.handler] {
+                          if (handler)
+                              (this->*handler)();
+                      });
 }
 
 void frmPause::loadForm() {
-    if (QWidget* owner = parentWidget()) {
-        QRect frame(QPoint(0, 0), size());
-        frame.moveCenter(owner->geometry().center());
-        move(frame.topLeft());
-    }
+    if (QWidget* owner = parentWidget())
+        CentreWindow(this, owner->geometry());
 }
 
 void frmPause::Command1_Click() {

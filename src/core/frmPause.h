@@ -1,7 +1,7 @@
 // The pause window: the clock stands still while it is open.
 #pragma once
 
-#include "core/forms.h"
+#include "ui/forms.h"
 
 #include <QDialog>
 

@@ -1,6 +1,8 @@
 // The name dialog: fixed size, centred, its text selected whenever it gets the focus.
 #include "core/frmPlayerName.h"
 
+#include "support/jpegPicture.h"
+#include "ui/controls.h"
 #include "ui/fonts.h"
 #include "ui/pictureBox.h"
 #include "ui/twips.h"
@@ -8,11 +10,9 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 
 namespace {
@@ -54,38 +54,32 @@ frmPlayerName::frmPlayerName() : GameForm(this) {
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(TwipsRect(120, 1650, 1740, 255));
 
-    Text1 = new QLineEdit(this);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setGeometry(TwipsRect(1920, 1590, 3360, 330));
+    Text1 = Place(new QLineEdit(this), "Text1", TwipsRect(1920, 1590, 3360, 330));
     Text1->installEventFilter(this);
 
-    Combo1 = new QComboBox(this);
-    Combo1->setObjectName(QStringLiteral("Combo1"));
+    Combo1 = Place(new QComboBox(this), "Combo1", TwipsRect(1920, 2070, 3360, 330));
     Combo1->addItems(
         {QStringLiteral("Сложный"), QStringLiteral("Нормальный"), QStringLiteral("Простой")});
-    Combo1->setGeometry(TwipsRect(1920, 2070, 3360, 330));
 
-    Command1 = new QPushButton(QStringLiteral("OK"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setGeometry(TwipsRect(1920, 2640, 1575, 375));
+    Command1 = AddButton(this, "Command1", QStringLiteral("OK"), TwipsRect(1920, 2640, 1575, 375),
+                         [this] { Command1_Click(); });
     Command1->setDefault(true);
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-
-    Command2 = new QPushButton(QStringLiteral("Отмена"), this);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    Command2->setGeometry(TwipsRect(3705, 2640, 1575, 375));
-    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    Command2 = AddButton(this, "Command2", QStringLiteral("Отмена"),
+                         TwipsRect(3705, 2640, 1575, 375), [this] { Command2_Click(); });
 }
 
 void frmPlayerName::loadForm() {
+    // Two views of the town's street at night, from the main window's picture.
+    const QImage street = LoadJpegPicture(QStringLiteral("MAIN"));
+    if (!street.isNull()) {
+        const QSize size = Image1->size();
+        Image1->setPicture(street.copy(QRect(QPoint(0, 200), size * 1)));
+        Image2->setPicture(street.copy(QRect(QPoint(street.width() - size.width(), 260), size)));
+    }
     Text1->setText(QStringLiteral("Введите Ваше имя"));
     Combo1->setCurrentIndex(1);
     Text1->setFocus();
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame(QPoint(0, 0), size());
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    CentreOnScreen(this);
 }
 
 void frmPlayerName::Command1_Click() {

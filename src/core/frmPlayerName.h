@@ -1,7 +1,7 @@
 // The name dialog of a new game: the player's name and the difficulty.
 #pragma once
 
-#include "core/forms.h"
+#include "ui/forms.h"
 
 #include <QDialog>
 

@@ -2,11 +2,11 @@
 #include "core/newGame.h"
 
 #include "core/clock.h"
-#include "core/forms.h"
 #include "core/frmMain.h"
 #include "core/frmPlayerName.h"
 #include "core/gameState.h"
 #include "support/errors.h"
+#include "ui/forms.h"
 #include "ui/twips.h"
 
 #include <QComboBox>

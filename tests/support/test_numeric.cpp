@@ -1,8 +1,8 @@
 // Rounding, checked arithmetic, decimal texts and the uniform generator.
+#include "gameFixture.h"
 #include "support/errors.h"
 #include "support/numeric.h"
 #include "support/random.h"
-#include "ui/scriptedBackend.h"
 
 #include <QSet>
 #include <QTest>
@@ -10,11 +10,7 @@
 class TestNumeric : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() {
-        auto backend = std::make_unique<ScriptedBackend>();
-        m_backend = backend.get();
-        SetUiBackend(std::move(backend));
-    }
+    void initTestCase() { m_backend = &scripted(); }
 
     void roundHalfEven_data() {
         QTest::addColumn<double>("value");

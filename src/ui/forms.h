@@ -5,6 +5,7 @@
 // pulls that window out from under the code still running in it.
 #pragma once
 
+class QRect;
 class QWidget;
 
 class GameForm {
@@ -31,3 +32,8 @@ private:
 };
 
 void UnloadAllForms();
+
+// Places a window's frame centred on a rectangle (the screen, or its owner).
+void CentreWindow(QWidget* window, const QRect& over);
+// Centred on the primary screen's available area.
+void CentreOnScreen(QWidget* window);

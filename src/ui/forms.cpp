@@ -1,6 +1,8 @@
 // The registry of the game's windows, for closing them all at a new game.
-#include "core/forms.h"
+#include "ui/forms.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
 
 #include <algorithm>
@@ -43,4 +45,15 @@ void UnloadAllForms() {
     const std::vector<GameForm*> forms = registry();
     for (GameForm* form : forms)
         form->unload();
+}
+
+void CentreWindow(QWidget* window, const QRect& over) {
+    QRect frame(QPoint(0, 0), window->size());
+    frame.moveCenter(over.center());
+    window->move(frame.topLeft());
+}
+
+void CentreOnScreen(QWidget* window) {
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        CentreWindow(window, screen->availableGeometry());
 }

@@ -1,0 +1,4 @@
+// The hidden cheat prompt of the main window.
+#pragma once
+
+void EnterCheat();

@@ -1,0 +1,8 @@
+// The help menu's viewers for the text files beside the program.
+#pragma once
+
+#include <QString>
+
+// Shows the file of the program's folder in the game's text window, or says
+// that it is missing, starting the message with the given opening.
+void ShowHelpFile(const QString& fileName, const QString& notFoundOpening);

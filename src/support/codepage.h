@@ -1,0 +1,9 @@
+// The game's text files are in Windows-1251, the Cyrillic single-byte code page.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+QString FromCp1251(const QByteArray& bytes);
+// Characters that the code page cannot hold become "?".
+QByteArray ToCp1251(const QString& text);

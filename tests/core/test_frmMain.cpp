@@ -1,0 +1,260 @@
+// The dashboard: its layout in twips, its design texts and colours, its keys,
+// menus, closing question, help viewers and the online check.
+#include "core/clock.h"
+#include "core/frmPause.h"
+#include "gameFixture.h"
+#include "support/codepage.h"
+#include "support/files.h"
+#include "ui/pictureBox.h"
+#include "ui/textViewer.h"
+
+#include <QFile>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+
+namespace {
+
+QMenu* menuNamed(const QString& title) {
+    for (QAction* action : MainForm().menuBar()->actions())
+        if (action->text() == title)
+            return action->menu();
+    return nullptr;
+}
+
+QAction* menuItem(const QString& menu, const QString& item) {
+    if (QMenu* found = menuNamed(menu))
+        for (QAction* action : found->actions())
+            if (action->text() == item)
+                return action;
+    return nullptr;
+}
+
+} // namespace
+
+class TestFrmMain : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { startGame(); }
+    void init() { scripted().clearRecords(); }
+    void cleanup() {
+        restoreHooks();
+        QVERIFY(scriptUsedUp());
+    }
+
+    void geometryFromTwips_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QRect>("pixels");
+        // Left, top and width as designed, at 15 twips per pixel.
+        QTest::newRow("speed line") << "lblGameSpeed" << QRect(8, 0, 187, 0);
+        QTest::newRow("difficulty line") << "lblGameLevel" << QRect(232, 0, 193, 0);
+        QTest::newRow("time line") << "lblTime" << QRect(8, 24, 409, 17);
+        QTest::newRow("last hardware row") << "lblhard8" << QRect(112, 208, 217, 0);
+        QTest::newRow("money, inside its panel") << "lblMoney" << QRect(0, 8, 81, 17);
+        QTest::newRow("family, inside its panel") << "lblFamily" << QRect(0, 248, 81, 17);
+        QTest::newRow("player panel") << "picPlayer" << QRect(344, 72, 81, 297);
+        QTest::newRow("message line") << "lblMessage" << QRect(8, 448, 419, 0);
+        QTest::newRow("first button") << "cmdHard" << QRect(8, 392, 105, 25);
+        QTest::newRow("online button") << "cmdInInet" << QRect(320, 416, 105, 25);
+    }
+    void geometryFromTwips() {
+        QFETCH(QString, control);
+        QFETCH(QRect, pixels);
+        auto* widget = MainForm().findChild<QWidget*>(control);
+        QVERIFY(widget);
+        const QRect geometry = widget->geometry();
+        QCOMPARE(geometry.topLeft(), pixels.topLeft());
+        QCOMPARE(geometry.width(), pixels.width());
+        // A zero height in the table: the box may grow to its font's height.
+        if (pixels.height() > 0)
+            QCOMPARE(geometry.height(), pixels.height());
+        QVERIFY(geometry.height() >= widget->fontMetrics().height() ||
+                !qobject_cast<QLabel*>(widget));
+        QCOMPARE(MainForm().client()->size(), QSize(434, 465));
+    }
+
+    void designTextsAndColoursAfterNewGame() {
+        frmMain& main = MainForm();
+        const QColor green(192, 255, 192);
+        QCOMPARE(main.lblhard[CPU]->text(), QStringLiteral("%CPU%"));
+        QCOMPARE(main.lblhard[PRINTER]->text(), QStringLiteral("%PRINTER%"));
+        QCOMPARE(main.lblOther->text(), QStringLiteral("%SOFTSIZE%"));
+        QCOMPARE(textColour(main.lblhard[RAM]), green);
+        QCOMPARE(textColour(main.lblOs), green);
+        QCOMPARE(textColour(main.lblTime), green);
+        QCOMPARE(textColour(main.lblGameSpeed), NormalColour);
+        QCOMPARE(textColour(main.lblMoney), NormalColour);
+        QVERIFY(main.lblMoney->font().bold());
+        QVERIFY(!main.client()->picture().isNull());
+        QVERIFY(!main.lblMoney->autoFillBackground());
+    }
+
+    void keys_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("pauses");
+        QTest::addColumn<bool>("asksCheat");
+        QTest::newRow("p pauses") << "p" << true << false;
+        QTest::newRow("Cyrillic з pauses") << "з" << true << false;
+        QTest::newRow("capital P does nothing") << "P" << false << false;
+        QTest::newRow("w asks for a cheat") << "w" << false << true;
+        QTest::newRow("Cyrillic ц asks for a cheat") << "ц" << false << true;
+        QTest::newRow("capital W does nothing") << "W" << false << false;
+        QTest::newRow("another letter") << "q" << false << false;
+    }
+    void keys() {
+        QFETCH(QString, typed);
+        QFETCH(bool, pauses);
+        QFETCH(bool, asksCheat);
+        if (pauses)
+            scripted().onModal([](QWidget& window) {
+                QTest::mouseClick(static_cast<frmPause&>(window).Command1, Qt::LeftButton);
+            });
+        // Typed while a button, not the window, has the focus.
+        QTest::sendKeyEvent(QTest::Click, MainForm().cmdShop, Qt::Key_unknown, typed,
+                            Qt::NoModifier);
+        QCOMPARE(scripted().modalsShown, pauses ? QStringList{"frmPause"} : QStringList{});
+        QCOMPARE(scripted().inputs.size(), asksCheat ? 1 : 0);
+        QVERIFY(MainForm().tmrTime->isEnabled());
+    }
+
+    void pauseWindowStaysOpenUntilResumed() {
+        bool stillOpenAfterSave = false;
+        scripted().onModal([&](QWidget& window) {
+            auto& pause = static_cast<frmPause&>(window);
+            QTest::mouseClick(pause.Command2, Qt::LeftButton);
+            stillOpenAfterSave = pause.isVisible() && !MainForm().tmrTime->isEnabled();
+            QTest::mouseClick(pause.Command1, Qt::LeftButton);
+        });
+        PauseGame();
+        QVERIFY(stillOpenAfterSave);
+        QVERIFY(MainForm().tmrTime->isEnabled());
+    }
+
+    void closingAsksAndEnds_data() {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("yes") << int(MsgAnswer::Yes);
+        QTest::newRow("no") << int(MsgAnswer::No);
+    }
+    void closingAsksAndEnds() {
+        QFETCH(int, answer);
+        scripted().answerBox(MsgAnswer(answer));
+        QVERIFY_THROWS_EXCEPTION(ProgramExit, MainForm().Form_Unload());
+        QCOMPARE(scripted().boxes.size(), 1);
+        QCOMPARE(scripted().boxes.first().title, QStringLiteral("Вопрос"));
+        QCOMPARE(scripted().boxes.first().text, QStringLiteral("Сохранить игру сейчас???"));
+        QCOMPARE(scripted().boxes.first().icon, MsgIcon::Question);
+        QCOMPARE(scripted().boxes.first().buttons, MsgButtons::YesNo);
+    }
+
+    void resizingSnapsBack() {
+        frmMain& main = MainForm();
+        const QSize fixed = main.size();
+        main.resize(fixed + QSize(60, 40));
+        QCOMPARE(main.size(), fixed);
+        QCOMPARE(fixed.width(), 434);
+    }
+
+    void menusHaveEveryItem() {
+        const QList<std::pair<QString, QStringList>> menus = {
+            {"Файл", {"Новая игра", "", "Сохранить игру...", "Загрузить игру...", "", "Выход"}},
+            {"Игра",
+             {"Апгрейд компьютера", "Установка ПО", "Развлечения", "Больница", "Магазин",
+              "Центр занятости", "Школа", "Выход в свет"}},
+            {"Уровень игры", {"Сложный", "Нормальный", "Простой"}},
+            {"Скорость игры", {"Быстрый", "Нормальный", "Медленный"}},
+            {"Справка", {"Справка", "Лицензионное соглашение", "", "О программе..."}},
+        };
+        QStringList titles;
+        for (QAction* action : MainForm().menuBar()->actions())
+            titles << action->text();
+        QStringList expectedTitles;
+        for (const auto& [title, items] : menus) {
+            expectedTitles << title;
+            QMenu* menu = menuNamed(title);
+            QVERIFY(menu);
+            QStringList texts;
+            for (QAction* action : menu->actions())
+                texts << (action->isSeparator() ? QString() : action->text());
+            QCOMPARE(texts, items);
+        }
+        QCOMPARE(titles, expectedTitles);
+    }
+
+    void speedMenu() {
+        menuItem("Скорость игры", "Быстрый")->trigger();
+        QCOMPARE(Game().GameSpeed, qint16(60));
+        QCOMPARE(MainForm().lblGameSpeed->text(), QStringLiteral("Скорость игры: Быстрая"));
+        menuItem("Скорость игры", "Нормальный")->trigger();
+        QCOMPARE(Game().GameSpeed, qint16(30));
+    }
+
+    void exitMenuAsksLikeClosing() {
+        scripted().answerBox(MsgAnswer::No);
+        QVERIFY_THROWS_EXCEPTION(ProgramExit, menuItem("Файл", "Выход")->trigger());
+        QCOMPARE(scripted().boxes.first().text, QStringLiteral("Сохранить игру сейчас???"));
+    }
+
+    void onlineNeedsModemAndBrowser_data() {
+        QTest::addColumn<int>("modem");
+        QTest::addColumn<int>("browser");
+        QTest::newRow("nothing") << 0 << 0;
+        QTest::newRow("modem without a browser") << 1 << 0;
+        QTest::newRow("browser without a modem") << 0 << 1;
+    }
+    void onlineNeedsModemAndBrowser() {
+        QFETCH(int, modem);
+        QFETCH(int, browser);
+        Game().HardLevel[COMM] = qint16(modem);
+        Game().SoftLevel[BROWSER] = qint16(browser);
+        QTest::mouseClick(MainForm().cmdInInet, Qt::LeftButton);
+        Game().HardLevel[COMM] = 0;
+        Game().SoftLevel[BROWSER] = 0;
+        QCOMPARE(scripted().boxes.size(), 1);
+        QCOMPARE(scripted().boxes.first().title, QStringLiteral("Слабая машинка"));
+        QCOMPARE(scripted().boxes.first().text,
+                 QStringLiteral("Установи 9600 bps модем, Microsoft Windows 95 и Mirosoft "
+                                "Internet Explorer 3.0"));
+        QCOMPARE(scripted().boxes.first().icon, MsgIcon::Information);
+    }
+
+    void missingHelpFileIsReported() {
+        const QString path = AddBackslash(AppFolder()) + QStringLiteral("Readme.txt");
+        const QString hidden = path + QStringLiteral(".away");
+        QFile::remove(hidden);
+        const bool moved = !QFile::exists(path) || QFile::rename(path, hidden);
+        QVERIFY(moved);
+        menuItem("Справка", "Справка")->trigger();
+        if (QFile::exists(hidden))
+            QFile::rename(hidden, path);
+        QCOMPARE(scripted().boxes.size(), 1);
+        QCOMPARE(scripted().boxes.first().title, QStringLiteral("Ошибка"));
+        QCOMPARE(scripted().boxes.first().text,
+                 QStringLiteral("Файл справочной информации '") + path +
+                     QStringLiteral("' не найден или ошибка доступа!"));
+        QCOMPARE(scripted().boxes.first().icon, MsgIcon::Critical);
+    }
+
+    void helpFileIsShownFromItsCodePage() {
+        const QString path = AddBackslash(AppFolder()) + QStringLiteral("License.txt");
+        const QString kept = path + QStringLiteral(".kept");
+        QFile::remove(kept);
+        if (QFile::exists(path))
+            QVERIFY(QFile::rename(path, kept));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(ToCp1251(QStringLiteral("Лицензия\r\nСвободно для всех\r\n")));
+        file.close();
+        menuItem("Справка", "Лицензионное соглашение")->trigger();
+        QFile::remove(path);
+        if (QFile::exists(kept))
+            QFile::rename(kept, path);
+        QVERIFY(scripted().boxes.isEmpty());
+        TextViewer& viewer = TextViewerFor(QStringLiteral("License.txt"));
+        QVERIFY(viewer.isVisible());
+        QVERIFY(viewer.view()->isReadOnly());
+        QVERIFY(viewer.view()->toPlainText().startsWith(QStringLiteral("Лицензия\nСвободно")));
+        viewer.hide();
+    }
+};
+
+QTEST_MAIN(TestFrmMain)
+#include "test_frmMain.moc"

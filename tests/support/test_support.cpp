@@ -1,0 +1,142 @@
+// Paths, files, the code page, the resource pictures and the about box.
+#include "gameFixture.h"
+#include "support/codepage.h"
+#include "support/files.h"
+#include "support/frmAbout.h"
+#include "support/jpegPicture.h"
+#include "support/systemInfo.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+
+namespace {
+QString sep(const QString& path) {
+    return QString(path).replace(QLatin1Char('\\'), PathSeparator());
+}
+} // namespace
+
+class TestSupport : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { scripted().clearRecords(); }
+
+    void separators_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("added");
+        QTest::addColumn<QString>("stripped");
+        // Written with "\" and turned into the platform's separator.
+        QTest::newRow("plain folder") << "a\\b"
+                                      << "a\\b\\"
+                                      << "a\\b";
+        QTest::newRow("already ends in one") << "a\\b\\"
+                                             << "a\\b\\"
+                                             << "a\\b";
+        QTest::newRow("empty") << ""
+                               << "\\"
+                               << "";
+        QTest::newRow("two at the end, one removed") << "a\\\\"
+                                                     << "a\\\\"
+                                                     << "a\\";
+    }
+    void separators() {
+        QFETCH(QString, path);
+        QFETCH(QString, added);
+        QFETCH(QString, stripped);
+        QCOMPARE(AddBackslash(sep(path)), sep(added));
+        QCOMPARE(StripBackslash(sep(path)), sep(stripped));
+    }
+
+    void fileAndFolderTests() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString folder = QDir::toNativeSeparators(dir.path());
+        const QString file = AddBackslash(folder) + QStringLiteral("a.txt");
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write("x");
+        out.close();
+        QVERIFY(FileExists(file));
+        QVERIFY(!FileExists(folder));
+        QVERIFY(!FileExists(QString()));
+        QVERIFY(!FileExists(file + QStringLiteral(".none")));
+        QVERIFY(FolderExists(folder));
+        QVERIFY(FolderExists(AddBackslash(folder)));
+        QVERIFY(!FolderExists(AddBackslash(folder) + QStringLiteral("none")));
+        QVERIFY(!FolderExists(file));
+        QVERIFY(FolderExists(QString(PathSeparator())));
+    }
+
+    void codePageRoundTrip() {
+        const QString text = QStringLiteral("Привет, мир! Ёлка №1 — «ура»");
+        const QByteArray bytes = ToCp1251(text);
+        QCOMPARE(bytes.size(), text.size());
+        QCOMPARE(quint8(bytes.at(0)), quint8(0xCF)); // П
+        QCOMPARE(FromCp1251(bytes), text);
+        // A character the code page has no place for becomes "?".
+        QCOMPARE(ToCp1251(QStringLiteral("a\u4E2Db")), QByteArray("a?b"));
+    }
+
+    void everyPictureIsBuiltIn_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("main") << "MAIN" << QSize(440, 520);
+        QTest::newRow("work") << "WORK" << QSize(387, 282);
+        QTest::newRow("shop") << "SHOP" << QSize(317, 247);
+        QTest::newRow("hospital") << "HOSP" << QSize(232, 248);
+        QTest::newRow("entertainment") << "HAPPY" << QSize(228, 247);
+        QTest::newRow("education") << "EDUC" << QSize(318, 303);
+        QTest::newRow("hardware") << "HARD" << QSize(239, 383);
+        QTest::newRow("software") << "SOFT" << QSize(280, 280);
+        QTest::newRow("online") << "NET" << QSize(311, 335);
+    }
+    void everyPictureIsBuiltIn() {
+        QFETCH(QString, key);
+        QFETCH(QSize, size);
+        const QImage picture = LoadJpegPicture(key);
+        QCOMPARE(picture.size(), size);
+        QVERIFY(scripted().boxes.isEmpty());
+        // Decoded, not blank: the corners and the centre differ.
+        QVERIFY(picture.pixel(0, 0) != picture.pixel(size.width() / 2, size.height() / 2) ||
+                picture.pixel(size.width() - 1, size.height() - 1) != picture.pixel(0, 0));
+    }
+
+    void missingPictureIsReported() {
+        const QImage picture = LoadJpegPicture(QStringLiteral("NOSUCH"));
+        QVERIFY(picture.isNull());
+        QCOMPARE(scripted().boxes.size(), 1);
+        QCOMPARE(scripted().boxes.first().title, QStringLiteral("JPEGInside Critical Error"));
+        QCOMPARE(scripted().boxes.first().text,
+                 QStringLiteral("Error 48: Picture not Exist or Data Damage Error"));
+        QCOMPARE(scripted().boxes.first().icon, MsgIcon::Critical);
+    }
+
+    void damagedJpegGivesNoPicture() {
+        QVERIFY(DecodeJpeg(QByteArray("\xFF\xD8\xFF\xE0 not really a picture")).isNull());
+        QVERIFY(DecodeJpeg(QByteArray()).isNull());
+    }
+
+    void aboutBox() {
+        frmAbout& about = AboutForm(nullptr);
+        QCOMPARE(about.windowTitle(), QStringLiteral("О Quillmoret 1.5"));
+        QCOMPARE(about.size(), QSize(355, 316));
+        QCOMPARE(about.Label1->text(), QStringLiteral("Tarnovel"));
+        QCOMPARE(about.Label2->text(), QStringLiteral("Quillmoret 1.5"));
+        QVERIFY(about.Text2->isReadOnly());
+        QCOMPARE(about.Command2->text(), QStringLiteral("О системе..."));
+        QTest::mouseClick(about.Command2, Qt::LeftButton);
+        QCOMPARE(scripted().boxes.size(), 1);
+        QCOMPARE(scripted().boxes.first().title, QStringLiteral("General Error"));
+        QCOMPARE(scripted().boxes.first().text,
+                 QStringLiteral("System Information Is Unavailable At This Time"));
+        QCOMPARE(scripted().boxes.first().icon, MsgIcon::Critical);
+        about.show();
+        QTest::keyClick(&about, Qt::Key_Escape);
+        QVERIFY(about.isHidden());
+        QVERIFY(!about.isLoaded());
+    }
+};
+
+QTEST_MAIN(TestSupport)
+#include "test_support.moc"
