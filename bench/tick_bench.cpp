@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -65,9 +66,14 @@ int main(int argc, char* argv[]) {
 
     const int years = argc > 1 ? std::atoi(argv[1]) : 20;
     const qint64 ticks = years * TicksPerYear;
-    const double bare = bareLoop(ticks);
-    const double game = gameClock(backend, ticks);
-    std::printf("%d game years, %lld ticks\n", years, static_cast<long long>(ticks));
+    // Alternating rounds, best of each, so that a busy moment of the machine
+    // does not count against one side only.
+    double bare = 0, game = 0;
+    for (int round = 0; round < 3; ++round) {
+        bare = std::max(bare, bareLoop(ticks));
+        game = std::max(game, gameClock(backend, ticks));
+    }
+    std::printf("%d game years, %lld ticks per round\n", years, static_cast<long long>(ticks));
     std::printf("bare loop:  %.0f ticks/s\n", bare);
     std::printf("game clock: %.0f ticks/s (%.0f%% of the bare loop)\n", game, 100.0 * game / bare);
     std::printf("reached %s\n", qPrintable(MainForm().lblTime->text()));

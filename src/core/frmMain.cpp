@@ -31,8 +31,19 @@ constexpr int ClientHeight = 6975;
 
 const QColor LightCyan(192, 255, 255);
 const QColor LightGreen(192, 255, 192);
+// The message line stands out from the values around it.
+const QColor LightYellow(255, 255, 160);
 
-enum class Look { TopLine, Heading, Caption, ComputerValue, TimeLine, PlayerValue, PlayerCaption };
+enum class Look {
+    TopLine,
+    Heading,
+    Caption,
+    ComputerValue,
+    TimeLine,
+    PlayerValue,
+    PlayerCaption,
+    MessageLine
+};
 
 struct LabelSpec {
     const char* name; // empty for fixed captions
@@ -91,7 +102,7 @@ const LabelSpec Labels[] = {
     PLAYER("lblEducation", u"EDUC", 2520, u"Образование", 2880),
     PLAYER("lblStatus", u"STATUS", 3120, u"Статус", 3480),
     PLAYER("lblFamily", u"NO WIFE", 3720, u"Семья", 4080),
-    {"lblMessage", u"", 120, 6720, 6285, 195, Look::TopLine, false},
+    {"lblMessage", u"", 120, 6720, 6285, 195, Look::MessageLine, false},
 };
 
 #undef ROW
@@ -116,6 +127,8 @@ QColor colourOf(Look look) {
     case Look::ComputerValue:
     case Look::TimeLine:
         return LightGreen;
+    case Look::MessageLine:
+        return LightYellow;
     default:
         return LightCyan;
     }

@@ -15,6 +15,11 @@
 
 namespace {
 
+// The clock keeps running under every message box, so a second death, a
+// victory found again by the next tick, or a death in the tick that creates the
+// main window could each start a new game from inside another. While a game is
+// ending (its death or victory message is open, or the next game is being set
+// up) those are ignored and the clock runs no events: one ending, one new game.
 bool ending = false;
 quint64 generation = 0;
 
