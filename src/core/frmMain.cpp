@@ -190,26 +190,26 @@ frmMain::~frmMain() {
 }
 
 void frmMain::buildLabels() {
-    for (const LabelSpec& spec : Labels) {
-        auto* label = new QLabel(spec.inPlayerPanel ? m_playerPanel : m_client);
-        label->setFont(fontOf(spec.look));
+    for (const LabelSpec& row : Labels) {
+        auto* label = new QLabel(row.inPlayerPanel ? m_playerPanel : m_client);
+        label->setFont(fontOf(row.look));
         // The stand-in fonts are a pixel or two taller than the designed ones:
         // a box too low for its font grows downwards rather than clip its text.
-        QRect box = TwipsRect(spec.left, spec.top, spec.width, spec.height);
+        QRect box = TwipsRect(row.left, row.top, row.width, row.height);
         box.setHeight(std::max(box.height(), label->fontMetrics().height()));
         label->setGeometry(box);
-        if (spec.inPlayerPanel)
+        if (row.inPlayerPanel)
             label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         else
             label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        const QString name = QString::fromLatin1(spec.name);
+        const QString name = QString::fromLatin1(row.name);
         if (!name.isEmpty()) {
             label->setObjectName(name);
             m_labels.insert(name, label);
         }
-        label->setText(QString::fromUtf16(spec.text));
+        label->setText(QString::fromUtf16(row.text));
         QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, colourOf(spec.look));
+        palette.setColor(QPalette::WindowText, colourOf(row.look));
         label->setPalette(palette);
     }
     lblGameSpeed = label(QStringLiteral("lblGameSpeed"));
@@ -236,9 +236,9 @@ void frmMain::buildLabels() {
 }
 
 void frmMain::buildButtons() {
-    for (const ButtonSpec& spec : Buttons) {
-        auto* button = Place(new QPushButton(QString::fromUtf16(spec.caption), m_client), spec.name,
-                             TwipsRect(spec.left, spec.top, 1575, 375));
+    for (const ButtonSpec& row : Buttons) {
+        auto* button = Place(new QPushButton(QString::fromUtf16(row.caption), m_client), row.name,
+                             TwipsRect(row.left, row.top, 1575, 375));
         const QString name = button->objectName();
         button->setFont(GameFont(WinFont::Arial, 8, false));
         m_buttons.insert(name, button);
@@ -306,13 +306,13 @@ QPushButton* frmMain::button(const QString& name) const {
 }
 
 void frmMain::resetToDesign() {
-    for (const LabelSpec& spec : Labels) {
-        QLabel* target = m_labels.value(QString::fromLatin1(spec.name));
+    for (const LabelSpec& row : Labels) {
+        QLabel* target = m_labels.value(QString::fromLatin1(row.name));
         if (!target)
             continue;
-        target->setText(QString::fromUtf16(spec.text));
+        target->setText(QString::fromUtf16(row.text));
         QPalette palette = target->palette();
-        palette.setColor(QPalette::WindowText, colourOf(spec.look));
+        palette.setColor(QPalette::WindowText, colourOf(row.look));
         target->setPalette(palette);
     }
 }

@@ -66,10 +66,10 @@ frmPause::frmPause(QWidget* owner) : QDialog(owner), GameForm(this) {
     Label1->setGeometry(textRect);
     Label2->setGeometry(textRect.translated(TwipsToPixels(25), TwipsToPixels(25)));
 
-    for (const ButtonSpec& spec : Buttons)
-        this->*spec.member =
-            AddButton(this, spec.name, QString::fromUtf16(spec.caption),
-                      TwipsRect(spec.left, 960, 1695, 375), [this, handler = spec.handler] {
+    for (const ButtonSpec& row : Buttons)
+        this->*row.member =
+            AddButton(this, row.name, QString::fromUtf16(row.caption),
+                      TwipsRect(row.left, 960, 1695, 375), [this, handler = row.handler] {
                           if (handler)
                               (this->*handler)();
                       });

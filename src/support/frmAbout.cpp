@@ -90,12 +90,12 @@ frmAbout::frmAbout(QWidget* owner) : QDialog(owner), GameForm(this) {
     Image2 = Place(new PictureBox(this), "Image2", TwipsRect(120, 2520, 1725, 1080));
     Image2->setPicture(logo(Image2->size(), QColor(60, 140, 80)));
 
-    for (const TextSpec& spec : Texts) {
-        auto* label = Place(new QLabel(QString::fromUtf16(spec.text), this), spec.name,
-                            TwipsRect(spec.left, spec.top, spec.width, spec.height));
+    for (const TextSpec& row : Texts) {
+        auto* label = Place(new QLabel(QString::fromUtf16(row.text), this), row.name,
+                            TwipsRect(row.left, row.top, row.width, row.height));
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        this->*spec.member = label;
+        this->*row.member = label;
     }
     Label2->setFont(GameFont(WinFont::TimesNewRoman, 14, true));
 

@@ -28,25 +28,25 @@ TownWindow::TownWindow(const TownLayout& layout, QWidget* owner)
     addText(shadow, false)
         ->setObjectName(QString::fromLatin1(layout.heading.name) + QStringLiteral("Shadow"));
     addText(layout.heading, false);
-    for (const TownText& spec : layout.texts)
-        addText(spec, spec.clickable);
+    for (const TownText& row : layout.texts)
+        addText(row, row.clickable);
     QLabel* back = addText(layout.back, true);
     static_cast<ClickableLabel*>(back)->onClick = [this] { hide(); };
 }
 
-QLabel* TownWindow::addText(const TownText& spec, bool clickable) {
+QLabel* TownWindow::addText(const TownText& row, bool clickable) {
     QLabel* label = clickable ? new ClickableLabel(m_background) : new QLabel(m_background);
-    const QString name = QString::fromLatin1(spec.name);
+    const QString name = QString::fromLatin1(row.name);
     if (!name.isEmpty()) {
         label->setObjectName(name);
         m_texts.insert(name, label);
     }
-    label->setText(QString::fromUtf16(spec.text));
-    label->setGeometry(TwipsRect(spec.left, spec.top, spec.width, spec.height));
-    label->setFont(GameFont(spec.font, spec.pointSize, spec.bold));
+    label->setText(QString::fromUtf16(row.text));
+    label->setGeometry(TwipsRect(row.left, row.top, row.width, row.height));
+    label->setFont(GameFont(row.font, row.pointSize, row.bold));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, spec.colour);
+    palette.setColor(QPalette::WindowText, row.colour);
     label->setPalette(palette);
     if (clickable) {
         label->setCursor(Qt::PointingHandCursor);

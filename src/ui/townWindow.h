@@ -65,7 +65,7 @@ protected:
     virtual void Form_Load() {}
 
 private:
-    QLabel* addText(const TownText& spec, bool clickable);
+    QLabel* addText(const TownText& row, bool clickable);
 
     const TownLayout& m_layout;
     PictureBox* m_background;
