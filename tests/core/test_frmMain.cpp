@@ -29,6 +29,26 @@ QAction* menuItem(const QString& menu, const QString& item) {
     return nullptr;
 }
 
+// Moves a file of the program's folder out of the way for as long as it lives.
+class FileAway {
+public:
+    explicit FileAway(const QString& path) : m_path(path), m_away(path + ".away") {
+        QFile::remove(m_away);
+        if (QFile::exists(m_path))
+            QFile::rename(m_path, m_away);
+    }
+    ~FileAway() {
+        QFile::remove(m_path);
+        if (QFile::exists(m_away))
+            QFile::rename(m_away, m_path);
+    }
+    bool isAway() const { return !QFile::exists(m_path); }
+
+private:
+    QString m_path;
+    QString m_away;
+};
+
 } // namespace
 
 class TestFrmMain : public QObject {
@@ -218,13 +238,11 @@ private slots:
 
     void missingHelpFileIsReported() {
         const QString path = AddBackslash(AppFolder()) + QStringLiteral("Readme.txt");
-        const QString hidden = path + QStringLiteral(".away");
-        QFile::remove(hidden);
-        const bool moved = !QFile::exists(path) || QFile::rename(path, hidden);
-        QVERIFY(moved);
-        menuItem("Справка", "Справка")->trigger();
-        if (QFile::exists(hidden))
-            QFile::rename(hidden, path);
+        {
+            FileAway away(path);
+            QVERIFY(away.isAway());
+            menuItem("Справка", "Справка")->trigger();
+        }
         QCOMPARE(scripted().boxes.size(), 1);
         QCOMPARE(scripted().boxes.first().title, QStringLiteral("Ошибка"));
         QCOMPARE(scripted().boxes.first().text,
@@ -235,24 +253,34 @@ private slots:
 
     void helpFileIsShownFromItsCodePage() {
         const QString path = AddBackslash(AppFolder()) + QStringLiteral("License.txt");
-        const QString kept = path + QStringLiteral(".kept");
-        QFile::remove(kept);
-        if (QFile::exists(path))
-            QVERIFY(QFile::rename(path, kept));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(ToCp1251(QStringLiteral("Лицензия\r\nСвободно для всех\r\n")));
-        file.close();
-        menuItem("Справка", "Лицензионное соглашение")->trigger();
-        QFile::remove(path);
-        if (QFile::exists(kept))
-            QFile::rename(kept, path);
+        {
+            FileAway away(path);
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(ToCp1251(QStringLiteral("Лицензия\r\nСвободно для всех\r\n")));
+            file.close();
+            menuItem("Справка", "Лицензионное соглашение")->trigger();
+        }
         QVERIFY(scripted().boxes.isEmpty());
         TextViewer& viewer = TextViewerFor(QStringLiteral("License.txt"));
         QVERIFY(viewer.isVisible());
         QVERIFY(viewer.view()->isReadOnly());
         QVERIFY(viewer.view()->toPlainText().startsWith(QStringLiteral("Лицензия\nСвободно")));
         viewer.hide();
+    }
+
+    void shippedHelpFilesAreRussianText() {
+        for (const char* name : {"Readme.txt", "License.txt"}) {
+            QFile file(AddBackslash(AppFolder()) + QString::fromLatin1(name));
+            QVERIFY2(file.open(QIODevice::ReadOnly), name);
+            const QByteArray bytes = file.readAll();
+            // Windows-1251 with CR LF: every line feed follows a carriage return,
+            // and the Cyrillic text comes back whole.
+            QCOMPARE(bytes.count("\r\n"), bytes.count('\n'));
+            QVERIFY(bytes.count('\n') > 10);
+            QVERIFY(FromCp1251(bytes).contains(QStringLiteral("Quillmoret 1.5")));
+            QVERIFY(FromCp1251(bytes).contains(QStringLiteral("игр")));
+        }
     }
 };
 

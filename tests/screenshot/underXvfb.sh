@@ -23,7 +23,7 @@ size_of() {
 dialog=$(timeout 20 xdotool search --sync --name '^Имя игрока$' | head -n 1) ||
     fail "the name dialog did not appear"
 import -window "$dialog" "${out%.png}-name.png"
-xdotool windowfocus --sync "$dialog"
+timeout 10 xdotool windowfocus --sync "$dialog" || fail "the name dialog did not take the focus"
 # The prompt text is selected, so typing replaces it.
 xdotool type --delay 40 "Tester"
 xdotool key Return
