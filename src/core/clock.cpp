@@ -19,13 +19,6 @@ const char16_t* const MonthNames[] = {u"января",   u"февраля", u"м
                                       u"мая",      u"июня",    u"июля",   u"августа",
                                       u"сентября", u"октября", u"ноября", u"декабря"};
 
-// Events of a game that has just ended (its death or victory message is open,
-// or the next game is being set up) are not run: the clock goes on, but
-// nothing more happens to that game.
-bool eventsHeld() {
-    return GameIsEnding();
-}
-
 } // namespace
 
 ClockHooks& TickHooks() {
@@ -50,6 +43,9 @@ bool IsLastDayOfMonth(const QDate& date) {
     return date.day() == date.daysInMonth();
 }
 
+// Events of a game that has just ended (its death or victory message is open,
+// or the next game is being set up) are not run: the clock goes on, but
+// nothing more happens to that game.
 void tmrTime_Timer() {
     GameState& game = Game();
     // A new game started by an event ends this tick: its remaining steps
@@ -66,7 +62,7 @@ void tmrTime_Timer() {
     if (minute + speed >= 60) {
         minute = minute + speed - 60;
         hour += 1;
-        if (!eventsHeld())
+        if (!GameIsEnding())
             TickHooks().hourly();
         if (!stillSameGame())
             return;
@@ -83,14 +79,14 @@ void tmrTime_Timer() {
         });
     } else {
         game.GameTime = QTime(0, 0);
-        if (!eventsHeld())
+        if (!GameIsEnding())
             TickHooks().daily();
         if (!stillSameGame())
             return;
         // The date is read afresh: ticks that ran nested inside the day's
         // events may have passed midnights of their own.
         const QDate day = game.GameDate;
-        if (IsLastDayOfMonth(day) && !eventsHeld()) {
+        if (IsLastDayOfMonth(day) && !GameIsEnding()) {
             TickHooks().lifeEvents(True);
             if (!stillSameGame())
                 return;
@@ -106,7 +102,7 @@ void tmrTime_Timer() {
     Silently([&] {
         // The rating is asked on every tick, whatever the other conditions say.
         const qint16 rating = TickHooks().rating();
-        if (!eventsHeld() && game.Money > game.WinMoney && game.Work == 12 && rating >= 59)
+        if (!GameIsEnding() && game.Money > game.WinMoney && game.Work == 12 && rating >= 59)
             EndGame(QStringLiteral("Наконец-то"), QStringLiteral("Вы прошли всю игру"),
                     MsgIcon::Exclamation);
     });

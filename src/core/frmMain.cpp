@@ -207,10 +207,9 @@ void frmMain::buildLabels() {
             label->setObjectName(name);
             m_labels.insert(name, label);
         }
+        // Fixed captions get their text and colour once; named labels again at every load.
         label->setText(QString::fromUtf16(row.text));
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, colourOf(row.look));
-        label->setPalette(palette);
+        SetTextColour(label, colourOf(row.look));
     }
     lblGameSpeed = label(QStringLiteral("lblGameSpeed"));
     lblGameLevel = label(QStringLiteral("lblGameLevel"));
@@ -311,9 +310,7 @@ void frmMain::resetToDesign() {
         if (!target)
             continue;
         target->setText(QString::fromUtf16(row.text));
-        QPalette palette = target->palette();
-        palette.setColor(QPalette::WindowText, colourOf(row.look));
-        target->setPalette(palette);
+        SetTextColour(target, colourOf(row.look));
     }
 }
 

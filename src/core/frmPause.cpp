@@ -59,9 +59,7 @@ frmPause::frmPause(QWidget* owner) : QDialog(owner), GameForm(this) {
     for (const auto& [label, role] : copies) {
         label->setFont(font);
         label->setAlignment(Qt::AlignCenter);
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, palette.color(role));
-        label->setPalette(palette);
+        SetTextColour(label, label->palette().color(role));
     }
     Label1->setGeometry(textRect);
     Label2->setGeometry(textRect.translated(TwipsToPixels(25), TwipsToPixels(25)));

@@ -4,6 +4,7 @@
 #include "core/frmMain.h"
 #include "core/newGame.h"
 #include "support/errors.h"
+#include "ui/controls.h"
 #include "ui/ui.h"
 
 #include <QLabel>
@@ -22,6 +23,8 @@ struct VitalRule {
     int deathAtOrBelow;
     const char16_t* deathTitle;
     const char16_t* deathText;
+    // The health death message ends in the time of death.
+    bool deathTextEndsInTime;
 };
 
 const VitalRule HappyRule{&GameState::Happy,
@@ -29,28 +32,25 @@ const VitalRule HappyRule{&GameState::Happy,
                           -100,
                           -75,
                           u"Критический уровень настроения",
-                          u"Вы спрыгнули с 15 этажа и разбились насмерть!!!"};
+                          u"Вы спрыгнули с 15 этажа и разбились насмерть!!!",
+                          false};
 const VitalRule HealthRule{&GameState::Health,
                            &frmMain::lblHealth,
                            -30,
                            -50,
                            u"Дара Тимина",
-                           u"Вы скончались от полученных травм. Время смерти -- "};
+                           u"Вы скончались от полученных травм. Время смерти -- ",
+                           true};
 const VitalRule EatRule{&GameState::EatLevel,
                         &frmMain::lblEat,
                         -20,
                         -35,
                         u"Желаю тебе быть большим и тольстым",
-                        u"Вы умерли голодной смертью!"};
+                        u"Вы умерли голодной смертью!",
+                        false};
 
 QString percent(qint64 value) {
     return Dec(value) + QLatin1Char('%');
-}
-
-void setLabelColour(QLabel* label, const QColor& colour) {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
 }
 
 void setVital(const VitalRule& rule, qint16 value) {
@@ -58,10 +58,10 @@ void setVital(const VitalRule& rule, qint16 value) {
         Game().*rule.field = value;
         QLabel* label = MainForm().*rule.label;
         label->setText(percent(value));
-        setLabelColour(label, value < rule.alarmBelow ? AlarmColour : NormalColour);
+        SetTextColour(label, value < rule.alarmBelow ? AlarmColour : NormalColour);
         if (Game().*rule.field <= rule.deathAtOrBelow) {
             QString text = QString::fromUtf16(rule.deathText);
-            if (&rule == &HealthRule)
+            if (rule.deathTextEndsInTime)
                 text += Game().GameTime.toString(QStringLiteral("HH:mm:ss"));
             EndGame(QString::fromUtf16(rule.deathTitle), text, MsgIcon::Information);
         }

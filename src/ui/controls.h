@@ -1,6 +1,9 @@
 // Small helpers for building a window's controls at their designed places.
 #pragma once
 
+#include <QColor>
+#include <QLabel>
+#include <QPalette>
 #include <QPushButton>
 #include <QRect>
 #include <QString>
@@ -13,6 +16,13 @@ template <class Control> Control* Place(Control* control, const char* name, cons
     control->setObjectName(QString::fromLatin1(name));
     control->setGeometry(place);
     return control;
+}
+
+// Sets the colour a label's text is drawn in.
+inline void SetTextColour(QLabel* label, const QColor& colour) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
 }
 
 // A button that runs its handler when clicked.

@@ -1,6 +1,7 @@
 // The town windows' shared look, built from a table in twips.
 #include "ui/townWindow.h"
 
+#include "ui/controls.h"
 #include "ui/pictureBox.h"
 #include "ui/twips.h"
 
@@ -45,9 +46,7 @@ QLabel* TownWindow::addText(const TownText& row, bool clickable) {
     label->setGeometry(TwipsRect(row.left, row.top, row.width, row.height));
     label->setFont(GameFont(row.font, row.pointSize, row.bold));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, row.colour);
-    label->setPalette(palette);
+    SetTextColour(label, row.colour);
     if (clickable) {
         label->setCursor(Qt::PointingHandCursor);
         auto* clickableLabel = static_cast<ClickableLabel*>(label);
