@@ -76,6 +76,6 @@ int main(int argc, char* argv[]) {
     std::printf("%d game years, %lld ticks per round\n", years, static_cast<long long>(ticks));
     std::printf("bare loop:  %.0f ticks/s\n", bare);
     std::printf("game clock: %.0f ticks/s (%.0f%% of the bare loop)\n", game, 100.0 * game / bare);
-    std::printf("reached %s\n", qPrintable(MainForm().lblTime->text()));
+    std::printf("reached %s\n", qPrintable(Form<frmMain>().lblTime->text()));
     return 0;
 }

@@ -109,7 +109,7 @@ void tmrTime_Timer() {
     if (!stillSameGame())
         return;
 
-    Silently([&] { MainForm().lblTime->setText(GameTimeText(game.GameDate, game.GameTime)); });
+    Silently([&] { Form<frmMain>().lblTime->setText(GameTimeText(game.GameDate, game.GameTime)); });
 }
 
 void SetGameSpeed(qint16 minutesPerTick) {
@@ -129,20 +129,20 @@ void SetGameSpeed(qint16 minutesPerTick) {
         default:
             return;
         }
-        MainForm().lblGameSpeed->setText(QString::fromUtf16(text));
+        Form<frmMain>().lblGameSpeed->setText(QString::fromUtf16(text));
     });
 }
 
 void PauseGame() {
     Guarded([] {
-        MainForm().tmrTime->setEnabled(false);
-        Ui().showModal(&PauseForm());
+        Form<frmMain>().tmrTime->setEnabled(false);
+        Ui().showModal(&Form<frmPause>());
     });
 }
 
 void ResumeGame() {
     Guarded([] {
-        PauseForm().hide();
-        MainForm().tmrTime->setEnabled(true);
+        Form<frmPause>().hide();
+        Form<frmMain>().tmrTime->setEnabled(true);
     });
 }

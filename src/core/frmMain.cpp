@@ -150,20 +150,7 @@ QFont fontOf(Look look) {
     }
 }
 
-frmMain* instance = nullptr;
-
 } // namespace
-
-frmMain& MainForm() {
-    if (!instance)
-        instance = new frmMain;
-    instance->ensureLoaded();
-    return *instance;
-}
-
-frmMain* LoadedMainForm() {
-    return instance && instance->isLoaded() ? instance : nullptr;
-}
 
 frmMain::frmMain() : GameForm(this) {
     setObjectName(QStringLiteral("frmMain"));
@@ -185,8 +172,8 @@ frmMain::frmMain() : GameForm(this) {
 }
 
 frmMain::~frmMain() {
-    if (instance == this)
-        instance = nullptr;
+    if (detail::formInstance<frmMain>() == this)
+        detail::formInstance<frmMain>() = nullptr;
 }
 
 void frmMain::buildLabels() {
@@ -293,7 +280,7 @@ void frmMain::buildMenus() {
     });
     help->addSeparator();
     help->addAction(QStringLiteral("О программе..."), this,
-                    [this] { Silently([this] { Ui().showModal(&AboutForm(this)); }); });
+                    [this] { Silently([this] { Ui().showModal(&Form<frmAbout>()); }); });
 }
 
 QLabel* frmMain::label(const QString& name) const {

@@ -84,8 +84,3 @@ private:
     QHash<QString, QPushButton*> m_buttons;
     bool m_centred = false;
 };
-
-// The main window, loaded first if it is not loaded.
-frmMain& MainForm();
-// The main window if it is loaded, else nothing; never loads it.
-frmMain* LoadedMainForm();

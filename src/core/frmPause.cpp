@@ -14,8 +14,6 @@
 
 namespace {
 
-frmPause* instance = nullptr;
-
 struct ButtonSpec {
     QPushButton* frmPause::*member;
     const char* name;
@@ -33,14 +31,7 @@ const ButtonSpec Buttons[] = {
 
 } // namespace
 
-frmPause& PauseForm() {
-    if (!instance)
-        instance = new frmPause(&MainForm());
-    instance->ensureLoaded();
-    return *instance;
-}
-
-frmPause::frmPause(QWidget* owner) : QDialog(owner), GameForm(this) {
+frmPause::frmPause() : QDialog(nullptr), GameForm(this) {
     setObjectName(QStringLiteral("frmPause"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint);
     setWindowTitle(QString());
@@ -83,7 +74,7 @@ void frmPause::Command1_Click() {
 }
 
 void frmPause::Command3_Click() {
-    Silently([] { MainForm().showMinimized(); });
+    Silently([] { Form<frmMain>().showMinimized(); });
 }
 
 void frmPause::reject() {

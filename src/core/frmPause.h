@@ -10,7 +10,7 @@ class QPushButton;
 
 class frmPause : public QDialog, public GameForm {
 public:
-    explicit frmPause(QWidget* owner);
+    frmPause();
 
     QLabel* Label1;
     QLabel* Label2;
@@ -26,5 +26,3 @@ protected:
     void reject() override;
     void closeEvent(QCloseEvent* event) override;
 };
-
-frmPause& PauseForm();

@@ -16,17 +16,9 @@
 #include <QTimer>
 
 namespace {
-frmPlayerName* instance = nullptr;
 constexpr int DialogWidth = 5400;
 constexpr int DialogHeight = 3240;
 } // namespace
-
-frmPlayerName& PlayerNameForm() {
-    if (!instance)
-        instance = new frmPlayerName;
-    instance->ensureLoaded();
-    return *instance;
-}
 
 frmPlayerName::frmPlayerName() : GameForm(this) {
     setObjectName(QStringLiteral("frmPlayerName"));

@@ -33,5 +33,3 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
-
-frmPlayerName& PlayerNameForm();

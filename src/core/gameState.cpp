@@ -56,7 +56,7 @@ QString percent(qint64 value) {
 void setVital(const VitalRule& rule, qint16 value) {
     Guarded([&] {
         Game().*rule.field = value;
-        QLabel* label = MainForm().*rule.label;
+        QLabel* label = Form<frmMain>().*rule.label;
         label->setText(percent(value));
         SetTextColour(label, value < rule.alarmBelow ? AlarmColour : NormalColour);
         if (Game().*rule.field <= rule.deathAtOrBelow) {
@@ -73,7 +73,7 @@ void setVital(const VitalRule& rule, qint16 value) {
 void SetMoney(qint32 value) {
     Guarded([&] {
         Game().Money = value;
-        MainForm().lblMoney->setText(QLatin1Char('$') + Dec(value));
+        Form<frmMain>().lblMoney->setText(QLatin1Char('$') + Dec(value));
     });
 }
 
@@ -92,14 +92,14 @@ void SetEatLevel(qint16 value) {
 void SetEducation(qint16 value) {
     Guarded([&] {
         Game().Education = value;
-        MainForm().lblEducation->setText(percent(value));
+        Form<frmMain>().lblEducation->setText(percent(value));
     });
 }
 
 void SetStatus(qint16 value) {
     // The label is written before the field is stored: a failure leaves the old rank.
     Guarded([&] {
-        MainForm().lblStatus->setText(StatusName(value));
+        Form<frmMain>().lblStatus->setText(StatusName(value));
         Game().Status = value;
     });
 }
@@ -114,18 +114,18 @@ QString StatusName(qint16 status) {
 
 void ShowMessage(const QString& text) {
     Guarded([&] {
-        MainForm().lblMessage->setText(QString());
+        Form<frmMain>().lblMessage->setText(QString());
         // Every pass appends to whatever the label holds then: a message started
         // during one of these waits clears the line and types its own text, and
         // this one carries on with its remaining letters afterwards.
         for (qsizetype position = 1;; ++position) {
             Ui().wait(100);
-            QLabel* line = MainForm().lblMessage;
+            QLabel* line = Form<frmMain>().lblMessage;
             if (position > text.size())
                 break;
             line->setText(line->text() + text.at(position - 1));
         }
         Ui().wait(2000);
-        MainForm().lblMessage->setText(QString());
+        Form<frmMain>().lblMessage->setText(QString());
     });
 }

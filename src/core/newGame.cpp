@@ -53,7 +53,7 @@ void startNewGame() {
     SetEatLevel(75);
     SetHealth(40);
     SetGameSpeed(30);
-    SetGameLevel(static_cast<qint16>(PlayerNameForm().Combo1->currentIndex()));
+    SetGameLevel(static_cast<qint16>(Form<frmPlayerName>().Combo1->currentIndex()));
     SetStatus(1);
     SetEducation(20);
     game.Married = False;
@@ -63,7 +63,7 @@ void startNewGame() {
     game.Alimony = 0;
     game.GameDate = QDate(2001, 1, 1);
     game.GameTime = QTime(0, 0);
-    frmMain& main = MainForm();
+    frmMain& main = Form<frmMain>();
     main.setWindowTitle(QStringLiteral("Tarnovel Quillmoret 1.5 - ") + game.PlayerName);
     main.show();
     Ui().setOwnerWindow(&main);
@@ -84,7 +84,7 @@ void Main() {
         NewGame();
         // The outer size is the window manager's; what the game fixes is the
         // client area under the menu bar, which gives the same layout.
-        MainForm().fixSize();
+        Form<frmMain>().fixSize();
     });
 }
 
@@ -113,7 +113,7 @@ QString AskPlayerName() {
     });
     game.UnloadingAll = False;
     Ui().setOwnerWindow(nullptr);
-    frmPlayerName& dialog = PlayerNameForm();
+    frmPlayerName& dialog = Form<frmPlayerName>();
     for (;;) {
         Silently([&] { dialog.Text1->selectAll(); });
         Silently([&] { Ui().showModal(&dialog); });
@@ -140,6 +140,6 @@ void SetGameLevel(qint16 level) {
         GameState& game = Game();
         game.WinMoney = Levels[level].winMoney;
         game.GameLevel = level;
-        MainForm().lblGameLevel->setText(QString::fromUtf16(Levels[level].label));
+        Form<frmMain>().lblGameLevel->setText(QString::fromUtf16(Levels[level].label));
     });
 }

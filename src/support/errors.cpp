@@ -1,7 +1,6 @@
 // The central error reporter and the descriptions of the game's error numbers.
 #include "support/errors.h"
 
-#include "support/numeric.h"
 #include "ui/ui.h"
 
 QString ErrorDescription(int number) {
@@ -45,7 +44,7 @@ void ReportError(int number, const QString& description) {
                               "данных! Обратитесь к разработчику! Программа может работать "
                               "некорректно.");
     else
-        text = QStringLiteral("Возникла непредвиденная ошибка № ") + Dec(number) +
+        text = QStringLiteral("Возникла непредвиденная ошибка № ") + QString::number(number) +
                QStringLiteral(" : ") + description +
                QStringLiteral(". Программа может некорректно работать. Обратитесь к "
                               "разработчику!");

@@ -14,8 +14,6 @@
 
 namespace {
 
-frmAbout* instance = nullptr;
-
 struct TextSpec {
     QLabel* frmAbout::*member;
     const char* name;
@@ -70,14 +68,7 @@ QImage logo(const QSize& size, const QColor& screen) {
 
 } // namespace
 
-frmAbout& AboutForm(QWidget* owner) {
-    if (!instance)
-        instance = new frmAbout(owner);
-    instance->ensureLoaded();
-    return *instance;
-}
-
-frmAbout::frmAbout(QWidget* owner) : QDialog(owner), GameForm(this) {
+frmAbout::frmAbout() : QDialog(nullptr), GameForm(this) {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("О Quillmoret 1.5"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |

@@ -12,7 +12,7 @@ class PictureBox;
 
 class frmAbout : public QDialog, public GameForm {
 public:
-    explicit frmAbout(QWidget* owner);
+    frmAbout();
 
     PictureBox* Image1;
     PictureBox* Image2;
@@ -36,5 +36,3 @@ protected:
     void loadForm() override;
     void reject() override;
 };
-
-frmAbout& AboutForm(QWidget* owner);

@@ -4,9 +4,12 @@
 #include "support/numeric.h"
 #include "ui/ui.h"
 
+#include <deque>
+
 namespace {
 
 quint64 state = 0x853C49E6748FEA9BULL;
+std::deque<double> queued;
 
 quint64 mix(quint64 z) {
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
@@ -25,12 +28,31 @@ void RandomizeFromClock() {
 }
 
 double Rnd() {
-    if (const auto scripted = Ui().scriptedUniform())
-        return *scripted;
+    if (!queued.empty()) {
+        const double value = queued.front();
+        queued.pop_front();
+        return value;
+    }
     state += 0x9E3779B97F4A7C15ULL;
     return static_cast<double>(mix(state) >> 11) * 0x1.0p-53;
 }
 
 int Draw(int k) {
     return static_cast<int>(RoundHalfEven(k * Rnd()));
+}
+
+void QueueRnd(double u) {
+    queued.push_back(u);
+}
+
+void QueueDraw(int outcome, int k) {
+    queued.push_back(k == 0 ? 0.0 : double(outcome) / double(k));
+}
+
+int QueuedRndLeft() {
+    return int(queued.size());
+}
+
+void ClearQueuedRnd() {
+    queued.clear();
 }

@@ -12,3 +12,11 @@ void RandomizeFromClock();
 double Rnd();
 // A draw over k outcomes: round-half-to-even(k * u), so 0 to k inclusive.
 int Draw(int k);
+
+// The generator's seam for tests: queued values are what Rnd returns next,
+// in order, before it goes back to the generator.
+void QueueRnd(double u);
+// A draw over k that gives `outcome`: queues the value outcome / k.
+void QueueDraw(int outcome, int k);
+int QueuedRndLeft();
+void ClearQueuedRnd();

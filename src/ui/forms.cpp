@@ -13,6 +13,7 @@ std::vector<GameForm*>& registry() {
     static std::vector<GameForm*> forms;
     return forms;
 }
+bool unloadingAll = false;
 } // namespace
 
 GameForm::GameForm(QWidget* self) : m_self(self) {
@@ -24,7 +25,7 @@ GameForm::~GameForm() {
 }
 
 void GameForm::ensureLoaded() {
-    if (m_loaded)
+    if (m_loaded || unloadingAll)
         return;
     // Marked first: the load handler may use the window's own controls
     // through the accessors that would otherwise load it again.
@@ -43,8 +44,16 @@ void GameForm::unload() {
 void UnloadAllForms() {
     // A copy: unloading a window must not disturb the walk.
     const std::vector<GameForm*> forms = registry();
+    const bool outer = !unloadingAll;
+    unloadingAll = true;
     for (GameForm* form : forms)
         form->unload();
+    if (outer)
+        unloadingAll = false;
+}
+
+bool UnloadingAllForms() {
+    return unloadingAll;
 }
 
 void CentreWindow(QWidget* window, const QRect& over) {

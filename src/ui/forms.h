@@ -15,8 +15,11 @@ public:
     GameForm(const GameForm&) = delete;
     GameForm& operator=(const GameForm&) = delete;
 
+    QWidget* widget() const { return m_self; }
     bool isLoaded() const { return m_loaded; }
-    // Loads the window if it is not loaded; a no-op otherwise.
+    // Loads the window if it is not loaded; a no-op otherwise, and a no-op
+    // while every window is being unloaded, so that an unload handler that
+    // touches another window cannot bring it back in the middle of a new game.
     void ensureLoaded();
     // Hides the window and marks it unloaded, without asking anything.
     void unload();
@@ -32,6 +35,42 @@ private:
 };
 
 void UnloadAllForms();
+// True while UnloadAllForms is walking the windows.
+bool UnloadingAllForms();
+
+namespace detail {
+template <class T> T*& formInstance() {
+    static T* instance = nullptr;
+    return instance;
+}
+template <class T> T& formObject() {
+    T*& instance = formInstance<T>();
+    if (!instance)
+        instance = new T;
+    return *instance;
+}
+} // namespace detail
+
+// The window, created on first use and loaded if it is unloaded. It is not shown.
+template <class T> T& Form() {
+    T& form = detail::formObject<T>();
+    form.ensureLoaded();
+    return form;
+}
+
+// The window if it is loaded, else nothing; never creates or loads it.
+template <class T> T* LoadedForm() {
+    T* instance = detail::formInstance<T>();
+    return instance && instance->isLoaded() ? instance : nullptr;
+}
+
+// For events that work on a window the player may never have opened (the
+// hourly traffic count, the month end's school buttons, a breakdown's
+// refresh): the window's object is created and loaded, which runs its load
+// handler, and stays hidden.
+template <class T> T& LoadHidden() {
+    return Form<T>();
+}
 
 // Places a window's frame centred on a rectangle (the screen, or its owner).
 void CentreWindow(QWidget* window, const QRect& over);

@@ -126,7 +126,7 @@ std::optional<QString> QtBackend::inputBox(const QString& prompt, const QString&
     return dialog.textValue();
 }
 
-void QtBackend::showModal(QWidget* window) {
+void QtBackend::runModal(QWidget* window) {
     QPointer<QWidget> guard(window);
     QEventLoop loop;
     HideWatcher watcher(window, &loop);

@@ -13,7 +13,7 @@ public:
                          MsgButtons buttons) override;
     std::optional<QString> inputBox(const QString& prompt, const QString& title,
                                     const QString& initial) override;
-    void showModal(QWidget* window) override;
+    void runModal(QWidget* window) override;
     void wait(qint64 ms) override;
     qint64 monotonicMs() const override;
     QDateTime systemClock() const override;

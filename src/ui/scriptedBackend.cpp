@@ -33,7 +33,8 @@ private:
 MsgAnswer ScriptedBackend::messageBox(const QString& text, const QString& title, MsgIcon icon,
                                       MsgButtons buttons) {
     boxes.append({text, title, icon, buttons, m_now});
-    BoxAnswer answer{buttons == MsgButtons::YesNo ? MsgAnswer::Yes : MsgAnswer::Ok, 0, {}};
+    BoxAnswer answer{
+        buttons == MsgButtons::YesNo ? MsgAnswer::Yes : MsgAnswer::Ok, DefaultHoldMs, {}};
     if (!m_boxAnswers.empty()) {
         answer = std::move(m_boxAnswers.front());
         m_boxAnswers.pop_front();
@@ -47,27 +48,36 @@ MsgAnswer ScriptedBackend::messageBox(const QString& text, const QString& title,
 std::optional<QString> ScriptedBackend::inputBox(const QString& prompt, const QString& title,
                                                  const QString& initial) {
     inputs.append({prompt, title, initial});
-    if (m_inputAnswers.empty())
+    if (m_inputAnswers.empty()) {
+        wait(DefaultHoldMs);
         return std::nullopt;
+    }
     InputAnswer answer = std::move(m_inputAnswers.front());
     m_inputAnswers.pop_front();
     wait(answer.holdMs);
     return answer.text;
 }
 
-void ScriptedBackend::showModal(QWidget* window) {
+void ScriptedBackend::runModal(QWidget* window) {
     modalsShown.append(window->objectName());
-    if (m_modalActions.empty())
-        qFatal("Modal window %s opened with nothing scripted for it",
-               qPrintable(window->objectName()));
-    auto action = std::move(m_modalActions.front());
-    m_modalActions.pop_front();
     window->setWindowModality(Qt::ApplicationModal);
     window->show();
+    if (m_modalActions.empty()) {
+        wait(DefaultHoldMs);
+        if (!window->isHidden())
+            window->close();
+        // A window that refuses to be closed so is hidden all the same: the
+        // test did not say what the player does in it.
+        if (!window->isHidden())
+            window->hide();
+        return;
+    }
+    auto action = std::move(m_modalActions.front());
+    m_modalActions.pop_front();
     action(*window);
-    // A player who does nothing else closes the window.
     if (!window->isHidden())
-        window->hide();
+        qFatal("Modal window \"%s\" (%s) is still open after its scripted action",
+               qPrintable(window->windowTitle()), qPrintable(window->objectName()));
 }
 
 void ScriptedBackend::wait(qint64 ms) {
@@ -105,14 +115,6 @@ std::unique_ptr<UiTimer> ScriptedBackend::createTimer(int intervalMs,
     return std::make_unique<Timer>(*this, record);
 }
 
-std::optional<double> ScriptedBackend::scriptedUniform() {
-    if (m_uniforms.empty())
-        return std::nullopt;
-    const double value = m_uniforms.front();
-    m_uniforms.pop_front();
-    return value;
-}
-
 void ScriptedBackend::exitProgram() {
     throw ProgramExit{};
 }
@@ -127,10 +129,6 @@ void ScriptedBackend::answerInput(std::optional<QString> text, qint64 holdMs) {
 
 void ScriptedBackend::onModal(std::function<void(QWidget&)> action) {
     m_modalActions.push_back(std::move(action));
-}
-
-void ScriptedBackend::queueUniform(double value) {
-    m_uniforms.push_back(value);
 }
 
 void ScriptedBackend::clearRecords() {

@@ -32,22 +32,28 @@ public:
                          MsgButtons buttons) override;
     std::optional<QString> inputBox(const QString& prompt, const QString& title,
                                     const QString& initial) override;
-    void showModal(QWidget* window) override;
+    void runModal(QWidget* window) override;
     void wait(qint64 ms) override;
     qint64 monotonicMs() const override { return m_now; }
     QDateTime systemClock() const override;
     std::unique_ptr<UiTimer> createTimer(int intervalMs, std::function<void()> onTick) override;
-    std::optional<double> scriptedUniform() override;
     [[noreturn]] void exitProgram() override;
 
-    // The script. Each queue is answered in order; a box with no answer
-    // queued gets its first button at once, an input box with none is cancelled.
+    // How long a player who was given no script looks at a box or a modal
+    // window before closing it: a few ticks, so that ticks nest under every
+    // box in every test, as they do in the real game.
+    static constexpr qint64 DefaultHoldMs = 750;
+
+    // The script. Each queue is answered in order. A box with no answer
+    // queued is held for DefaultHoldMs and answered with its first button;
+    // an input box with none is held as long and then cancelled.
     void answerBox(MsgAnswer answer, qint64 holdMs = 0, std::function<void()> whileOpen = {});
     void answerInput(std::optional<QString> text, qint64 holdMs = 0);
-    // What the player does while the next modal window is open. A window with
-    // nothing scripted is a test mistake and aborts, rather than hanging.
+    // What the player does while the next modal window is open. The action
+    // must close the window: one still open when it returns fails the test.
+    // A window with nothing scripted is held for DefaultHoldMs and then
+    // closed as with its title-bar button.
     void onModal(std::function<void(QWidget&)> action);
-    void queueUniform(double value);
     void setSystemClock(const QDateTime& at) { m_systemClock = at; }
 
     // Lets virtual time pass in the outer event loop.
@@ -80,5 +86,4 @@ private:
     std::deque<BoxAnswer> m_boxAnswers;
     std::deque<InputAnswer> m_inputAnswers;
     std::deque<std::function<void(QWidget&)>> m_modalActions;
-    std::deque<double> m_uniforms;
 };

@@ -1,7 +1,10 @@
 // Holds the backend that the rest of the game talks to.
 #include "ui/ui.h"
 
+#include <QWidget>
 #include <QtGlobal>
+
+#include <algorithm>
 
 namespace {
 std::unique_ptr<UiBackend>& backendSlot() {
@@ -19,6 +22,31 @@ UiBackend& Ui() {
 
 void SetUiBackend(std::unique_ptr<UiBackend> backend) {
     backendSlot() = std::move(backend);
+}
+
+QWidget* UiBackend::ownerWindow() const {
+    return m_modalStack.empty() ? m_owner : m_modalStack.back();
+}
+
+bool UiBackend::isOpenModally(const QWidget* window) const {
+    return std::find(m_modalStack.begin(), m_modalStack.end(), window) != m_modalStack.end();
+}
+
+void UiBackend::showModal(QWidget* window) {
+    // A window already open further out is not opened again: a nested exec
+    // of the same window would return only when the outer one closes.
+    if (!window || isOpenModally(window))
+        return;
+    QWidget* owner = ownerWindow();
+    if (owner && owner != window && window->parentWidget() != owner)
+        window->setParent(owner, window->windowFlags());
+    m_modalStack.push_back(window);
+    struct Pop {
+        std::vector<QWidget*>& stack;
+        QWidget* window;
+        ~Pop() { std::erase(stack, window); }
+    } pop{m_modalStack, window};
+    runModal(window);
 }
 
 MsgAnswer MsgBox(const QString& text, const QString& title, MsgIcon icon, MsgButtons buttons) {

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QWidget;
 
@@ -34,24 +35,33 @@ public:
     // Empty when the player cancels.
     virtual std::optional<QString> inputBox(const QString& prompt, const QString& title,
                                             const QString& initial) = 0;
-    // Shows the window modally and returns once it has been hidden.
-    virtual void showModal(QWidget* window) = 0;
+    // Shows the window modally over the innermost modal window (or the owner
+    // window) and returns once it has been hidden. A window that is already
+    // open modally is not opened again: the call returns at once.
+    void showModal(QWidget* window);
     // Returns after the given time has passed; events and ticks keep running meanwhile.
     virtual void wait(qint64 ms) = 0;
     virtual qint64 monotonicMs() const = 0;
     virtual QDateTime systemClock() const = 0;
     virtual std::unique_ptr<UiTimer> createTimer(int intervalMs, std::function<void()> onTick) = 0;
-    // A scripted next value of the game's uniform generator, if a test queued one.
-    virtual std::optional<double> scriptedUniform() { return std::nullopt; }
     // Ends the program at once.
     [[noreturn]] virtual void exitProgram() = 0;
 
-    // The window that message boxes and modal windows belong to.
+    // The window that message boxes and modal windows belong to when no modal
+    // window is open: the main window once a game runs.
     void setOwnerWindow(QWidget* owner) { m_owner = owner; }
-    QWidget* ownerWindow() const { return m_owner; }
+    // The innermost open modal window, or the owner window.
+    QWidget* ownerWindow() const;
+    bool isOpenModally(const QWidget* window) const;
+    int modalDepth() const { return int(m_modalStack.size()); }
+
+protected:
+    // Runs the window modally until it has been hidden.
+    virtual void runModal(QWidget* window) = 0;
 
 private:
     QWidget* m_owner = nullptr;
+    std::vector<QWidget*> m_modalStack;
 };
 
 UiBackend& Ui();

@@ -56,7 +56,7 @@ private slots:
         QCOMPARE(scripted().inputs.first().prompt, QStringLiteral("Введите чит:"));
         QCOMPARE(scripted().inputs.first().title, QStringLiteral("Quillmoret 1.5"));
         QCOMPARE(scripted().inputs.first().initial, QString());
-        QCOMPARE(MainForm().findChild<QLabel*>(label)->text(), shown);
+        QCOMPARE(Form<frmMain>().findChild<QLabel*>(label)->text(), shown);
         QVERIFY(scripted().boxes.isEmpty());
     }
 
@@ -73,12 +73,12 @@ private slots:
             scripted().answerInput(QStringLiteral("RASKET"));
             EnterCheat();
         }
-        QCOMPARE(MainForm().lblHealth->text(), QStringLiteral("140%"));
+        QCOMPARE(Form<frmMain>().lblHealth->text(), QStringLiteral("140%"));
         SetStatus(8);
         scripted().answerInput(QStringLiteral("FESKOLD"));
         EnterCheat();
         QCOMPARE(Game().Status, qint16(9));
-        QCOMPARE(MainForm().lblStatus->text(), QString());
+        QCOMPARE(Form<frmMain>().lblStatus->text(), QString());
         scripted().answerInput(QStringLiteral("FESKOLD"));
         EnterCheat();
         QCOMPARE(Game().Status, qint16(10));
@@ -97,7 +97,7 @@ private slots:
         EnterCheat();
         QCOMPARE(Game().Money, 2147483647 - 100);
         QCOMPARE(Game().Education, qint16(32760));
-        QCOMPARE(MainForm().lblEducation->text(), QStringLiteral("32760%"));
+        QCOMPARE(Form<frmMain>().lblEducation->text(), QStringLiteral("32760%"));
         QCOMPARE(scripted().boxes.size(), 1);
         QVERIFY(scripted().boxes.first().text.startsWith(
             QStringLiteral("Возникла непредвиденная ошибка № 6 : ")));

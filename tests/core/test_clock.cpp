@@ -93,7 +93,7 @@ private slots:
         QCOMPARE(log.calls, calls);
         QCOMPARE(Game().GameDate, newDate);
         QCOMPARE(Game().GameTime, newTime);
-        QCOMPARE(MainForm().lblTime->text(), GameTimeText(newDate, newTime));
+        QCOMPARE(Form<frmMain>().lblTime->text(), GameTimeText(newDate, newTime));
     }
 
     void timeLabelText() {
@@ -147,9 +147,9 @@ private slots:
         SetGameSpeed(60);
         SetGameSpeed(20);
         QCOMPARE(Game().GameSpeed, qint16(20));
-        QCOMPARE(MainForm().lblGameSpeed->text(), QStringLiteral("Скорость игры: Быстрая"));
+        QCOMPARE(Form<frmMain>().lblGameSpeed->text(), QStringLiteral("Скорость игры: Быстрая"));
         SetGameSpeed(15);
-        QCOMPARE(MainForm().lblGameSpeed->text(), QStringLiteral("Скорость игры: Медленная"));
+        QCOMPARE(Form<frmMain>().lblGameSpeed->text(), QStringLiteral("Скорость игры: Медленная"));
     }
 
     void pauseStopsTheClock() {
@@ -163,7 +163,7 @@ private slots:
         PauseGame();
         QCOMPARE(scripted().modalsShown, QStringList{"frmPause"});
         QCOMPARE(duringPause, QTime(10, 0));
-        QVERIFY(PauseForm().isHidden());
+        QVERIFY(Form<frmPause>().isHidden());
         scripted().advance(250);
         QCOMPARE(Game().GameTime, QTime(10, 30));
     }

@@ -15,7 +15,7 @@
 namespace {
 
 QMenu* menuNamed(const QString& title) {
-    for (QAction* action : MainForm().menuBar()->actions())
+    for (QAction* action : Form<frmMain>().menuBar()->actions())
         if (action->text() == title)
             return action->menu();
     return nullptr;
@@ -79,7 +79,7 @@ private slots:
     void geometryFromTwips() {
         QFETCH(QString, control);
         QFETCH(QRect, pixels);
-        auto* widget = MainForm().findChild<QWidget*>(control);
+        auto* widget = Form<frmMain>().findChild<QWidget*>(control);
         QVERIFY(widget);
         const QRect geometry = widget->geometry();
         QCOMPARE(geometry.topLeft(), pixels.topLeft());
@@ -89,11 +89,11 @@ private slots:
             QCOMPARE(geometry.height(), pixels.height());
         QVERIFY(geometry.height() >= widget->fontMetrics().height() ||
                 !qobject_cast<QLabel*>(widget));
-        QCOMPARE(MainForm().client()->size(), QSize(434, 465));
+        QCOMPARE(Form<frmMain>().client()->size(), QSize(434, 465));
     }
 
     void designTextsAndColoursAfterNewGame() {
-        frmMain& main = MainForm();
+        frmMain& main = Form<frmMain>();
         const QColor green(192, 255, 192);
         QCOMPARE(main.lblhard[CPU]->text(), QStringLiteral("%CPU%"));
         QCOMPARE(main.lblhard[PRINTER]->text(), QStringLiteral("%PRINTER%"));
@@ -129,11 +129,11 @@ private slots:
                 QTest::mouseClick(static_cast<frmPause&>(window).Command1, Qt::LeftButton);
             });
         // Typed while a button, not the window, has the focus.
-        QTest::sendKeyEvent(QTest::Click, MainForm().cmdShop, Qt::Key_unknown, typed,
+        QTest::sendKeyEvent(QTest::Click, Form<frmMain>().cmdShop, Qt::Key_unknown, typed,
                             Qt::NoModifier);
         QCOMPARE(scripted().modalsShown, pauses ? QStringList{"frmPause"} : QStringList{});
         QCOMPARE(scripted().inputs.size(), asksCheat ? 1 : 0);
-        QVERIFY(MainForm().tmrTime->isEnabled());
+        QVERIFY(Form<frmMain>().tmrTime->isEnabled());
     }
 
     void pauseWindowStaysOpenUntilResumed() {
@@ -141,12 +141,12 @@ private slots:
         scripted().onModal([&](QWidget& window) {
             auto& pause = static_cast<frmPause&>(window);
             QTest::mouseClick(pause.Command2, Qt::LeftButton);
-            stillOpenAfterSave = pause.isVisible() && !MainForm().tmrTime->isEnabled();
+            stillOpenAfterSave = pause.isVisible() && !Form<frmMain>().tmrTime->isEnabled();
             QTest::mouseClick(pause.Command1, Qt::LeftButton);
         });
         PauseGame();
         QVERIFY(stillOpenAfterSave);
-        QVERIFY(MainForm().tmrTime->isEnabled());
+        QVERIFY(Form<frmMain>().tmrTime->isEnabled());
     }
 
     void closingAsksAndEnds_data() {
@@ -157,7 +157,7 @@ private slots:
     void closingAsksAndEnds() {
         QFETCH(int, answer);
         scripted().answerBox(MsgAnswer(answer));
-        QVERIFY_THROWS_EXCEPTION(ProgramExit, MainForm().Form_Unload());
+        QVERIFY_THROWS_EXCEPTION(ProgramExit, Form<frmMain>().Form_Unload());
         QCOMPARE(scripted().boxes.size(), 1);
         QCOMPARE(scripted().boxes.first().title, QStringLiteral("Вопрос"));
         QCOMPARE(scripted().boxes.first().text, QStringLiteral("Сохранить игру сейчас???"));
@@ -166,7 +166,7 @@ private slots:
     }
 
     void resizingSnapsBack() {
-        frmMain& main = MainForm();
+        frmMain& main = Form<frmMain>();
         const QSize fixed = main.size();
         main.resize(fixed + QSize(60, 40));
         QCOMPARE(main.size(), fixed);
@@ -184,7 +184,7 @@ private slots:
             {"Справка", {"Справка", "Лицензионное соглашение", "", "О программе..."}},
         };
         QStringList titles;
-        for (QAction* action : MainForm().menuBar()->actions())
+        for (QAction* action : Form<frmMain>().menuBar()->actions())
             titles << action->text();
         QStringList expectedTitles;
         for (const auto& [title, items] : menus) {
@@ -202,7 +202,7 @@ private slots:
     void speedMenu() {
         menuItem("Скорость игры", "Быстрый")->trigger();
         QCOMPARE(Game().GameSpeed, qint16(60));
-        QCOMPARE(MainForm().lblGameSpeed->text(), QStringLiteral("Скорость игры: Быстрая"));
+        QCOMPARE(Form<frmMain>().lblGameSpeed->text(), QStringLiteral("Скорость игры: Быстрая"));
         menuItem("Скорость игры", "Нормальный")->trigger();
         QCOMPARE(Game().GameSpeed, qint16(30));
     }
@@ -225,7 +225,7 @@ private slots:
         QFETCH(int, browser);
         Game().HardLevel[COMM] = qint16(modem);
         Game().SoftLevel[BROWSER] = qint16(browser);
-        QTest::mouseClick(MainForm().cmdInInet, Qt::LeftButton);
+        QTest::mouseClick(Form<frmMain>().cmdInInet, Qt::LeftButton);
         Game().HardLevel[COMM] = 0;
         Game().SoftLevel[BROWSER] = 0;
         QCOMPARE(scripted().boxes.size(), 1);

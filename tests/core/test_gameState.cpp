@@ -17,10 +17,10 @@ Setter setterNamed(const QString& name) {
 
 QLabel* labelNamed(const QString& name) {
     if (name == QLatin1String("happy"))
-        return MainForm().lblHappy;
+        return Form<frmMain>().lblHappy;
     if (name == QLatin1String("health"))
-        return MainForm().lblHealth;
-    return MainForm().lblEat;
+        return Form<frmMain>().lblHealth;
+    return Form<frmMain>().lblEat;
 }
 
 // Samples the message line every 100 ms, half-way between the ticker's steps.
@@ -37,7 +37,7 @@ struct LineSampler {
     }
     void sample() {
         const qint64 at = scripted().monotonicMs() - m_start;
-        samples.insert(at, MainForm().lblMessage->text());
+        samples.insert(at, Form<frmMain>().lblMessage->text());
         if (m_extra)
             m_extra(at);
     }
@@ -137,21 +137,21 @@ private slots:
 
     void moneyAndRankLabels() {
         SetMoney(-20);
-        QCOMPARE(MainForm().lblMoney->text(), QStringLiteral("$-20"));
+        QCOMPARE(Form<frmMain>().lblMoney->text(), QStringLiteral("$-20"));
         SetStatus(8);
-        QCOMPARE(MainForm().lblStatus->text(), QStringLiteral("PROF"));
+        QCOMPARE(Form<frmMain>().lblStatus->text(), QStringLiteral("PROF"));
         SetStatus(9);
         QCOMPARE(Game().Status, qint16(9));
-        QCOMPARE(MainForm().lblStatus->text(), QString());
+        QCOMPARE(Form<frmMain>().lblStatus->text(), QString());
         SetStatus(0);
-        QCOMPARE(MainForm().lblStatus->text(), QString());
+        QCOMPARE(Form<frmMain>().lblStatus->text(), QString());
         QVERIFY(scripted().boxes.isEmpty());
     }
 
     void tickerTypesLetterByLetter() {
         LineSampler sampler;
         const qint64 start = scripted().monotonicMs();
-        MainForm().lblMessage->setText(QStringLiteral("old"));
+        Form<frmMain>().lblMessage->setText(QStringLiteral("old"));
         ShowMessage(QStringLiteral("AB"));
         // n + 1 waits of 0.1 s, then 2 s.
         QCOMPARE(scripted().monotonicMs() - start, qint64(2300));
@@ -159,15 +159,15 @@ private slots:
         QCOMPARE(sampler.samples.value(150), QStringLiteral("A"));
         QCOMPARE(sampler.samples.value(250), QStringLiteral("AB"));
         QCOMPARE(sampler.samples.value(2250), QStringLiteral("AB"));
-        QCOMPARE(MainForm().lblMessage->text(), QString());
+        QCOMPARE(Form<frmMain>().lblMessage->text(), QString());
     }
 
     void emptyMessageWaitsAndClears() {
         const qint64 start = scripted().monotonicMs();
-        MainForm().lblMessage->setText(QStringLiteral("old"));
+        Form<frmMain>().lblMessage->setText(QStringLiteral("old"));
         ShowMessage(QString());
         QCOMPARE(scripted().monotonicMs() - start, qint64(2100));
-        QCOMPARE(MainForm().lblMessage->text(), QString());
+        QCOMPARE(Form<frmMain>().lblMessage->text(), QString());
     }
 
     void secondMessageTakesOverTheLine() {
@@ -188,7 +188,7 @@ private slots:
         QCOMPARE(sampler.samples.value(2550), QStringLiteral("B"));
         QCOMPARE(sampler.samples.value(4450), QStringLiteral("B"));
         QCOMPARE(scripted().monotonicMs() - start, qint64(4550));
-        QCOMPARE(MainForm().lblMessage->text(), QString());
+        QCOMPARE(Form<frmMain>().lblMessage->text(), QString());
     }
 };
 

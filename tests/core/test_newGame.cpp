@@ -64,7 +64,7 @@ private slots:
             initialText = dialog.Text1->text();
             initialSelection = dialog.Text1->selectedText();
             initialLevel = dialog.Combo1->currentText();
-            mainWindowClosed = LoadedMainForm() == nullptr;
+            mainWindowClosed = LoadedForm<frmMain>() == nullptr;
             scripted().advance(2000);
             timeWhileAsking = Game().GameTime;
             dialog.Text1->setText(QStringLiteral("Маша"));
@@ -78,7 +78,7 @@ private slots:
         QVERIFY(mainWindowClosed);
         QCOMPARE(timeWhileAsking, QTime(7, 0)); // no clock while the dialog is open
 
-        frmMain& main = MainForm();
+        frmMain& main = Form<frmMain>();
         QVERIFY(main.isVisible());
         QCOMPARE(main.windowTitle(), QStringLiteral("Tarnovel Quillmoret 1.5 - Маша"));
         const QList<std::pair<QLabel*, QString>> labels = {
@@ -121,14 +121,14 @@ private slots:
         startGame(QStringLiteral("Вася"), level == 1 ? 0 : 1);
         // The difficulty menu applies the level at once during a game.
         QMenu* menu = nullptr;
-        for (QAction* action : MainForm().menuBar()->actions())
+        for (QAction* action : Form<frmMain>().menuBar()->actions())
             if (action->text() == QStringLiteral("Уровень игры"))
                 menu = action->menu();
         QVERIFY(menu);
         menu->actions().at(level)->trigger();
         QCOMPARE(Game().GameLevel, qint16(level));
         QCOMPARE(Game().WinMoney, qint16(winMoney));
-        QCOMPARE(MainForm().lblGameLevel->text(), label);
+        QCOMPARE(Form<frmMain>().lblGameLevel->text(), label);
     }
 
     void noLevelChosenFallsBackToNormal() {
@@ -205,7 +205,7 @@ private slots:
 
     void newGameFromInsideTheTickKeepsTheWindow() {
         startGame(QStringLiteral("Первый"));
-        QPointer<frmMain> before(&MainForm());
+        QPointer<frmMain> before(&Form<frmMain>());
         TickHooks().rating = [] { return qint16(59); };
         Game().Money = 20000;
         Game().Work = 12;
@@ -214,8 +214,8 @@ private slots:
         Game().Work = 0;
         QCOMPARE(Game().PlayerName, QStringLiteral("Второй"));
         QVERIFY(before);
-        QCOMPARE(before.data(), &MainForm());
-        QVERIFY(MainForm().isVisible());
+        QCOMPARE(before.data(), &Form<frmMain>());
+        QVERIFY(Form<frmMain>().isVisible());
     }
 };
 

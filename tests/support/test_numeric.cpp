@@ -90,8 +90,8 @@ private slots:
     }
 
     void scriptedValuesComeFirst() {
-        m_backend->queueUniform(0.5);
-        m_backend->queueUniform(0.07);
+        QueueRnd(0.5);
+        QueueRnd(0.07);
         QCOMPARE(Draw(25), 12); // 12.5 rounds to even
         QCOMPARE(Draw(50), 4);  // 3.5 rounds to even
     }

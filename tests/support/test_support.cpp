@@ -118,7 +118,7 @@ private slots:
     }
 
     void aboutBox() {
-        frmAbout& about = AboutForm(nullptr);
+        frmAbout& about = Form<frmAbout>();
         QCOMPARE(about.windowTitle(), QStringLiteral("О Quillmoret 1.5"));
         QCOMPARE(about.size(), QSize(355, 316));
         QCOMPARE(about.Label1->text(), QStringLiteral("Tarnovel"));

@@ -28,7 +28,7 @@ private slots:
     void typedNameShowsTheMainWindow() {
         bool dialogSeen = false;
         QTimer::singleShot(100, [&] {
-            frmPlayerName& dialog = PlayerNameForm();
+            frmPlayerName& dialog = Form<frmPlayerName>();
             dialogSeen = dialog.isVisible();
             // The prompt is selected, so typing replaces it.
             QTest::keyClicks(dialog.Text1, QStringLiteral("Vasya"));
@@ -36,8 +36,8 @@ private slots:
         });
         NewGame();
         QVERIFY(dialogSeen);
-        QVERIFY(PlayerNameForm().isHidden());
-        frmMain& main = MainForm();
+        QVERIFY(Form<frmPlayerName>().isHidden());
+        frmMain& main = Form<frmMain>();
         QVERIFY(main.isVisible());
         QCOMPARE(main.windowTitle(), QStringLiteral("Tarnovel Quillmoret 1.5 - Vasya"));
         QCOMPARE(main.lblMoney->text(), QStringLiteral("$15"));

@@ -50,10 +50,10 @@ private slots:
         QCOMPARE(ticks, 4); // the box stayed open for a second
         QCOMPARE(m_backend->boxes.size(), 1);
         QCOMPARE(m_backend->boxes.first().title, QStringLiteral("Вопрос"));
-        // Nothing scripted: the first button, at once.
+        // Nothing scripted: the first button, after a few ticks ran under the box.
         QCOMPARE(m_backend->messageBox("x", "y", MsgIcon::Question, MsgButtons::YesNo),
                  MsgAnswer::Yes);
-        QCOMPARE(ticks, 4);
+        QCOMPARE(ticks, 4 + int(ScriptedBackend::DefaultHoldMs / 250));
     }
 
     void inputBoxesAndModalWindows() {
@@ -63,11 +63,54 @@ private slots:
         QWidget window;
         window.setObjectName("frmTest");
         bool visibleWhileOpen = false;
-        m_backend->onModal([&](QWidget& shown) { visibleWhileOpen = shown.isVisible(); });
+        m_backend->onModal([&](QWidget& shown) {
+            visibleWhileOpen = shown.isVisible();
+            shown.hide();
+        });
         m_backend->showModal(&window);
         QVERIFY(visibleWhileOpen);
         QVERIFY(window.isHidden());
         QCOMPARE(m_backend->modalsShown, QStringList{"frmTest"});
+    }
+
+    void unscriptedWindowLetsTicksRunThenCloses() {
+        int ticks = 0;
+        auto timer = m_backend->createTimer(250, [&] { ++ticks; });
+        timer->setEnabled(true);
+        QWidget window;
+        m_backend->showModal(&window);
+        QVERIFY(window.isHidden());
+        QCOMPARE(ticks, int(ScriptedBackend::DefaultHoldMs / 250));
+    }
+
+    void modalStackOwnsBoxesAndRefusesReentry() {
+        QWidget main;
+        m_backend->setOwnerWindow(&main);
+        QWidget outer;
+        QWidget inner;
+        QWidget* ownerInside = nullptr;
+        int innerOpenedAgain = 0;
+        m_backend->onModal([&](QWidget& shown) {
+            ownerInside = m_backend->ownerWindow();
+            m_backend->onModal([&](QWidget& second) {
+                QCOMPARE(second.parentWidget(), &outer);
+                // The outer window is open further out: opening it again returns at once.
+                m_backend->showModal(&outer);
+                ++innerOpenedAgain;
+                second.hide();
+            });
+            m_backend->showModal(&inner);
+            shown.hide();
+        });
+        m_backend->showModal(&outer);
+        QCOMPARE(ownerInside, &outer);
+        QCOMPARE(outer.parentWidget(), &main);
+        QCOMPARE(innerOpenedAgain, 1);
+        QCOMPARE(m_backend->modalsShown, QStringList({"", ""}));
+        QCOMPARE(m_backend->ownerWindow(), &main);
+        QCOMPARE(m_backend->modalDepth(), 0);
+        inner.setParent(nullptr);
+        outer.setParent(nullptr);
     }
 
 private:
