@@ -8,8 +8,11 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    // The program's name for the window manager's grouping and the task list.
+    // No display name: the toolkit would append it to every window title, and
+    // each window's title is its own text and nothing more.
     QApplication::setApplicationName(QStringLiteral("Quillmoret"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Quillmoret 1.5"));
+    QApplication::setDesktopFileName(QStringLiteral("quillmoret"));
     // The program ends from the game's own handlers, never by its last window closing.
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
