@@ -44,9 +44,11 @@ inline QColor textColour(const QLabel* label) {
     return label->palette().color(QPalette::WindowText);
 }
 
-// Puts the clock's hooks back to the game's own after a test replaced them.
+// Puts the clock's and the commands' hooks back to the game's own after a
+// test replaced them.
 inline void restoreHooks() {
     TickHooks() = ClockHooks{};
+    GameCommands() = CommandHooks{};
 }
 
 // True when every scripted answer was used: a leftover one would answer a box

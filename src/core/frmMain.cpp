@@ -6,6 +6,7 @@
 #include "core/clock.h"
 #include "core/gameState.h"
 #include "core/helpFiles.h"
+#include "core/hooks.h"
 #include "core/newGame.h"
 #include "support/errors.h"
 #include "support/frmAbout.h"
@@ -344,7 +345,8 @@ void frmMain::Form_Unload() {
         return;
     const MsgAnswer answer = MsgBox(QStringLiteral("Сохранить игру сейчас???"),
                                     QStringLiteral("Вопрос"), MsgIcon::Question, MsgButtons::YesNo);
-    (void)answer;
+    if (answer == MsgAnswer::Yes)
+        Silently(GameCommands().saveGame);
     Ui().exitProgram();
 }
 

@@ -3,7 +3,9 @@
 
 #include "core/clock.h"
 #include "core/frmMain.h"
+#include "core/hooks.h"
 #include "support/errors.h"
+#include "ui/classicLook.h"
 #include "ui/controls.h"
 #include "ui/fonts.h"
 #include "ui/twips.h"
@@ -22,11 +24,11 @@ struct ButtonSpec {
     void (frmPause::*handler)();
 };
 
-// "Сохранить игру" leaves the game paused; saving itself comes with the saved games.
+// "Сохранить игру" leaves the game paused.
 const ButtonSpec Buttons[] = {
     {&frmPause::Command3, "Command3", u"Свернуть игру", 120, &frmPause::Command3_Click},
     {&frmPause::Command1, "Command1", u"Продолжить", 1920, &frmPause::Command1_Click},
-    {&frmPause::Command2, "Command2", u"Сохранить игру", 3720, nullptr},
+    {&frmPause::Command2, "Command2", u"Сохранить игру", 3720, &frmPause::Command2_Click},
 };
 
 } // namespace
@@ -36,6 +38,9 @@ frmPause::frmPause() : QDialog(nullptr), GameForm(this) {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint);
     setWindowTitle(QString());
     setFixedSize(TwipsSize(5550, 1455));
+    // The engraving needs the classic dialog colours: on a style's own light
+    // face a white highlight over a light shadow all but disappears.
+    setPalette(ClassicPalette(palette()));
 
     // Drawn twice for an engraved look: the highlight copy lies over the
     // shadow copy, 25 twips lower and further right.
@@ -56,12 +61,9 @@ frmPause::frmPause() : QDialog(nullptr), GameForm(this) {
     Label2->setGeometry(textRect.translated(TwipsToPixels(25), TwipsToPixels(25)));
 
     for (const ButtonSpec& row : Buttons)
-        this->*row.member =
-            AddButton(this, row.name, QString::fromUtf16(row.caption),
-                      TwipsRect(row.left, 960, 1695, 375), [this, handler = row.handler] {
-                          if (handler)
-                              (this->*handler)();
-                      });
+        this->*row.member = AddButton(this, row.name, QString::fromUtf16(row.caption),
+                                      TwipsRect(row.left, 960, 1695, 375),
+                                      [this, handler = row.handler] { (this->*handler)(); });
 }
 
 void frmPause::loadForm() {
@@ -69,8 +71,19 @@ void frmPause::loadForm() {
         CentreWindow(this, owner->geometry());
 }
 
+void frmPause::showEvent(QShowEvent* event) {
+    // Enter and Space, the keys a player presses to go on, go on with the game.
+    Command1->setDefault(true);
+    Command1->setFocus();
+    QDialog::showEvent(event);
+}
+
 void frmPause::Command1_Click() {
     ResumeGame();
+}
+
+void frmPause::Command2_Click() {
+    Silently(GameCommands().saveGame);
 }
 
 void frmPause::Command3_Click() {

@@ -19,10 +19,12 @@ public:
     QPushButton* Command3;
 
     void Command1_Click();
+    void Command2_Click();
     void Command3_Click();
 
 protected:
     void loadForm() override;
     void reject() override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 };

@@ -5,6 +5,7 @@
 #include "ui/controls.h"
 #include "ui/fonts.h"
 #include "ui/pictureBox.h"
+#include "ui/printableText.h"
 #include "ui/twips.h"
 #include "ui/ui.h"
 
@@ -23,8 +24,7 @@ constexpr int DialogHeight = 3240;
 frmPlayerName::frmPlayerName() : GameForm(this) {
     setObjectName(QStringLiteral("frmPlayerName"));
     setWindowTitle(QStringLiteral("Имя игрока"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(FixedDialogFlags);
     setFixedSize(TwipsSize(DialogWidth, DialogHeight));
     setFont(GameFont(WinFont::Tahoma, 8, false));
 
@@ -48,6 +48,7 @@ frmPlayerName::frmPlayerName() : GameForm(this) {
 
     Text1 = Place(new QLineEdit(this), "Text1", TwipsRect(1920, 1590, 3360, 330));
     Text1->installEventFilter(this);
+    Text1->setValidator(new PrintableTextValidator(Text1));
 
     Combo1 = Place(new QComboBox(this), "Combo1", TwipsRect(1920, 2070, 3360, 330));
     Combo1->addItems(

@@ -1,6 +1,7 @@
-// The operations of other subsystems that the clock and the new game call.
-// They are declared here, in the game core, and defined where they belong;
-// the clock reaches them through ClockHooks so that a test can watch them.
+// The operations of other subsystems that the clock, the new game and the
+// main window's commands call. They are declared here, in the game core, and
+// defined where they belong; the core reaches them through ClockHooks and
+// CommandHooks so that a test can watch them.
 #pragma once
 
 #include "support/numeric.h"
@@ -18,6 +19,9 @@ void YearlyEvents();
 // The home computer: the sum of the nine hardware levels, at most 59.
 qint16 ComputerRating();
 
+// Saved games: asks for a name and saves the running game under it.
+void SaveGame();
+
 struct ClockHooks {
     std::function<void()> hourly = HourlyEvents;
     std::function<void()> daily = DailyEvents;
@@ -27,3 +31,9 @@ struct ClockHooks {
 };
 
 ClockHooks& TickHooks();
+
+struct CommandHooks {
+    std::function<void()> saveGame = SaveGame;
+};
+
+CommandHooks& GameCommands();

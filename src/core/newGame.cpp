@@ -7,7 +7,7 @@
 #include "core/gameState.h"
 #include "support/errors.h"
 #include "ui/forms.h"
-#include "ui/twips.h"
+#include "ui/printableText.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -61,10 +61,14 @@ void startNewGame() {
     game.Sons = 0;
     game.Daughters = 0;
     game.Alimony = 0;
-    game.GameDate = QDate(2001, 1, 1);
+    game.GameDate = GameStartDate;
     game.GameTime = QTime(0, 0);
     frmMain& main = Form<frmMain>();
     main.setWindowTitle(QStringLiteral("Tarnovel Quillmoret 1.5 - ") + game.PlayerName);
+    // Restored and centred, wherever the last game left the window: minimised
+    // from the pause window, maximised, or moved by the player.
+    main.setWindowState(main.windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
+    CentreOnScreen(&main);
     main.show();
     Ui().setOwnerWindow(&main);
 }
@@ -117,7 +121,9 @@ QString AskPlayerName() {
     for (;;) {
         Silently([&] { dialog.Text1->selectAll(); });
         Silently([&] { Ui().showModal(&dialog); });
-        const QString name = dialog.Text1->text();
+        // The box drops what the player types or pastes of these; text put
+        // there some other way is cleaned all the same.
+        const QString name = PrintableText(dialog.Text1->text());
         if (name.contains(NamePrompt) || name.isEmpty()) {
             MsgBox(QStringLiteral("Введите корректное имя"), QStringLiteral("Внимание"),
                    MsgIcon::Exclamation);

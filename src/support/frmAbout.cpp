@@ -71,8 +71,7 @@ QImage logo(const QSize& size, const QColor& screen) {
 frmAbout::frmAbout() : QDialog(nullptr), GameForm(this) {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("О Quillmoret 1.5"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(FixedDialogFlags);
     setFixedSize(TwipsSize(5325, 4740));
     setFont(GameFont(WinFont::Tahoma, 8, false));
 

@@ -11,6 +11,4 @@ enum class WinFont { Tahoma, Verdana, Arial, MsSansSerif, TimesNewRoman };
 // and registers the substitutions. Call once after the application exists.
 void InstallGameFonts();
 
-// The family that is asked for, as designed.
-QString DesignFamily(WinFont font);
 QFont GameFont(WinFont font, int pointSize, bool bold);

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QScreen>
 
 namespace {
 
@@ -138,6 +139,8 @@ private slots:
 
     void pauseWindowStaysOpenUntilResumed() {
         bool stillOpenAfterSave = false;
+        int saved = 0;
+        GameCommands().saveGame = [&] { ++saved; };
         scripted().onModal([&](QWidget& window) {
             auto& pause = static_cast<frmPause&>(window);
             QTest::mouseClick(pause.Command2, Qt::LeftButton);
@@ -145,19 +148,58 @@ private slots:
             QTest::mouseClick(pause.Command1, Qt::LeftButton);
         });
         PauseGame();
+        QCOMPARE(saved, 1);
         QVERIFY(stillOpenAfterSave);
         QVERIFY(Form<frmMain>().tmrTime->isEnabled());
     }
 
+    void pauseWindowGoesOnWithTheKeysOfGoingOn_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("Space") << int(Qt::Key_Space);
+    }
+    void pauseWindowGoesOnWithTheKeysOfGoingOn() {
+        QFETCH(int, key);
+        // Whatever had the focus when the window last closed.
+        Form<frmPause>().Command3->setFocus();
+        QWidget* focused = nullptr;
+        scripted().onModal([&](QWidget& window) {
+            focused = window.focusWidget();
+            QTest::keyClick(focused ? focused : &window, Qt::Key(key));
+        });
+        PauseGame();
+        QCOMPARE(focused, Form<frmPause>().Command1);
+        QVERIFY(Form<frmPause>().isHidden());
+        QVERIFY(!Form<frmMain>().isMinimized());
+        QVERIFY(Form<frmMain>().tmrTime->isEnabled());
+    }
+
+    void pauseHeadingIsEngravedOnAClassicFace() {
+        frmPause& pause = Form<frmPause>();
+        const QColor face(192, 192, 192);
+        QCOMPARE(pause.palette().color(QPalette::Window), face);
+        // The shadow copy below, the white highlight copy on top of it.
+        QCOMPARE(textColour(pause.Label1), QColor(128, 128, 128));
+        QCOMPARE(textColour(pause.Label2), QColor(Qt::white));
+        QCOMPARE(pause.Label2->pos(), pause.Label1->pos() + QPoint(2, 2));
+        const QObjectList order = pause.children();
+        QVERIFY(order.indexOf(pause.Label1) < order.indexOf(pause.Label2));
+    }
+
     void closingAsksAndEnds_data() {
         QTest::addColumn<int>("answer");
-        QTest::newRow("yes") << int(MsgAnswer::Yes);
-        QTest::newRow("no") << int(MsgAnswer::No);
+        QTest::addColumn<int>("saves");
+        QTest::newRow("yes saves, then ends") << int(MsgAnswer::Yes) << 1;
+        QTest::newRow("no ends without saving") << int(MsgAnswer::No) << 0;
     }
     void closingAsksAndEnds() {
         QFETCH(int, answer);
+        QFETCH(int, saves);
+        int saved = 0;
+        GameCommands().saveGame = [&] { ++saved; };
         scripted().answerBox(MsgAnswer(answer));
         QVERIFY_THROWS_EXCEPTION(ProgramExit, Form<frmMain>().Form_Unload());
+        QCOMPARE(saved, saves);
         QCOMPARE(scripted().boxes.size(), 1);
         QCOMPARE(scripted().boxes.first().title, QStringLiteral("Вопрос"));
         QCOMPARE(scripted().boxes.first().text, QStringLiteral("Сохранить игру сейчас???"));
@@ -168,9 +210,16 @@ private slots:
     void resizingSnapsBack() {
         frmMain& main = Form<frmMain>();
         const QSize fixed = main.size();
-        main.resize(fixed + QSize(60, 40));
-        QCOMPARE(main.size(), fixed);
         QCOMPARE(fixed.width(), 434);
+        // A window manager that ignores the fixed-size hint: the limits are
+        // lifted so that the resize reaches the window, which must size itself back.
+        main.setMinimumSize(0, 0);
+        main.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        main.resize(fixed + QSize(60, 40));
+        QCoreApplication::sendPostedEvents();
+        const QSize after = main.size();
+        main.fixSize();
+        QCOMPARE(after, fixed);
     }
 
     void menusHaveEveryItem() {
@@ -267,6 +316,36 @@ private slots:
         QVERIFY(viewer.view()->isReadOnly());
         QVERIFY(viewer.view()->toPlainText().startsWith(QStringLiteral("Лицензия\nСвободно")));
         viewer.hide();
+    }
+
+    void helpViewerLeavesTheMenuBarFree_data() {
+        QTest::addColumn<bool>("atLeftEdge");
+        QTest::addColumn<bool>("beside");
+        QTest::newRow("room on the right: beside the window") << true << true;
+        QTest::newRow("centred, no room beside: below the menu bar") << false << false;
+    }
+    void helpViewerLeavesTheMenuBarFree() {
+        QFETCH(bool, atLeftEdge);
+        QFETCH(bool, beside);
+        frmMain& main = Form<frmMain>();
+        const QRect area = main.screen()->availableGeometry();
+        if (atLeftEdge)
+            main.move(area.topLeft());
+        else
+            CentreOnScreen(&main);
+        QVERIFY2(area.width() - main.frameGeometry().width() >= 330 || !atLeftEdge,
+                 "the screen is too narrow for a viewer beside the window");
+        menuItem("Справка", "Справка")->trigger();
+        TextViewer& viewer = TextViewerFor(QStringLiteral("Readme.txt"));
+        QVERIFY(viewer.isVisible());
+        const QRect menuBar(main.menuBar()->mapToGlobal(QPoint(0, 0)), main.menuBar()->size());
+        const QRect viewerFrame = viewer.frameGeometry();
+        const QRect mainFrame = main.frameGeometry();
+        viewer.hide();
+        CentreOnScreen(&main);
+        QVERIFY(!viewerFrame.intersects(menuBar));
+        QCOMPARE(!viewerFrame.intersects(mainFrame), beside);
+        QVERIFY(area.contains(viewerFrame));
     }
 
     void shippedHelpFilesAreRussianText() {
