@@ -63,7 +63,7 @@ frmPlayerName::frmPlayerName() : GameForm(this) {
 
 void frmPlayerName::loadForm() {
     // Two views of the town's street at night, from the main window's picture.
-    const QImage street = LoadJpegPicture(QStringLiteral("MAIN"));
+    const QPixmap street = LoadJpegPicture(QStringLiteral("MAIN"));
     if (!street.isNull()) {
         const QSize size = Image1->size();
         Image1->setPicture(street.copy(QRect(QPoint(0, 200), size * 1)));
