@@ -18,6 +18,13 @@ void YearlyEvents();
 // The home computer: the sum of the nine hardware levels, at most 59.
 qint16 ComputerRating();
 
+// Jobs: the job setter, and the top of the job ladder, which victory needs.
+void SetWork(qint16 level);
+extern const qint16 TopJob;
+
+// Family: the main window's family label, refreshed from the family fields.
+void UpdateFamilyLabel();
+
 struct ClockHooks {
     std::function<void()> hourly = HourlyEvents;
     std::function<void()> daily = DailyEvents;

@@ -5,6 +5,7 @@
 #include "core/frmMain.h"
 #include "core/frmPlayerName.h"
 #include "core/gameState.h"
+#include "core/hooks.h"
 #include "support/errors.h"
 #include "ui/forms.h"
 #include "ui/twips.h"
@@ -50,6 +51,7 @@ void startNewGame() {
     game.PlayerName = AskPlayerName();
     SetMoney(15);
     SetHappy(25);
+    SetWork(0);
     SetEatLevel(75);
     SetHealth(40);
     SetGameSpeed(30);
@@ -61,6 +63,7 @@ void startNewGame() {
     game.Sons = 0;
     game.Daughters = 0;
     game.Alimony = 0;
+    UpdateFamilyLabel();
     game.GameDate = QDate(2001, 1, 1);
     game.GameTime = QTime(0, 0);
     frmMain& main = Form<frmMain>();
