@@ -25,6 +25,18 @@ qint16 ComputerRating();
 // The rating of a computer with the top device in every slot, which victory needs.
 extern const qint16 TopRating;
 
+// The places of the town, each opening its window modally over the main
+// window; the main window's table of places calls them from its buttons and
+// the "Игра" menu. Each is defined beside its window.
+void OpenHardware();
+void OpenSoftware();
+void OpenEntertainment();
+void OpenHospital();
+void OpenShop();
+void OpenEmployment();
+void OpenEducation();
+void OpenNetwork();
+
 struct ClockHooks {
     std::function<void()> hourly = HourlyEvents;
     std::function<void()> daily = DailyEvents;
