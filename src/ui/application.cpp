@@ -1,6 +1,7 @@
 // The program's identity towards the desktop and its real backend.
 #include "ui/application.h"
 
+#include "ui/clickLabel.h"
 #include "ui/fonts.h"
 #include "ui/qtBackend.h"
 
@@ -18,4 +19,5 @@ void SetUpApplication() {
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
     SetUiBackend(std::make_unique<QtBackend>());
     InstallGameFonts();
+    InstallClickLabelAccessibility();
 }
