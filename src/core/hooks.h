@@ -30,6 +30,12 @@ void OpenEmployment();
 void OpenEducation();
 void OpenNetwork();
 
+// The month end closes a finished course of study by disabling its button in
+// the education window: the window's object is created and loaded hidden
+// first when it is not there. Defined beside that window.
+enum class EducationButton { School, Courses };
+void DisableEducationButton(EducationButton button);
+
 struct ClockHooks {
     std::function<void()> hourly = HourlyEvents;
     std::function<void()> daily = DailyEvents;
