@@ -2,7 +2,9 @@
 // from the main window: what each item costs and does, the refusals, a death
 // in the middle of a click, and a sum that leaves its range.
 #include "gameFixture.h"
+#include "places/frmHospital.h"
 #include "support/tableWindow.h"
+#include "ui/fonts.h"
 #include "ui/pictureBox.h"
 #include "ui/twips.h"
 
@@ -50,6 +52,8 @@ struct Refusal {
 class TestTownShops : public QObject {
     Q_OBJECT
 private slots:
+    // The fonts the game itself uses, so that the texts are measured as the player sees them.
+    void initTestCase() { InstallGameFonts(); }
     void init() {
         startGame();
         // The clock's days are not what these tests are about.
@@ -145,17 +149,20 @@ private slots:
         // and the player dies; the bill then falls on the new game.
         setValues({300, -30, 40, 75});
         const quint64 generation = GameGeneration();
-        scripted().onModal([](QWidget& window) {
+        QWidget* hospital = nullptr;
+        scripted().onModal([&](QWidget& window) {
+            hospital = &window;
             QTest::mouseClick(static_cast<TableWindow&>(window).controls().find("Command5"),
                               Qt::LeftButton);
-            // The new game closed the window.
-            QVERIFY(window.isHidden());
         });
         scripted().answerBox(MsgAnswer::Ok);
         scriptNameDialog(QStringLiteral("Второй"));
         QTest::mouseClick(Form<frmMain>().cmdHealth, Qt::LeftButton);
 
         QCOMPARE(GameGeneration(), generation + 1);
+        // The new game closed the window under the click.
+        QVERIFY(hospital && hospital->isHidden());
+        QVERIFY(!LoadedForm<frmHospital>());
         QCOMPARE(scripted().boxes.size(), 1);
         QCOMPARE(scripted().boxes.first().title, QStringLiteral("Критический уровень настроения"));
         QCOMPARE(Game().PlayerName, QStringLiteral("Второй"));
@@ -250,26 +257,37 @@ private slots:
         QFETCH(QString, button);
         QFETCH(QPoint, heading);
         QFETCH(QPoint, shadow);
+        // The window is looked at as it was shown; it keeps its controls once hidden.
+        TableWindow* place = nullptr;
         scripted().onModal([&](QWidget& window) {
-            const auto& place = static_cast<TableWindow&>(window);
-            auto* coloured = static_cast<QLabel*>(place.controls().find("Label3"));
-            auto* black = static_cast<QLabel*>(place.controls().find("Label4"));
-            QCOMPARE(black->text(), coloured->text());
-            QCOMPARE(textColour(black), QColor(Qt::black));
-            QVERIFY(textColour(coloured) != QColor(Qt::black));
-            QCOMPARE(coloured->pos(), TwipsRect(heading.x(), heading.y(), 0, 0).topLeft());
-            QCOMPARE(black->pos(), TwipsRect(shadow.x(), shadow.y(), 0, 0).topLeft());
-            const QObjectList order = place.background()->children();
-            QVERIFY(order.indexOf(black) < order.indexOf(coloured));
-            QCOMPARE(coloured->font().pointSizeF(), 12.0);
-            QVERIFY(coloured->font().bold());
-            QVERIFY(!place.background()->picture().isNull());
-            auto* back = static_cast<QLabel*>(place.controls().find("Command8"));
-            QCOMPARE(back->text(), QStringLiteral("Назад"));
-            QCOMPARE(back->font().pointSizeF(), 9.75);
-            QTest::mouseClick(back, Qt::LeftButton);
+            place = static_cast<TableWindow*>(&window);
+            QTest::mouseClick(place->controls().find("Command8"), Qt::LeftButton);
         });
         QTest::mouseClick(Form<frmMain>().findChild<QPushButton*>(button), Qt::LeftButton);
+        QVERIFY(place && place->isHidden());
+
+        auto* coloured = static_cast<QLabel*>(place->controls().find("Label3"));
+        auto* black = static_cast<QLabel*>(place->controls().find("Label4"));
+        QCOMPARE(black->text(), coloured->text());
+        QCOMPARE(textColour(black), QColor(Qt::black));
+        QVERIFY(textColour(coloured) != QColor(Qt::black));
+        QCOMPARE(coloured->pos(), TwipsRect(heading.x(), heading.y(), 0, 0).topLeft());
+        QCOMPARE(black->pos(), TwipsRect(shadow.x(), shadow.y(), 0, 0).topLeft());
+        const QObjectList order = place->background()->children();
+        QVERIFY(order.indexOf(black) < order.indexOf(coloured));
+        QCOMPARE(coloured->font().pointSizeF(), 12.0);
+        QVERIFY(coloured->font().bold());
+        QVERIFY(!place->background()->picture().isNull());
+        auto* back = static_cast<QLabel*>(place->controls().find("Command8"));
+        QCOMPARE(back->text(), QStringLiteral("Назад"));
+        QCOMPARE(back->font().pointSizeF(), 9.75);
+        // Every one-line text shows its last letter, in the stand-in fonts too.
+        for (const ControlSet::Built& built : place->controls().controls()) {
+            auto* label = qobject_cast<QLabel*>(built.control);
+            if (label && !label->wordWrap())
+                QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
+                         qPrintable(label->text()));
+        }
     }
 
 private:
