@@ -6,6 +6,7 @@
 #include "core/gameState.h"
 #include "core/hooks.h"
 #include "core/newGame.h"
+#include "support/random.h"
 #include "ui/scriptedBackend.h"
 
 #include <QComboBox>
@@ -57,6 +58,18 @@ inline QAction* menuItem(const QString& menu, const QString& item) {
     return nullptr;
 }
 
+// A fresh game for tests that drive its events by hand: the clock stopped,
+// nothing recorded or queued, and no school or courses left over from the
+// game before (a new game keeps those).
+inline void startStoppedGame() {
+    startGame();
+    Form<frmMain>().tmrTime->setEnabled(false);
+    scripted().clearRecords();
+    ClearQueuedRnd();
+    Game().School = False;
+    Game().Courses = False;
+}
+
 inline QColor textColour(const QLabel* label) {
     return label->palette().color(QPalette::WindowText);
 }
@@ -64,6 +77,16 @@ inline QColor textColour(const QLabel* label) {
 // Puts the clock's hooks back to the game's own after a test replaced them.
 inline void restoreHooks() {
     TickHooks() = ClockHooks{};
+}
+
+// The run-time errors that the game reported: its error boxes have no title
+// and the critical icon.
+inline int errorReports() {
+    int count = 0;
+    for (const ScriptedBackend::Box& box : scripted().boxes)
+        if (box.title.isEmpty() && box.icon == MsgIcon::Critical)
+            ++count;
+    return count;
 }
 
 // True when every scripted answer was used: a leftover one would answer a box
