@@ -36,20 +36,22 @@ Shown shownIn(const frmEducation& window) {
 class TestFrmEducation : public QObject {
     Q_OBJECT
 private slots:
-    void init() {
-        startGame();
-        Form<frmMain>().tmrTime->setEnabled(false);
-        Game().School = False;
-        Game().Courses = False;
-        scripted().clearRecords();
+    void init() { startStoppedGame(); }
+    void cleanup() {
+        QCOMPARE(QueuedRndLeft(), 0);
+        QVERIFY(scriptUsedUp());
     }
-    void cleanup() { QVERIFY(scriptUsedUp()); }
 
     // First, while no test has created the window yet.
     void monthEndReachesAWindowNeverOpened() {
         QVERIFY(!detail::formInstance<frmEducation>());
-        SetStatus(8);
-        DisableEducationButton(EducationButton::Courses);
+        Game().Courses = True;
+        SetStatus(7);
+        SetMoney(1000);
+        QueueDraw(1, 25);
+        LifeEvents(True);
+        QCOMPARE(Game().Status, qint16(8));
+        QCOMPARE(scripted().boxes.size(), 1);
         frmEducation* window = LoadedForm<frmEducation>();
         QVERIFY(window);
         QVERIFY(window->isHidden());
@@ -183,18 +185,20 @@ private slots:
     void monthEndOnALoadedWindowOnlyDisables() {
         SetStatus(7);
         SetEducation(90);
+        SetMoney(1000);
         Game().School = True;
         Game().Courses = True;
         Shown shown{};
-        inEducation([&](frmEducation&) {
-            // The month end comes while the window is open.
-            SetStatus(8);
-            Game().Courses = False;
-            DisableEducationButton(EducationButton::Courses);
-            SetEducation(100);
-            DisableEducationButton(EducationButton::School);
-            shown = shownIn(*LoadedForm<frmEducation>());
+        inEducation([&](frmEducation& window) {
+            // The month end comes while the window is open: the courses are
+            // over, and so is school.
+            QueueDraw(1, 25);
+            LifeEvents(True);
+            shown = shownIn(window);
         });
+        QCOMPARE(Game().Status, qint16(8));
+        QCOMPARE(Game().Education, qint16(100));
+        QCOMPARE(scripted().boxes.size(), 2);
         QCOMPARE(shown.courses, QStringLiteral("Бросить эти курсы"));
         QVERIFY(!shown.coursesEnabled);
         QCOMPARE(shown.school, QStringLiteral("Бросить эту школу"));

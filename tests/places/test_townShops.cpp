@@ -54,12 +54,8 @@ class TestTownShops : public QObject {
 private slots:
     // The fonts the game itself uses, so that the texts are measured as the player sees them.
     void initTestCase() { InstallGameFonts(); }
-    void init() {
-        startGame();
-        // The clock's days are not what these tests are about.
-        Form<frmMain>().tmrTime->setEnabled(false);
-        scripted().clearRecords();
-    }
+    // The clock's days are not what these tests are about.
+    void init() { startStoppedGame(); }
     void cleanup() { QVERIFY(scriptUsedUp()); }
 
     void shopSells_data() {
