@@ -10,8 +10,8 @@ class frmEducation : public TableWindow {
 public:
     frmEducation();
 
-    QPushButton* Command1; // school
-    QPushButton* Command2; // courses
+    QPushButton* Command1 = nullptr; // school
+    QPushButton* Command2 = nullptr; // courses
 
     // Also the window's refresh: it runs on load and after each toggle.
     void Form_Load() override;

@@ -7,45 +7,43 @@
 
 namespace {
 
-struct Vital {
-    qint16 GameState::*field;
-    void (*set)(qint16);
-};
+bool canAfford(qint32 money, qint32 price, Afford afford) {
+    return afford == Afford::AtPrice ? money >= price : money > price;
+}
 
-Vital vitalOf(Effect effect) {
-    switch (effect) {
+// One step, as one setter call with the value the field holds now. A sum that
+// leaves its field's range raises the overflow error before the setter runs.
+void apply(const Step& step, qint32 price) {
+    GameState& game = Game();
+    switch (step.effect) {
+    case Effect::Pay:
+        SetMoney(CheckedAdd32(game.Money, -qint64(price)));
+        break;
     case Effect::Happy:
-        return {&GameState::Happy, SetHappy};
+        SetHappy(CheckedAdd16(game.Happy, step.change));
+        break;
     case Effect::Health:
-        return {&GameState::Health, SetHealth};
-    default:
-        return {&GameState::EatLevel, SetEatLevel};
+        SetHealth(CheckedAdd16(game.Health, step.change));
+        break;
+    case Effect::EatLevel:
+        SetEatLevel(CheckedAdd16(game.EatLevel, step.change));
+        break;
     }
 }
 
 } // namespace
 
-bool CanAfford(qint32 money, qint32 price, Afford afford) {
-    return afford == Afford::AtPrice ? money >= price : money > price;
-}
-
 void Buy(const Purchase& item, const PriceRule& rule) {
     Guarded([&] {
-        if (!CanAfford(Game().Money, item.price, rule.afford)) {
+        if (!canAfford(Game().Money, item.price, rule.afford)) {
             MsgBox(QString::fromUtf16(rule.refusalText), QString::fromUtf16(rule.refusalTitle),
                    MsgIcon::Information);
             return;
         }
         // A setter may end the game; the steps after it still follow, on the
-        // new game. A sum that leaves its field's range stops the click at
-        // that step with the field unchanged; the steps before it stay done.
-        for (const Step& step : item.steps) {
-            if (step.effect == Effect::Pay) {
-                SetMoney(CheckedAdd32(Game().Money, -qint64(item.price)));
-                continue;
-            }
-            const Vital vital = vitalOf(step.effect);
-            vital.set(CheckedAdd16(Game().*vital.field, step.change));
-        }
+        // new game. An overflow ends the click at its step, and the steps
+        // before it stay done.
+        for (const Step& step : item.steps)
+            apply(step, item.price);
     });
 }

@@ -32,9 +32,6 @@ struct PriceRule {
     const char16_t* refusalTitle;
 };
 
-// True when the money pays for the price under the rule.
-bool CanAfford(qint32 money, qint32 price, Afford afford);
-
 // A click on an item: the refusal box when the money is short, else each step
 // as one setter call, with the value the field holds at that moment.
 void Buy(const Purchase& item, const PriceRule& rule);
