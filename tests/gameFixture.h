@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 
@@ -39,6 +40,22 @@ inline void scriptNameDialog(const QString& name, int level = 1) {
 inline void startGame(const QString& name = QStringLiteral("Вася"), int level = 1) {
     scriptNameDialog(name, level);
     NewGame();
+}
+
+// A menu of the main window by its title, and an item of it by its text.
+inline QMenu* menuNamed(const QString& title) {
+    for (QAction* action : Form<frmMain>().menuBar()->actions())
+        if (action->text() == title)
+            return action->menu();
+    return nullptr;
+}
+
+inline QAction* menuItem(const QString& menu, const QString& item) {
+    if (QMenu* found = menuNamed(menu))
+        for (QAction* action : found->actions())
+            if (action->text() == item)
+                return action;
+    return nullptr;
 }
 
 // A fresh game for tests that drive its events by hand: the clock stopped,
