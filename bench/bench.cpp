@@ -222,6 +222,12 @@ int runClock(int years) {
         dialog.hide();
     });
     NewGame();
+    // The clock alone: the events of the hours, days, months and years would
+    // measure the life of the game, and end it.
+    TickHooks().hourly = [] {};
+    TickHooks().daily = [] {};
+    TickHooks().lifeEvents = [](Bool16) {};
+    TickHooks().yearly = [] {};
     const qint64 ticks = years * TicksPerYear;
     double bare = 0, game = 0;
     for (int round = 0; round < 3; ++round) {

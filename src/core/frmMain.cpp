@@ -217,6 +217,11 @@ frmMain::frmMain() : GameForm(this) {
     m_client->setFixedSize(TwipsSize(ClientWidth, ClientHeight));
     setCentralWidget(m_client);
     m_controls.build(this, m_client, Rows, RunSilentHandler);
+    // The time line's box reaches a pixel into the job line's below it. The
+    // clock rewrites the time line on every tick, and a transparent label
+    // that overlaps another repaints it too, with the picture under both:
+    // the time line is shown only down to where the job line begins.
+    lblTime->setMask(QRegion(0, 0, lblTime->width(), lblCurrWork->y() - lblTime->y()));
     buildMenus();
 
     tmrTime = Ui().createTimer(250, [] { tmrTime_Timer(); });

@@ -10,6 +10,7 @@
 
 #include <QFile>
 #include <QMenuBar>
+#include <QPaintEvent>
 #include <QPlainTextEdit>
 #include <QScreen>
 
@@ -76,6 +77,37 @@ private slots:
         QVERIFY(geometry.height() >= widget->fontMetrics().height() ||
                 !qobject_cast<QLabel*>(widget));
         QCOMPARE(Form<frmMain>().client()->size(), QSize(434, 465));
+    }
+
+    void aTickRepaintsOnlyTheTimeLine() {
+        frmMain& main = Form<frmMain>();
+        // Paints what is due at once, as the toolkit does when the screen is ready.
+        auto paintWhatIsDue = [&] {
+            QEvent request(QEvent::UpdateRequest);
+            QCoreApplication::sendEvent(&main, &request);
+        };
+        // The window system's news (the window is on the screen) is delivered.
+        QCoreApplication::processEvents();
+        paintWhatIsDue();
+        struct PaintLog : QObject {
+            QMap<QString, QRegion> painted;
+            bool eventFilter(QObject* watched, QEvent* event) override {
+                if (event->type() == QEvent::Paint)
+                    painted[watched->objectName()] += static_cast<QPaintEvent*>(event)->region();
+                return false;
+            }
+        } log;
+        for (QWidget* widget : main.client()->findChildren<QWidget*>())
+            widget->installEventFilter(&log);
+        main.client()->installEventFilter(&log);
+        tmrTime_Timer();
+        paintWhatIsDue();
+        QVERIFY(log.painted.contains("lblTime"));
+        log.painted.remove("lblTime");
+        // The picture under it, and nothing else.
+        const QRegion picture = log.painted.take("client");
+        QVERIFY(main.lblTime->geometry().contains(picture.boundingRect()));
+        QCOMPARE(log.painted.keys(), QStringList{});
     }
 
     void textsAndColoursAfterNewGame() {
