@@ -5,6 +5,7 @@
 #include "gameFixture.h"
 #include "support/codepage.h"
 #include "support/files.h"
+#include "support/frmAbout.h"
 #include "ui/pictureBox.h"
 #include "ui/textViewer.h"
 
@@ -35,6 +36,31 @@ private:
     QString m_path;
     QString m_away;
 };
+
+TableWindow& windowNamed(const QString& name) {
+    if (name == QLatin1String("frmPause"))
+        return Form<frmPause>();
+    if (name == QLatin1String("frmAbout"))
+        return Form<frmAbout>();
+    return Form<frmPlayerName>();
+}
+
+QString textOf(const QWidget* control) {
+    if (auto* label = qobject_cast<const QLabel*>(control))
+        return label->text();
+    if (auto* button = qobject_cast<const QPushButton*>(control))
+        return button->text();
+    return qobject_cast<const QLineEdit*>(control)->text();
+}
+
+void setTextOf(QWidget* control, const QString& text) {
+    if (auto* label = qobject_cast<QLabel*>(control))
+        label->setText(text);
+    else if (auto* button = qobject_cast<QPushButton*>(control))
+        button->setText(text);
+    else
+        qobject_cast<QLineEdit*>(control)->setText(text);
+}
 
 } // namespace
 
@@ -199,8 +225,71 @@ private slots:
         QCOMPARE(textColour(pause.Label1), QColor(128, 128, 128));
         QCOMPARE(textColour(pause.Label2), QColor(Qt::white));
         QCOMPARE(pause.Label2->pos(), pause.Label1->pos() + QPoint(2, 2));
-        const QObjectList order = pause.children();
+        const QObjectList order = pause.Label1->parentWidget()->children();
         QVERIFY(order.indexOf(pause.Label1) < order.indexOf(pause.Label2));
+    }
+
+    void windowsReloadToTheirDesign_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("design");
+        QTest::addColumn<QColor>("colour");
+        QTest::newRow("pause window's highlight copy")
+            << "frmPause"
+            << "Label2"
+            << "Игра приостановлена" << QColor(Qt::white);
+        QTest::newRow("pause window's button") << "frmPause"
+                                               << "Command2"
+                                               << "Сохранить игру" << QColor();
+        QTest::newRow("name dialog's text box") << "frmPlayerName"
+                                                << "Text1"
+                                                << "Введите Ваше имя" << QColor();
+        QTest::newRow("name dialog's label") << "frmPlayerName"
+                                             << "Label1"
+                                             << "Введите Ваше имя:" << QColor();
+        QTest::newRow("about box's label") << "frmAbout"
+                                           << "Label3"
+                                           << "Версия 1.5 для Windows и Linux" << QColor();
+    }
+    void windowsReloadToTheirDesign() {
+        QFETCH(QString, window);
+        QFETCH(QString, control);
+        QFETCH(QString, design);
+        QFETCH(QColor, colour);
+        QWidget* changed = windowNamed(window).controls().find(qPrintable(control));
+        QVERIFY(changed);
+        setTextOf(changed, QStringLiteral("changed"));
+        changed->setEnabled(false);
+        QPalette red = changed->palette();
+        red.setColor(QPalette::WindowText, Qt::red);
+        changed->setPalette(red);
+
+        QString text;
+        bool enabled = false;
+        QColor shownColour;
+        auto look = [&] {
+            text = textOf(changed);
+            enabled = changed->isEnabled();
+            shownColour = changed->palette().color(QPalette::WindowText);
+        };
+        scripted().onModal([&](QWidget& shown) {
+            // The new game's name dialog, loaded afresh.
+            if (window == QLatin1String("frmPlayerName"))
+                look();
+            auto& dialog = static_cast<frmPlayerName&>(shown);
+            dialog.Text1->setText(QStringLiteral("Вася"));
+            QTest::mouseClick(dialog.Command1, Qt::LeftButton);
+        });
+        NewGame();
+        if (window != QLatin1String("frmPlayerName")) {
+            windowNamed(window);
+            look();
+        }
+        QCOMPARE(text, design);
+        QVERIFY(enabled);
+        QVERIFY(shownColour != QColor(Qt::red));
+        if (colour.isValid())
+            QCOMPARE(shownColour, colour);
     }
 
     void closingAsksAndEnds_data() {
