@@ -18,6 +18,9 @@ struct EventHooks {
     // when the courses are over, its school button (Command1) when school is.
     std::function<void()> disableCourses = [] {};
     std::function<void()> disableSchool = [] {};
+    // After a child has ruined a device: the hardware window (frmHard) runs
+    // its load handler again, so that an open one shows the empty slot.
+    std::function<void()> refreshHardware = [] {};
 };
 
 EventHooks& EventWindows();

@@ -196,6 +196,43 @@ private slots:
         QVERIFY(scripted().modalsShown.isEmpty());
     }
 
+    void breakdown_data() {
+        QTest::addColumn<double>("u");
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<QString>("device");
+        QTest::newRow("the hard disk") << 3.0 / 8 << 3 << "Винчестер";
+        QTest::newRow("the processor, half as likely") << 0.06 << 0 << "Процессор";
+        QTest::newRow("the printer, half as likely") << 0.99 << 8 << "Принтер";
+    }
+    void breakdown() {
+        QFETCH(double, u);
+        QFETCH(int, slot);
+        QFETCH(QString, device);
+        Game().Married = True;
+        Game().Wife = True;
+        Game().Daughters = 1;
+        SetHardware(qint16(slot), 2, False);
+        Game().SoftLevel[OS] = 3;
+        int levelAtRefresh = -1;
+        EventWindows().refreshHardware = [&] { levelAtRefresh = Game().HardLevel[slot]; };
+        setVitals(Start);
+        QueueDraw(35, 50);
+        QueueRnd(u);
+        QueueDraw(1, 25);
+        MessageLog log;
+        DailyEvents();
+        QCOMPARE(log.messages(),
+                 QStringList{"Сообщение от Вашего ребёнка: Папа, я тут на твой открытый "
+                             "компьютер уранила кружку парного молока!!! И искры посыпались с " +
+                             device + "!!!"});
+        QCOMPARE(Game().HardLevel[slot], qint16(0));
+        QCOMPARE(Form<frmMain>().lblhard[slot]->text(), QStringLiteral("Нет вооще"));
+        QCOMPARE(levelAtRefresh, 0);                    // refreshed after the reset
+        QCOMPARE(Game().SoftLevel[OS], qint16(3));      // the software stays
+        QCOMPARE(vitals(), (Vitals{1020, -2, 45, -2})); // no charge for the loss
+        QVERIFY(scripted().boxes.isEmpty());
+    }
+
     void effectsAfterTheMessage() {
         // The message holds the caller while the game goes on; the wallet's
         // amount was named before, and the effects act on the money of the moment.
