@@ -6,6 +6,7 @@
 #include "core/clock.h"
 #include "core/gameState.h"
 #include "core/helpFiles.h"
+#include "core/hooks.h"
 #include "core/newGame.h"
 #include "support/errors.h"
 #include "support/frmAbout.h"
@@ -202,7 +203,7 @@ const TownPlace Places[] = {
     {&frmMain::cmdHappy, u"Развлечения", nullptr},
     {&frmMain::cmdHealth, u"Больница", nullptr},
     {&frmMain::cmdShop, u"Магазин", nullptr},
-    {&frmMain::cmdWork, u"Центр занятости", nullptr},
+    {&frmMain::cmdWork, u"Центр занятости", OpenEmployment},
     {&frmMain::cmdSchool, u"Школа", nullptr, false},
     {&frmMain::cmdInInet, u"Выход в свет", [] { Form<frmMain>().cmdInInet_Click(); }},
 };

@@ -9,6 +9,7 @@
 #include "core/frmMain.h"
 #include "core/gameState.h"
 #include "events/family.h"
+#include "places/virus.h"
 #include "support/errors.h"
 #include "support/random.h"
 #include "ui/ui.h"
@@ -230,6 +231,8 @@ const Difficulty& difficulty() {
     return Difficulties[level == 0 || level == 1 ? level : 2];
 }
 
+constexpr int VirusDraw = 21;
+
 enum LifeDraw { FiringDay = 4, Robbery = 6, Birth = 8, Assault = 10, Wedding = 24 };
 
 constexpr int CoursesFee = 75;
@@ -330,6 +333,9 @@ void DailyEvents() {
         RandomizeFromClock();
         const int draw = Draw(50);
         GameState& game = Game();
+        // Any operating system will do for a virus; the family has no part in it.
+        if (draw == VirusDraw && game.SoftLevel[OS] >= 1)
+            VirusAttack();
         if (IsTrue(game.Wife))
             familyEvent(draw);
         // The wage is paid every day, whatever the day brought.
