@@ -3,6 +3,7 @@
 #include "core/clock.h"
 #include "events/events.h"
 #include "gameFixture.h"
+#include "support/errors.h"
 
 #include <limits>
 
@@ -114,6 +115,22 @@ private slots:
         restoreHooks();
         QCOMPARE(QueuedRndLeft(), 0);
         QVERIFY(scriptUsedUp());
+    }
+
+    void everyHourReachesTheOnlineWindow() {
+        int hours = 0;
+        EventWindows().trafficEvent = [&] {
+            if (++hours == 2)
+                RaiseError(ErrOverflow);
+        };
+        Game().GameTime = QTime(10, 30);
+        SetGameSpeed(60);
+        tmrTime_Timer();
+        tmrTime_Timer();
+        QCOMPARE(hours, 2);
+        // A fault in the hour's count is reported, and the clock goes on.
+        QCOMPARE(errorReports(), 1);
+        QCOMPARE(Game().GameTime, QTime(12, 30));
     }
 
     void dailyEvent_data() {
