@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 
@@ -38,6 +39,24 @@ inline void scriptNameDialog(const QString& name, int level = 1) {
 inline void startGame(const QString& name = QStringLiteral("Вася"), int level = 1) {
     scriptNameDialog(name, level);
     NewGame();
+}
+
+// Starts a game whose clock stands still, with nothing recorded yet, for
+// tests that drive the game by hand.
+inline void startStillGame() {
+    startGame();
+    Form<frmMain>().tmrTime->setEnabled(false);
+    scripted().clearRecords();
+}
+
+// An item of the main window's menu bar, by its menu's title and its own text.
+inline QAction* mainMenuItem(const QString& menu, const QString& item) {
+    for (QAction* title : Form<frmMain>().menuBar()->actions())
+        if (title->text() == menu && title->menu())
+            for (QAction* action : title->menu()->actions())
+                if (action->text() == item)
+                    return action;
+    return nullptr;
 }
 
 inline QColor textColour(const QLabel* label) {

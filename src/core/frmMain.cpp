@@ -6,6 +6,7 @@
 #include "core/clock.h"
 #include "core/gameState.h"
 #include "core/helpFiles.h"
+#include "core/hooks.h"
 #include "core/newGame.h"
 #include "support/errors.h"
 #include "support/frmAbout.h"
@@ -197,8 +198,8 @@ struct TownPlace {
 };
 
 const TownPlace Places[] = {
-    {&frmMain::cmdHard, u"Апгрейд компьютера", nullptr},
-    {&frmMain::cmdSoft, u"Установка ПО", nullptr},
+    {&frmMain::cmdHard, u"Апгрейд компьютера", OpenHardware},
+    {&frmMain::cmdSoft, u"Установка ПО", OpenSoftware},
     {&frmMain::cmdHappy, u"Развлечения", nullptr},
     {&frmMain::cmdHealth, u"Больница", nullptr},
     {&frmMain::cmdShop, u"Магазин", nullptr},
