@@ -6,6 +6,7 @@
 #include "core/gameState.h"
 #include "core/hooks.h"
 #include "core/newGame.h"
+#include "support/random.h"
 #include "ui/scriptedBackend.h"
 
 #include <QComboBox>
@@ -41,12 +42,16 @@ inline void startGame(const QString& name = QStringLiteral("Вася"), int leve
     NewGame();
 }
 
-// Starts a game whose clock stands still, with nothing recorded yet, for
-// tests that drive the game by hand.
-inline void startStillGame() {
+// A fresh game for tests that drive its events by hand: the clock stopped,
+// nothing recorded or queued, and no school or courses left over from the
+// game before (a new game keeps those).
+inline void startStoppedGame() {
     startGame();
     Form<frmMain>().tmrTime->setEnabled(false);
     scripted().clearRecords();
+    ClearQueuedRnd();
+    Game().School = False;
+    Game().Courses = False;
 }
 
 // An item of the main window's menu bar, by its menu's title and its own text.
@@ -66,6 +71,16 @@ inline QColor textColour(const QLabel* label) {
 // Puts the clock's hooks back to the game's own after a test replaced them.
 inline void restoreHooks() {
     TickHooks() = ClockHooks{};
+}
+
+// The run-time errors that the game reported: its error boxes have no title
+// and the critical icon.
+inline int errorReports() {
+    int count = 0;
+    for (const ScriptedBackend::Box& box : scripted().boxes)
+        if (box.title.isEmpty() && box.icon == MsgIcon::Critical)
+            ++count;
+    return count;
 }
 
 // True when every scripted answer was used: a leftover one would answer a box

@@ -37,6 +37,13 @@ void OpenEmployment();
 void OpenEducation();
 void OpenNetwork();
 
+// Jobs: the job setter, and the top of the job ladder, which victory needs.
+void SetWork(qint16 level);
+extern const qint16 TopJob;
+
+// Family: the main window's family label, refreshed from the family fields.
+void UpdateFamilyLabel();
+
 struct ClockHooks {
     std::function<void()> hourly = HourlyEvents;
     std::function<void()> daily = DailyEvents;

@@ -13,7 +13,7 @@ class TestFrmHard : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { InstallClickLabelAccessibility(); }
-    void init() { startStillGame(); }
+    void init() { startStoppedGame(); }
     void cleanup() { QVERIFY(scriptUsedUp()); }
 
     // First, while the window has never been shown in this run.

@@ -18,7 +18,7 @@ void buildFirstComputer() {
 class TestFrmSoft : public QObject {
     Q_OBJECT
 private slots:
-    void init() { startStillGame(); }
+    void init() { startStoppedGame(); }
     void cleanup() { QVERIFY(scriptUsedUp()); }
 
     void captions_data() {

@@ -7,7 +7,7 @@
 class TestHardware : public QObject {
     Q_OBJECT
 private slots:
-    void init() { startStillGame(); }
+    void init() { startStoppedGame(); }
     void cleanup() { QVERIFY(scriptUsedUp()); }
 
     void purchase_data() {
