@@ -6,6 +6,7 @@
 #include "events/events.h"
 
 #include "computer/catalogue.h"
+#include "computer/frmHard.h"
 #include "core/frmMain.h"
 #include "core/gameState.h"
 #include "events/family.h"
@@ -318,6 +319,10 @@ void monthEnd() {
 }
 
 } // namespace
+
+void RefreshHardwareWindow() {
+    LoadHidden<frmHard>().Form_Load();
+}
 
 EventHooks& EventWindows() {
     static EventHooks hooks;

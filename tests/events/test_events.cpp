@@ -1,5 +1,6 @@
 // The day's random event, the wage, the daily life step, the month end and
 // the yearly tax: their draws, messages, amounts and the order of their setters.
+#include "computer/frmHard.h"
 #include "core/clock.h"
 #include "events/events.h"
 #include "gameFixture.h"
@@ -248,6 +249,26 @@ private slots:
         QCOMPARE(Game().SoftLevel[OS], qint16(3));      // the software stays
         QCOMPARE(vitals(), (Vitals{1020, -2, 45, -2})); // no charge for the loss
         QVERIFY(scripted().boxes.isEmpty());
+    }
+
+    void breakdownShowsInAnOpenHardwareWindow() {
+        Game().Married = True;
+        Game().Wife = True;
+        Game().Sons = 1;
+        SetHardware(HDD, 2, False);
+        bool shownAtLevelZero = false;
+        scripted().onModal([&](QWidget& window) {
+            auto& hard = static_cast<frmHard&>(window);
+            QueueDraw(35, 50);
+            QueueDraw(HDD, 8);
+            QueueDraw(8, 25);
+            DailyEvents();
+            shownAtLevelZero =
+                hard.cmdUpggrade[HDD]->text() == QStringLiteral("Винчестер - 850 Mb IDE - $40");
+            QTest::mouseClick(hard.Command8, Qt::LeftButton);
+        });
+        OpenHardware();
+        QVERIFY(shownAtLevelZero);
     }
 
     void effectsAfterTheMessage() {
