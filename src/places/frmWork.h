@@ -20,5 +20,4 @@ public:
     QLabel* Command8;
 
     void cmdWork_Click(int index);
-    void Command8_Click();
 };
