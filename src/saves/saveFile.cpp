@@ -315,11 +315,11 @@ void applySave(const SaveRecord& record) {
         const std::optional<SaveValue>& value = record.at(line);
         if (!value)
             continue;
-        const SaveLine& spec = SaveLines[line - 1];
-        if (spec.apply)
-            spec.apply(std::get<qint64>(*value));
+        const SaveLine& row = SaveLines[line - 1];
+        if (row.apply)
+            row.apply(std::get<qint64>(*value));
         else
-            store(spec, *value);
+            store(row, *value);
         if (watch.ended())
             return;
     }
