@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 
@@ -41,6 +42,22 @@ inline void startGame(const QString& name = QStringLiteral("Вася"), int leve
     NewGame();
 }
 
+// A menu of the main window by its title, and an item of it by its text.
+inline QMenu* menuNamed(const QString& title) {
+    for (QAction* action : Form<frmMain>().menuBar()->actions())
+        if (action->text() == title)
+            return action->menu();
+    return nullptr;
+}
+
+inline QAction* menuItem(const QString& menu, const QString& item) {
+    if (QMenu* found = menuNamed(menu))
+        for (QAction* action : found->actions())
+            if (action->text() == item)
+                return action;
+    return nullptr;
+}
+
 // A fresh game for tests that drive its events by hand: the clock stopped,
 // nothing recorded or queued, and no school or courses left over from the
 // game before (a new game keeps those).
@@ -51,6 +68,16 @@ inline void startStoppedGame() {
     ClearQueuedRnd();
     Game().School = False;
     Game().Courses = False;
+}
+
+// An item of the main window's menu bar, by its menu's title and its own text.
+inline QAction* mainMenuItem(const QString& menu, const QString& item) {
+    for (QAction* title : Form<frmMain>().menuBar()->actions())
+        if (title->text() == menu && title->menu())
+            for (QAction* action : title->menu()->actions())
+                if (action->text() == item)
+                    return action;
+    return nullptr;
 }
 
 inline QColor textColour(const QLabel* label) {

@@ -16,8 +16,8 @@ struct EventHooks {
     std::function<void()> trafficEvent = [] {};
     // Month end: the education window's courses button (Command2) is disabled
     // when the courses are over, its school button (Command1) when school is.
-    std::function<void()> disableCourses = [] {};
-    std::function<void()> disableSchool = [] {};
+    std::function<void()> disableCourses = [] { DisableEducationButton(EducationButton::Courses); };
+    std::function<void()> disableSchool = [] { DisableEducationButton(EducationButton::School); };
 };
 
 EventHooks& EventWindows();
