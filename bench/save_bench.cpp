@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 
 namespace {
 
@@ -52,6 +53,7 @@ int main(int argc, char* argv[]) {
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 2000;
     QElapsedTimer total;
     total.start();
+    const std::clock_t cpuStart = std::clock();
     qint64 slowest = 0;
     for (int round = 0; round < rounds; ++round) {
         QElapsedTimer one;
@@ -61,9 +63,11 @@ int main(int argc, char* argv[]) {
         slowest = std::max(slowest, one.nsecsElapsed());
     }
     const double meanMs = total.nsecsElapsed() / 1e6 / rounds;
+    // The rest of the wall time is the disk's: every save is synced before it replaces the last.
+    const double cpuMs = double(std::clock() - cpuStart) * 1000.0 / CLOCKS_PER_SEC / rounds;
     std::printf("%d round trips of a full game's save and load\n", rounds);
-    std::printf("mean: %.3f ms, slowest: %.3f ms (limit %.1f ms)\n", meanMs, slowest / 1e6,
-                LimitMs);
+    std::printf("mean: %.3f ms, slowest: %.3f ms (limit %.1f ms); processor: %.3f ms\n", meanMs,
+                slowest / 1e6, LimitMs, cpuMs);
     if (!backend.boxes.isEmpty()) {
         std::printf("a message appeared: %s\n", qPrintable(backend.boxes.first().text));
         return 1;

@@ -140,7 +140,8 @@ template <class... F> struct Overloaded : F... { using F::operator()...; };
 
 const QString TimeFormat = QStringLiteral("H:mm:ss");
 const QString DateFormat = QStringLiteral("dd.MM.yyyy");
-const QByteArray LineBreak = QByteArrayLiteral("\r\n");
+// Only the pair ends a line: a lone CR or LF belongs to its line.
+const QString LineBreak = QStringLiteral("\r\n");
 
 // What the player can type into a text line but the file can't hold.
 QString oneLine(QString text) {
@@ -265,21 +266,6 @@ void store(const SaveLine& line, const SaveValue& value) {
                line.field);
 }
 
-// A lone CR or LF belongs to its line; only the pair ends one.
-QList<QByteArray> splitLines(const QByteArray& text) {
-    QList<QByteArray> lines;
-    qsizetype start = 0;
-    for (;;) {
-        const qsizetype end = text.indexOf(LineBreak, start);
-        if (end < 0) {
-            lines.append(text.mid(start));
-            return lines;
-        }
-        lines.append(text.mid(start, end - start));
-        start = end + LineBreak.size();
-    }
-}
-
 void (*beforeCommit)() = nullptr;
 
 struct ErrorCause {
@@ -375,13 +361,9 @@ std::array<QString, SaveLineCount> ComposeSaveLines(const GameState& game) {
 }
 
 QByteArray ComposeSaveFile(const GameState& game) {
-    QByteArray text;
-    for (const QString& line : ComposeSaveLines(game)) {
-        if (!text.isEmpty())
-            text += LineBreak;
-        text += ToCp1251(line);
-    }
-    return EncodeSaveText(text);
+    const std::array<QString, SaveLineCount> lines = ComposeSaveLines(game);
+    const QString text = QStringList(lines.begin(), lines.end()).join(LineBreak);
+    return EncodeSaveText(ToCp1251(text));
 }
 
 std::optional<qint64> SaveRecord::number(int line) const {
@@ -394,23 +376,23 @@ std::optional<qint64> SaveRecord::number(int line) const {
 ParsedSave ParseSaveFile(QByteArray bytes) {
     ParsedSave parsed;
     // A break that some writer put after the scrambled text is not part of it.
-    if (bytes.endsWith(LineBreak))
-        bytes.chop(LineBreak.size());
+    if (bytes.endsWith("\r\n"))
+        bytes.chop(2);
     const quint8 titleLetter = quint8(SaveTitle.at(0).toLatin1());
     const quint8 shift = bytes.isEmpty() ? SaveShift : quint8(titleLetter - quint8(bytes.at(0)));
-    const QList<QByteArray> lines = splitLines(DecodeSaveText(bytes, shift));
+    // Windows-1251 is one byte a character, so the breaks are where they were.
+    const QStringList lines = FromCp1251(DecodeSaveText(bytes, shift)).split(LineBreak);
     if (lines.size() > SaveLineCount) {
         parsed.check = SaveCheck::TooManyLines;
         return parsed;
     }
-    if (FromCp1251(lines.value(0)) != SaveTitle) {
+    if (lines.value(0) != SaveTitle) {
         parsed.check = SaveCheck::WrongVersion;
         return parsed;
     }
     for (int index = 0; index < SaveLineCount; ++index) {
         // Lines beyond the end of the file count as empty.
-        const QString text = FromCp1251(lines.value(index));
-        parsed.record.lines[std::size_t(index)] = convert(SaveLines[index], text);
+        parsed.record.lines[std::size_t(index)] = convert(SaveLines[index], lines.value(index));
     }
     return parsed;
 }
