@@ -6,14 +6,12 @@
 #include "computer/catalogue.h"
 #include "computer/software.h"
 #include "core/clock.h"
-#include "core/frmMain.h"
 #include "core/hooks.h"
 #include "core/newGame.h"
 #include "support/codepage.h"
 #include "support/errors.h"
 #include "support/files.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -333,8 +331,7 @@ void applySave(const SaveRecord& record) {
     SetWork(Game().Work);
     if (watch.ended())
         return;
-    Form<frmMain>().setWindowTitle(QStringLiteral("Tarnovel Quillmoret 1.5 - ") +
-                                   Game().PlayerName);
+    ShowPlayerInCaption();
 }
 
 } // namespace
