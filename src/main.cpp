@@ -1,5 +1,6 @@
 // Quillmoret 1.5: starts the first game and hands over to the main window's event loop.
 #include "core/newGame.h"
+#include "ui/clickLabel.h"
 #include "ui/fonts.h"
 #include "ui/qtBackend.h"
 
@@ -15,6 +16,7 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
     SetUiBackend(std::make_unique<QtBackend>());
     InstallGameFonts();
+    InstallClickLabelAccessibility();
     Main();
     return QApplication::exec();
 }

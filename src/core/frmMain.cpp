@@ -10,6 +10,7 @@
 #include "support/errors.h"
 #include "support/frmAbout.h"
 #include "support/jpegPicture.h"
+#include "support/tableWindow.h"
 #include "ui/controls.h"
 #include "ui/fonts.h"
 #include "ui/pictureBox.h"
@@ -34,24 +35,13 @@ const QColor LightGreen(192, 255, 192);
 // The message line stands out from the values around it.
 const QColor LightYellow(255, 255, 160);
 
-enum class Look {
-    TopLine,
-    Heading,
-    Caption,
-    ComputerValue,
-    TimeLine,
-    PlayerValue,
-    PlayerCaption,
-    MessageLine
-};
-
-struct LabelSpec {
-    const char* name; // empty for fixed captions
-    const char16_t* text;
-    int left, top, width, height;
-    Look look;
-    bool inPlayerPanel;
-};
+// The fonts and colours of the dashboard's kinds of text.
+const ControlFont TopFont{WinFont::Tahoma, 8, false};
+const ControlFont HeadingFont{WinFont::Tahoma, 8, true};
+const ControlFont RowFont{WinFont::MsSansSerif, 8, false};
+const ControlFont PlayerValueFont{WinFont::Arial, 12, true};
+const ControlFont PlayerCaptionFont{WinFont::Tahoma, 7, false};
+const ControlFont ButtonFont{WinFont::Arial, 8, false};
 
 // Computer rows are 240 twips apart; captions at 240, values at 1680.
 constexpr int RowHeight = 225;
@@ -62,93 +52,160 @@ constexpr int CaptionLeft = 240, CaptionWidth = 1335;
 constexpr int ValueLeft = 1680, ValueWidth = 3255;
 constexpr int PanelWidth = 1215;
 
-#define ROW(caption, name, text, top)                                                              \
-    LabelSpec{"", caption, CaptionLeft, top, CaptionWidth, RowHeight, Look::Caption, false},       \
-        LabelSpec {                                                                                \
-        name, text, ValueLeft, top, ValueWidth, RowHeight, Look::ComputerValue, false              \
-    }
-#define PLAYER(name, text, top, caption, captionTop)                                               \
-    LabelSpec{name, text, 0, top, PanelWidth, 255, Look::PlayerValue, true}, LabelSpec {           \
-        "", caption, 0, captionTop, PanelWidth, 135, Look::PlayerCaption, true                     \
-    }
-
-const LabelSpec Labels[] = {
-    {"lblGameSpeed", u"Скорость игры: %GameSpeed%", 120, 0, 2805, 195, Look::TopLine, false},
-    {"lblGameLevel", u"Сложность игры: %GameLevel%", 3480, 0, 2895, 195, Look::TopLine, false},
-    {"lblTime", u"%GAMEDATETIME%", 120, 360, 6135, 255, Look::TimeLine, false},
-    {"lblCurrWork", u"%WORK%", 120, 600, 6255, 255, Look::TopLine, false},
-    {"", u"Компьютер (Hardware)", 480, 960, 4455, 240, Look::Heading, false},
-    ROW(u"Процессор:", "lblhard0", u"%CPU%", HardTop + 0 * RowStep),
-    ROW(u"ОЗУ:", "lblhard1", u"%RAM%", HardTop + 1 * RowStep),
-    ROW(u"Видеокарта:", "lblhard2", u"%VIDEO%", HardTop + 2 * RowStep),
-    ROW(u"Винчестер:", "lblhard3", u"%HDD%", HardTop + 3 * RowStep),
-    ROW(u"CD-ROM:", "lblhard4", u"%CDROM%", HardTop + 4 * RowStep),
-    ROW(u"Модем:", "lblhard5", u"%COMM%", HardTop + 5 * RowStep),
-    ROW(u"Звук:", "lblhard6", u"%SOUND%", HardTop + 6 * RowStep),
-    ROW(u"Сканер:", "lblhard7", u"%SCANNER%", HardTop + 7 * RowStep),
-    ROW(u"Принтер:", "lblhard8", u"%PRINTER%", HardTop + 8 * RowStep),
-    {"", u"Компьютер (Software)", 480, 3600, 4455, 240, Look::Heading, false},
-    ROW(u"ОС:", "lblOs", u"%OS%", SoftTop + 0 * RowStep),
-    ROW(u"Программ-е:", "lblProg", u"%PROGRAMMING%", SoftTop + 1 * RowStep),
-    ROW(u"Антивирус:", "lblAntiv", u"%ANTIVIRUS%", SoftTop + 2 * RowStep),
-    ROW(u"Графика:", "lblGraphic", u"%GRAPHIC%", SoftTop + 3 * RowStep),
-    ROW(u"Интернет:", "lblInet", u"%BROWSER%", SoftTop + 4 * RowStep),
-    ROW(u"Развлечения:", "lblGames", u"%GAMES%", SoftTop + 5 * RowStep),
-    ROW(u"Прочее:", "lblOther", u"%SOFTSIZE%", SoftTop + 6 * RowStep),
-    PLAYER("lblMoney", u"MONEY", 120, u"Бюджет", 480),
-    PLAYER("lblHappy", u"HAPPY", 720, u"Настроение", 1080),
-    PLAYER("lblEat", u"EAT LVL", 1320, u"Сытость", 1680),
-    PLAYER("lblHealth", u"HEALTH", 1920, u"Здоровье", 2280),
-    PLAYER("lblEducation", u"EDUC", 2520, u"Образование", 2880),
-    PLAYER("lblStatus", u"STATUS", 3120, u"Статус", 3480),
-    PLAYER("lblFamily", u"NO WIFE", 3720, u"Семья", 4080),
-    {"lblMessage", u"", 120, 6720, 6285, 195, Look::MessageLine, false},
-};
-
-#undef ROW
-#undef PLAYER
-
-struct ButtonSpec {
-    const char* name;
-    const char16_t* caption;
-    int left, top;
-};
-
-const ButtonSpec Buttons[] = {
-    {"cmdHard", u"Железо", 120, 5880},        {"cmdSoft", u"Программы", 1680, 5880},
-    {"cmdHappy", u"Развлечения", 3240, 5880}, {"cmdHealth", u"Больница", 4800, 5880},
-    {"cmdShop", u"Магазин", 120, 6240},       {"cmdWork", u"Работа", 1680, 6240},
-    {"cmdSchool", u"Школа", 3240, 6240},      {"cmdInInet", u"Выход в свет", 4800, 6240},
-};
-
-QColor colourOf(Look look) {
-    switch (look) {
-    case Look::Heading:
-    case Look::ComputerValue:
-    case Look::TimeLine:
-        return LightGreen;
-    case Look::MessageLine:
-        return LightYellow;
-    default:
-        return LightCyan;
-    }
+ControlRow text(const char* name, ControlBinding bind, const char16_t* caption, int left, int top,
+                int width, int height, const ControlFont& font, const QColor& colour) {
+    return {.kind = ControlKind::Label,
+            .name = name,
+            .left = left,
+            .top = top,
+            .width = width,
+            .height = height,
+            .caption = caption,
+            .font = font,
+            .fore = colour,
+            .bind = bind};
 }
 
-QFont fontOf(Look look) {
-    switch (look) {
-    case Look::PlayerValue:
-        return GameFont(WinFont::Arial, 12, true);
-    case Look::PlayerCaption:
-        return GameFont(WinFont::Tahoma, 7, false);
-    case Look::Heading:
-        return GameFont(WinFont::Tahoma, 8, true);
-    case Look::Caption:
-    case Look::ComputerValue:
-        return GameFont(WinFont::MsSansSerif, 8, false);
-    default:
-        return GameFont(WinFont::Tahoma, 8, false);
-    }
+ControlRow rowCaption(const char16_t* caption, int top) {
+    return text("", nullptr, caption, CaptionLeft, top, CaptionWidth, RowHeight, RowFont,
+                LightCyan);
 }
+
+ControlRow rowValue(const char* name, ControlBinding bind, const char16_t* caption, int top) {
+    return text(name, bind, caption, ValueLeft, top, ValueWidth, RowHeight, RowFont, LightGreen);
+}
+
+template <int Slot> ControlRow hardRow(const char16_t* caption) {
+    ControlRow value = rowValue("lblhard", IntoElement<&frmMain::lblhard, Slot>, caption,
+                                HardTop + Slot * RowStep);
+    value.index = Slot;
+    return value;
+}
+
+ControlRow playerValue(const char* name, ControlBinding bind, const char16_t* caption, int top) {
+    ControlRow row = text(name, bind, caption, 0, top, PanelWidth, 255, PlayerValueFont, LightCyan);
+    row.parent = "picPlayer";
+    row.align = TextAlign::Centre;
+    return row;
+}
+
+ControlRow playerCaption(const char16_t* caption, int top) {
+    ControlRow row =
+        text("", nullptr, caption, 0, top, PanelWidth, 135, PlayerCaptionFont, LightCyan);
+    row.parent = "picPlayer";
+    row.align = TextAlign::Centre;
+    return row;
+}
+
+ControlRow button(const char* name, ControlBinding bind, const char16_t* caption, int left,
+                  int top) {
+    return {.kind = ControlKind::Button,
+            .name = name,
+            .left = left,
+            .top = top,
+            .width = 1575,
+            .height = 375,
+            .caption = caption,
+            .font = ButtonFont,
+            .bind = bind};
+}
+
+const ControlRow Rows[] = {
+    {.kind = ControlKind::Panel,
+     .name = "picPlayer",
+     .left = 5160,
+     .top = 1080,
+     .width = PanelWidth,
+     .height = 4455},
+    text("lblGameSpeed", Into<&frmMain::lblGameSpeed>, u"Скорость игры: %GameSpeed%", 120, 0, 2805,
+         195, TopFont, LightCyan),
+    text("lblGameLevel", Into<&frmMain::lblGameLevel>, u"Сложность игры: %GameLevel%", 3480, 0,
+         2895, 195, TopFont, LightCyan),
+    text("lblTime", Into<&frmMain::lblTime>, u"%GAMEDATETIME%", 120, 360, 6135, 255, TopFont,
+         LightGreen),
+    text("lblCurrWork", Into<&frmMain::lblCurrWork>, u"%WORK%", 120, 600, 6255, 255, TopFont,
+         LightCyan),
+    text("", nullptr, u"Компьютер (Hardware)", 480, 960, 4455, 240, HeadingFont, LightGreen),
+    rowCaption(u"Процессор:", HardTop + 0 * RowStep),
+    hardRow<0>(u"%CPU%"),
+    rowCaption(u"ОЗУ:", HardTop + 1 * RowStep),
+    hardRow<1>(u"%RAM%"),
+    rowCaption(u"Видеокарта:", HardTop + 2 * RowStep),
+    hardRow<2>(u"%VIDEO%"),
+    rowCaption(u"Винчестер:", HardTop + 3 * RowStep),
+    hardRow<3>(u"%HDD%"),
+    rowCaption(u"CD-ROM:", HardTop + 4 * RowStep),
+    hardRow<4>(u"%CDROM%"),
+    rowCaption(u"Модем:", HardTop + 5 * RowStep),
+    hardRow<5>(u"%COMM%"),
+    rowCaption(u"Звук:", HardTop + 6 * RowStep),
+    hardRow<6>(u"%SOUND%"),
+    rowCaption(u"Сканер:", HardTop + 7 * RowStep),
+    hardRow<7>(u"%SCANNER%"),
+    rowCaption(u"Принтер:", HardTop + 8 * RowStep),
+    hardRow<8>(u"%PRINTER%"),
+    text("", nullptr, u"Компьютер (Software)", 480, 3600, 4455, 240, HeadingFont, LightGreen),
+    rowCaption(u"ОС:", SoftTop + 0 * RowStep),
+    rowValue("lblOs", Into<&frmMain::lblOs>, u"%OS%", SoftTop + 0 * RowStep),
+    rowCaption(u"Программ-е:", SoftTop + 1 * RowStep),
+    rowValue("lblProg", Into<&frmMain::lblProg>, u"%PROGRAMMING%", SoftTop + 1 * RowStep),
+    rowCaption(u"Антивирус:", SoftTop + 2 * RowStep),
+    rowValue("lblAntiv", Into<&frmMain::lblAntiv>, u"%ANTIVIRUS%", SoftTop + 2 * RowStep),
+    rowCaption(u"Графика:", SoftTop + 3 * RowStep),
+    rowValue("lblGraphic", Into<&frmMain::lblGraphic>, u"%GRAPHIC%", SoftTop + 3 * RowStep),
+    rowCaption(u"Интернет:", SoftTop + 4 * RowStep),
+    rowValue("lblInet", Into<&frmMain::lblInet>, u"%BROWSER%", SoftTop + 4 * RowStep),
+    rowCaption(u"Развлечения:", SoftTop + 5 * RowStep),
+    rowValue("lblGames", Into<&frmMain::lblGames>, u"%GAMES%", SoftTop + 5 * RowStep),
+    rowCaption(u"Прочее:", SoftTop + 6 * RowStep),
+    rowValue("lblOther", Into<&frmMain::lblOther>, u"%SOFTSIZE%", SoftTop + 6 * RowStep),
+    playerValue("lblMoney", Into<&frmMain::lblMoney>, u"MONEY", 120),
+    playerCaption(u"Бюджет", 480),
+    playerValue("lblHappy", Into<&frmMain::lblHappy>, u"HAPPY", 720),
+    playerCaption(u"Настроение", 1080),
+    playerValue("lblEat", Into<&frmMain::lblEat>, u"EAT LVL", 1320),
+    playerCaption(u"Сытость", 1680),
+    playerValue("lblHealth", Into<&frmMain::lblHealth>, u"HEALTH", 1920),
+    playerCaption(u"Здоровье", 2280),
+    playerValue("lblEducation", Into<&frmMain::lblEducation>, u"EDUC", 2520),
+    playerCaption(u"Образование", 2880),
+    playerValue("lblStatus", Into<&frmMain::lblStatus>, u"STATUS", 3120),
+    playerCaption(u"Статус", 3480),
+    playerValue("lblFamily", Into<&frmMain::lblFamily>, u"NO WIFE", 3720),
+    playerCaption(u"Семья", 4080),
+    // The message line stands out from the values around it.
+    text("lblMessage", Into<&frmMain::lblMessage>, u"", 120, 6720, 6285, 195, TopFont, LightYellow),
+    button("cmdHard", Into<&frmMain::cmdHard>, u"Железо", 120, 5880),
+    button("cmdSoft", Into<&frmMain::cmdSoft>, u"Программы", 1680, 5880),
+    button("cmdHappy", Into<&frmMain::cmdHappy>, u"Развлечения", 3240, 5880),
+    button("cmdHealth", Into<&frmMain::cmdHealth>, u"Больница", 4800, 5880),
+    button("cmdShop", Into<&frmMain::cmdShop>, u"Магазин", 120, 6240),
+    button("cmdWork", Into<&frmMain::cmdWork>, u"Работа", 1680, 6240),
+    button("cmdSchool", Into<&frmMain::cmdSchool>, u"Школа", 3240, 6240),
+    button("cmdInInet", Into<&frmMain::cmdInInet>, u"Выход в свет", 4800, 6240),
+};
+
+// The places of the town: each opens from its button and from its item of the
+// "Игра" menu, in the same order. A place whose window is not there yet has no
+// operation. The menu's "Школа" stays without an action, beside its button
+// that opens the education window.
+struct TownPlace {
+    QPushButton* frmMain::*button;
+    const char16_t* menuItem;
+    void (*open)();
+    bool menuOpens = true;
+};
+
+const TownPlace Places[] = {
+    {&frmMain::cmdHard, u"Апгрейд компьютера", nullptr},
+    {&frmMain::cmdSoft, u"Установка ПО", nullptr},
+    {&frmMain::cmdHappy, u"Развлечения", nullptr},
+    {&frmMain::cmdHealth, u"Больница", nullptr},
+    {&frmMain::cmdShop, u"Магазин", nullptr},
+    {&frmMain::cmdWork, u"Центр занятости", nullptr},
+    {&frmMain::cmdSchool, u"Школа", nullptr, false},
+    {&frmMain::cmdInInet, u"Выход в свет", [] { Form<frmMain>().cmdInInet_Click(); }},
+};
 
 } // namespace
 
@@ -158,12 +215,7 @@ frmMain::frmMain() : GameForm(this) {
     m_client->setObjectName(QStringLiteral("client"));
     m_client->setFixedSize(TwipsSize(ClientWidth, ClientHeight));
     setCentralWidget(m_client);
-    m_playerPanel = new QWidget(m_client);
-    m_playerPanel->setObjectName(QStringLiteral("picPlayer"));
-    m_playerPanel->setGeometry(TwipsRect(5160, 1080, PanelWidth, 4455));
-
-    buildLabels();
-    buildButtons();
+    m_controls.build(this, m_client, Rows, RunSilentHandler);
     buildMenus();
 
     tmrTime = Ui().createTimer(250, [] { tmrTime_Timer(); });
@@ -176,70 +228,6 @@ frmMain::~frmMain() {
         detail::formInstance<frmMain>() = nullptr;
 }
 
-void frmMain::buildLabels() {
-    for (const LabelSpec& row : Labels) {
-        auto* label = new QLabel(row.inPlayerPanel ? m_playerPanel : m_client);
-        label->setFont(fontOf(row.look));
-        // The stand-in fonts are a pixel or two taller than the designed ones:
-        // a box too low for its font grows downwards rather than clip its text.
-        QRect box = TwipsRect(row.left, row.top, row.width, row.height);
-        box.setHeight(std::max(box.height(), label->fontMetrics().height()));
-        label->setGeometry(box);
-        if (row.inPlayerPanel)
-            label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        else
-            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        const QString name = QString::fromLatin1(row.name);
-        if (!name.isEmpty()) {
-            label->setObjectName(name);
-            m_labels.insert(name, label);
-        }
-        // Fixed captions get their text and colour once; named labels again at every load.
-        label->setText(QString::fromUtf16(row.text));
-        SetTextColour(label, colourOf(row.look));
-    }
-    lblGameSpeed = label(QStringLiteral("lblGameSpeed"));
-    lblGameLevel = label(QStringLiteral("lblGameLevel"));
-    lblTime = label(QStringLiteral("lblTime"));
-    lblCurrWork = label(QStringLiteral("lblCurrWork"));
-    for (int slot = 0; slot < 9; ++slot)
-        lblhard[slot] = label(QStringLiteral("lblhard") + QString::number(slot));
-    lblOs = label(QStringLiteral("lblOs"));
-    lblProg = label(QStringLiteral("lblProg"));
-    lblAntiv = label(QStringLiteral("lblAntiv"));
-    lblGraphic = label(QStringLiteral("lblGraphic"));
-    lblInet = label(QStringLiteral("lblInet"));
-    lblGames = label(QStringLiteral("lblGames"));
-    lblOther = label(QStringLiteral("lblOther"));
-    lblMoney = label(QStringLiteral("lblMoney"));
-    lblHappy = label(QStringLiteral("lblHappy"));
-    lblEat = label(QStringLiteral("lblEat"));
-    lblHealth = label(QStringLiteral("lblHealth"));
-    lblEducation = label(QStringLiteral("lblEducation"));
-    lblStatus = label(QStringLiteral("lblStatus"));
-    lblFamily = label(QStringLiteral("lblFamily"));
-    lblMessage = label(QStringLiteral("lblMessage"));
-}
-
-void frmMain::buildButtons() {
-    for (const ButtonSpec& row : Buttons) {
-        auto* button = Place(new QPushButton(QString::fromUtf16(row.caption), m_client), row.name,
-                             TwipsRect(row.left, row.top, 1575, 375));
-        const QString name = button->objectName();
-        button->setFont(GameFont(WinFont::Arial, 8, false));
-        m_buttons.insert(name, button);
-    }
-    cmdHard = button(QStringLiteral("cmdHard"));
-    cmdSoft = button(QStringLiteral("cmdSoft"));
-    cmdHappy = button(QStringLiteral("cmdHappy"));
-    cmdHealth = button(QStringLiteral("cmdHealth"));
-    cmdShop = button(QStringLiteral("cmdShop"));
-    cmdWork = button(QStringLiteral("cmdWork"));
-    cmdSchool = button(QStringLiteral("cmdSchool"));
-    cmdInInet = button(QStringLiteral("cmdInInet"));
-    connect(cmdInInet, &QPushButton::clicked, this, [this] { cmdInInet_Click(); });
-}
-
 void frmMain::buildMenus() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("Файл"));
     file->addAction(QStringLiteral("Новая игра"), this, [] { Silently(NewGame); });
@@ -250,15 +238,16 @@ void frmMain::buildMenus() {
     file->addAction(QStringLiteral("Выход"), this, [this] { Form_Unload(); });
 
     QMenu* play = menuBar()->addMenu(QStringLiteral("Игра"));
-    play->addAction(QStringLiteral("Апгрейд компьютера"));
-    play->addAction(QStringLiteral("Установка ПО"));
-    play->addAction(QStringLiteral("Развлечения"));
-    play->addAction(QStringLiteral("Больница"));
-    play->addAction(QStringLiteral("Магазин"));
-    play->addAction(QStringLiteral("Центр занятости"));
-    // Kept in the menu beside its sister items, but it has no action of its own.
-    play->addAction(QStringLiteral("Школа"));
-    play->addAction(QStringLiteral("Выход в свет"), this, [this] { cmdInInet_Click(); });
+    for (const TownPlace& place : Places) {
+        auto open = [open = place.open] {
+            if (open)
+                Silently(open);
+        };
+        connect(this->*place.button, &QPushButton::clicked, this, open);
+        QAction* item = play->addAction(QString::fromUtf16(place.menuItem));
+        if (place.menuOpens)
+            connect(item, &QAction::triggered, this, open);
+    }
 
     QMenu* level = menuBar()->addMenu(QStringLiteral("Уровень игры"));
     level->addAction(QStringLiteral("Сложный"), this, [] { SetGameLevel(0); });
@@ -283,22 +272,8 @@ void frmMain::buildMenus() {
                     [this] { Silently([this] { Ui().showModal(&Form<frmAbout>()); }); });
 }
 
-QLabel* frmMain::label(const QString& name) const {
-    return m_labels.value(name);
-}
-
-QPushButton* frmMain::button(const QString& name) const {
-    return m_buttons.value(name);
-}
-
 void frmMain::resetToDesign() {
-    for (const LabelSpec& row : Labels) {
-        QLabel* target = m_labels.value(QString::fromLatin1(row.name));
-        if (!target)
-            continue;
-        target->setText(QString::fromUtf16(row.text));
-        SetTextColour(target, colourOf(row.look));
-    }
+    m_controls.applyDesign();
 }
 
 QSize frmMain::fixedSize() const {

@@ -2,10 +2,10 @@
 // game in labels, the clock's timer, eight buttons and the menu bar.
 #pragma once
 
+#include "ui/controlTable.h"
 #include "ui/forms.h"
 #include "ui/ui.h"
 
-#include <QHash>
 #include <QMainWindow>
 
 #include <array>
@@ -71,16 +71,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void buildLabels();
-    void buildButtons();
     void buildMenus();
     void resetToDesign();
-    QLabel* label(const QString& name) const;
-    QPushButton* button(const QString& name) const;
 
     PictureBox* m_client;
-    QWidget* m_playerPanel;
-    QHash<QString, QLabel*> m_labels;
-    QHash<QString, QPushButton*> m_buttons;
+    ControlSet m_controls;
     bool m_centred = false;
 };

@@ -18,6 +18,18 @@ void YearlyEvents();
 // The home computer: the sum of the nine hardware levels, at most 59.
 qint16 ComputerRating();
 
+// The places of the town, each opening its window modally over the main
+// window; the main window's table of places calls them from its buttons and
+// the "Игра" menu. Each is defined beside its window.
+void OpenHardware();
+void OpenSoftware();
+void OpenEntertainment();
+void OpenHospital();
+void OpenShop();
+void OpenEmployment();
+void OpenEducation();
+void OpenNetwork();
+
 struct ClockHooks {
     std::function<void()> hourly = HourlyEvents;
     std::function<void()> daily = DailyEvents;

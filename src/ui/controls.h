@@ -18,11 +18,13 @@ template <class Control> Control* Place(Control* control, const char* name, cons
     return control;
 }
 
-// Sets the colour a label's text is drawn in.
-inline void SetTextColour(QLabel* label, const QColor& colour) {
-    QPalette palette = label->palette();
+// Sets the colour a control's text is drawn in.
+inline void SetTextColour(QWidget* control, const QColor& colour) {
+    QPalette palette = control->palette();
     palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
+    palette.setColor(QPalette::ButtonText, colour);
+    palette.setColor(QPalette::Text, colour);
+    control->setPalette(palette);
 }
 
 // A button that runs its handler when clicked.

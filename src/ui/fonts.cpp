@@ -79,8 +79,10 @@ QString DesignFamily(WinFont font) {
     return QString::fromLatin1(mappingOf(font).design);
 }
 
-QFont GameFont(WinFont font, int pointSize, bool bold) {
-    QFont result(installedFamily(font), pointSize, bold ? QFont::Bold : QFont::Normal);
+QFont GameFont(WinFont font, double points, bool bold) {
+    QFont result(installedFamily(font));
+    result.setPointSizeF(points);
+    result.setWeight(bold ? QFont::Bold : QFont::Normal);
     result.setStyleStrategy(QFont::PreferAntialias);
     return result;
 }

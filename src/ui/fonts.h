@@ -13,4 +13,5 @@ void InstallGameFonts();
 
 // The family that is asked for, as designed.
 QString DesignFamily(WinFont font);
-QFont GameFont(WinFont font, int pointSize, bool bold);
+// Sizes are in points and may be fractional, as designed ("9.75-point Tahoma").
+QFont GameFont(WinFont font, double points, bool bold);

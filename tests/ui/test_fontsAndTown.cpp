@@ -1,8 +1,13 @@
 // The font mapping and the town windows' shared look.
 #include "gameFixture.h"
+#include "support/errors.h"
+#include "support/tableWindow.h"
+#include "ui/clickLabel.h"
+#include "ui/controls.h"
 #include "ui/fonts.h"
 #include "ui/pictureBox.h"
-#include "ui/townWindow.h"
+
+#include <QAccessible>
 
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -10,21 +15,125 @@
 
 namespace {
 
-const TownLayout SampleLayout{
-    "frmSample",
-    4800,
-    3600,
-    {"lblHeading", u"Магазин", 600, 120, 3000, 495, QColor(255, 255, 0), WinFont::Verdana, 18,
-     true},
-    30,
-    {
-        {"cmdBread", u"Хлеб - $5", 480, 960, 2400, 255, QColor(192, 255, 255), WinFont::Tahoma, 10,
-         true, true},
-        {"lblNote", u"Цены без скидок", 480, 1440, 2400, 255, QColor(192, 255, 192)},
-    },
-    {"cmdBack", u"Назад", 480, 3120, 1200, 255, QColor(255, 192, 192), WinFont::Tahoma, 10, true,
-     true},
+const QColor Orange(255, 128, 0);
+const ControlFont ItemFont{WinFont::Tahoma, 9.75, true};
+
+// A small town window of the tests' own, in the shape of the real ones.
+class frmSample : public TableWindow {
+public:
+    frmSample();
+
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* Label3;
+    QLabel* Command1;
+    QLabel* Command8;
+    std::array<QLabel*, 2> cmdItem;
+    QStringList clicked;
+    bool failNext = false;
+    int loads = 0;
+
+    void Command1_Click() {
+        clicked << QStringLiteral("Command1");
+        if (failNext)
+            RaiseError(ErrOverflow);
+    }
+    void cmdItem_Click(int index) { clicked << QStringLiteral("cmdItem") + QString::number(index); }
+    void Command8_Click() { hide(); }
+    void Form_Load() override { ++loads; }
 };
+
+const ControlRow SampleRows[] = {
+    {.kind = ControlKind::Label,
+     .name = "Label3",
+     .left = 135,
+     .top = 135,
+     .width = 4440,
+     .height = 375,
+     .caption = u"Магазин",
+     .font = {WinFont::Verdana, 12, true},
+     .fore = Qt::black,
+     .bind = Into<&frmSample::Label3>},
+    {.kind = ControlKind::Label,
+     .name = "Label2",
+     .left = 110,
+     .top = 120,
+     .width = 4455,
+     .height = 375,
+     .caption = u"Магазин",
+     .font = {WinFont::Verdana, 12, true},
+     .fore = QColor(255, 192, 128),
+     .bind = Into<&frmSample::Label2>},
+    {.kind = ControlKind::Label,
+     .name = "Label1",
+     .left = 600,
+     .top = 480,
+     .width = 1215,
+     .height = 255,
+     .caption = u"Заправка",
+     .font = ItemFont,
+     .fore = Orange,
+     .bind = Into<&frmSample::Label1>},
+    {.kind = ControlKind::ClickLabel,
+     .name = "Command1",
+     .left = 360,
+     .top = 720,
+     .width = 3975,
+     .height = 255,
+     .caption = u"Хлеб - $5",
+     .font = ItemFont,
+     .fore = Orange,
+     .bind = Into<&frmSample::Command1>,
+     .onClick = On<&frmSample::Command1_Click>},
+    {.kind = ControlKind::ClickLabel,
+     .name = "cmdItem",
+     .index = 0,
+     .left = 360,
+     .top = 1200,
+     .width = 3975,
+     .height = 255,
+     .caption = u"Сыр",
+     .font = ItemFont,
+     .fore = Orange,
+     .bind = IntoElement<&frmSample::cmdItem, 0>,
+     .onClick = OnIndex<&frmSample::cmdItem_Click>},
+    {.kind = ControlKind::ClickLabel,
+     .name = "cmdItem",
+     .index = 1,
+     .left = 360,
+     .top = 1680,
+     .width = 3975,
+     .height = 255,
+     .caption = u"Молоко",
+     .font = ItemFont,
+     .fore = Orange,
+     .bind = IntoElement<&frmSample::cmdItem, 1>,
+     .onClick = OnIndex<&frmSample::cmdItem_Click>,
+     .enabled = false},
+    {.kind = ControlKind::ClickLabel,
+     .name = "Command8",
+     .left = 3840,
+     .top = 3120,
+     .width = 615,
+     .height = 240,
+     .caption = u"Назад",
+     .font = ItemFont,
+     .fore = Orange,
+     .bind = Into<&frmSample::Command8>,
+     .onClick = On<&frmSample::Command8_Click>},
+};
+
+const WindowTable SampleTable{
+    .name = "frmSample",
+    .caption = u"Магазин",
+    .width = 4800,
+    .height = 3600,
+    .rows = SampleRows,
+};
+
+frmSample::frmSample() {
+    build(SampleTable);
+}
 
 } // namespace
 
@@ -34,6 +143,7 @@ private slots:
     void initTestCase() {
         m_backend = &scripted();
         InstallGameFonts();
+        InstallClickLabelAccessibility();
     }
 
     void everyFamilyHoldsCyrillic_data() {
@@ -67,36 +177,96 @@ private slots:
     }
 
     void townWindowLook() {
-        TownWindow window(SampleLayout, nullptr);
+        frmSample& window = Form<frmSample>();
         QVERIFY(window.windowFlags().testFlag(Qt::FramelessWindowHint));
+        QCOMPARE(window.windowTitle(), QStringLiteral("Магазин"));
         QCOMPARE(window.size(), QSize(320, 240));
-        QLabel* heading = window.text(QStringLiteral("lblHeading"));
-        auto* shadow = window.findChild<QLabel*>(QStringLiteral("lblHeadingShadow"));
-        QVERIFY(heading && shadow);
-        QCOMPARE(heading->text(), shadow->text());
-        QCOMPARE(shadow->palette().color(QPalette::WindowText), QColor(Qt::black));
-        QCOMPARE(heading->palette().color(QPalette::WindowText), QColor(255, 255, 0));
-        QCOMPARE(shadow->pos(), heading->pos() + QPoint(2, 2));
+        QCOMPARE(window.Label2->text(), window.Label3->text());
+        QCOMPARE(textColour(window.Label3), QColor(Qt::black));
+        QCOMPARE(textColour(window.Label2), QColor(255, 192, 128));
+        // Each heading has its own shadow control, at its own place.
+        QCOMPARE(window.Label3->pos(), QPoint(9, 9));
+        QCOMPARE(window.Label2->pos(), QPoint(7, 8));
         // The coloured copy is drawn over the shadow.
         const QObjectList order = window.background()->children();
-        QVERIFY(order.indexOf(shadow) < order.indexOf(heading));
-        QCOMPARE(window.text(QStringLiteral("cmdBread"))->geometry(), QRect(32, 64, 160, 17));
+        QVERIFY(order.indexOf(window.Label3) < order.indexOf(window.Label2));
+        QCOMPARE(window.Command1->geometry().topLeft(), QPoint(24, 48));
+        QCOMPARE(window.Command1->font().pointSizeF(), 9.75);
+        QCOMPARE(window.cmdItem[1]->objectName(), QStringLiteral("cmdItem1"));
+        QVERIFY(!window.cmdItem[1]->isEnabled());
     }
 
-    void itemsAnswerClicksAndBackHides() {
-        TownWindow window(SampleLayout, nullptr);
-        window.setPicture(QImage(320, 240, QImage::Format_RGB32));
-        QStringList clicked;
-        window.onItemClicked = [&](const QString& name) { clicked << name; };
+    void itemsAnswerClicksKeysAndBack() {
+        frmSample& window = Form<frmSample>();
+        window.clicked.clear();
         m_backend->onModal([&](QWidget&) {
-            QTest::mouseClick(window.text(QStringLiteral("lblNote")), Qt::LeftButton);
-            QTest::mouseClick(window.text(QStringLiteral("cmdBread")), Qt::LeftButton);
-            QTest::mouseClick(window.text(QStringLiteral("cmdBack")), Qt::LeftButton);
-            QVERIFY(window.isHidden());
+            QTest::mouseClick(window.Label1, Qt::LeftButton);
+            QTest::mouseClick(window.Command1, Qt::LeftButton);
+            QTest::mouseClick(window.cmdItem[0], Qt::LeftButton);
+            // A disabled item does nothing.
+            QTest::mouseClick(window.cmdItem[1], Qt::LeftButton);
+            window.cmdItem[0]->setFocus();
+            QTest::keyClick(window.cmdItem[0], Qt::Key_Space);
+            QTest::keyClick(window.Command1, Qt::Key_Return);
+            QTest::mouseClick(window.Command8, Qt::LeftButton);
         });
-        window.ensureLoaded();
-        m_backend->showModal(&window);
-        QCOMPARE(clicked, QStringList{"cmdBread"});
+        Ui().showModal(&window);
+        QVERIFY(window.isHidden());
+        QCOMPARE(window.clicked, QStringList({"Command1", "cmdItem0", "cmdItem0", "Command1"}));
+    }
+
+    void clickLabelReadsAsAButton() {
+        frmSample& window = Form<frmSample>();
+        QVERIFY(window.Command1->focusPolicy() & Qt::TabFocus);
+        QAccessibleInterface* item = QAccessible::queryAccessibleInterface(window.Command1);
+        QVERIFY(item);
+        QCOMPARE(item->role(), QAccessible::Button);
+        QCOMPARE(item->text(QAccessible::Name), QStringLiteral("Хлеб - $5"));
+        QVERIFY(!item->state().disabled);
+        QAccessibleInterface* disabled = QAccessible::queryAccessibleInterface(window.cmdItem[1]);
+        QVERIFY(disabled->state().disabled);
+        QAccessibleInterface* plain = QAccessible::queryAccessibleInterface(window.Label1);
+        QVERIFY(plain->role() != QAccessible::Button);
+        window.clicked.clear();
+        item->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(window.clicked, QStringList{"Command1"});
+    }
+
+    void handlerFailureIsReportedAndEndsOnlyThatHandler() {
+        frmSample& window = Form<frmSample>();
+        window.failNext = true;
+        m_backend->clearRecords();
+        window.Command1->setFocus();
+        QTest::keyClick(window.Command1, Qt::Key_Space);
+        window.failNext = false;
+        QCOMPARE(m_backend->boxes.size(), 1);
+        QVERIFY(m_backend->boxes.first().text.contains(QStringLiteral("№ 6 : Переполнение")));
+    }
+
+    void escapeActsAsBack() {
+        frmSample& window = Form<frmSample>();
+        m_backend->onModal([&](QWidget&) { QTest::keyClick(&window, Qt::Key_Escape); });
+        Ui().showModal(&window);
+        QVERIFY(window.isHidden());
+    }
+
+    void newGameReloadsTheDesignState() {
+        startGame();
+        frmSample& window = Form<frmSample>();
+        const int loads = window.loads;
+        window.Command1->setText(QStringLiteral("Продано"));
+        SetTextColour(window.Command1, Qt::red);
+        window.cmdItem[1]->setEnabled(true);
+        window.Label1->hide();
+        startGame();
+        QVERIFY(!LoadedForm<frmSample>());
+        frmSample& again = Form<frmSample>();
+        QCOMPARE(&again, &window);
+        QCOMPARE(window.loads, loads + 1);
+        QCOMPARE(window.Command1->text(), QStringLiteral("Хлеб - $5"));
+        QCOMPARE(textColour(window.Command1), Orange);
+        QVERIFY(!window.cmdItem[1]->isEnabled());
+        QVERIFY(!window.Label1->isHidden());
     }
 
 private:

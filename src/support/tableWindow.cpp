@@ -1,0 +1,86 @@
+// Secondary windows built from their tables.
+#include "support/tableWindow.h"
+
+#include "support/errors.h"
+#include "support/jpegPicture.h"
+#include "ui/pictureBox.h"
+#include "ui/twips.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+
+void RunGuardedHandler(const std::function<void()>& handler) {
+    Guarded(handler);
+}
+
+void RunSilentHandler(const std::function<void()>& handler) {
+    Silently(handler);
+}
+
+TableWindow::TableWindow() : QDialog(nullptr), GameForm(this) {}
+
+void TableWindow::build(const WindowTable& table) {
+    m_table = &table;
+    setObjectName(QString::fromLatin1(table.name));
+    setWindowTitle(QString::fromUtf16(table.caption));
+    if (table.look == WindowLook::Town)
+        setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    else
+        setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                       Qt::WindowCloseButtonHint);
+    setFixedSize(TwipsSize(table.width, table.height));
+    setFont(GameFont(table.font.family, table.font.points, table.font.bold));
+    if (table.face.isValid()) {
+        QPalette face = palette();
+        face.setColor(QPalette::Window, table.face);
+        setPalette(face);
+    }
+    m_background = new PictureBox(this);
+    m_background->setObjectName(QStringLiteral("picture"));
+    m_background->setGeometry(rect());
+    m_controls.build(this, m_background, table.rows, RunGuardedHandler);
+}
+
+void TableWindow::loadForm() {
+    m_controls.applyDesign();
+    if (m_table->picture)
+        Guarded([this] {
+            m_background->setPicture(LoadJpegPicture(QString::fromLatin1(m_table->picture)));
+        });
+    Guarded([this] { Form_Load(); });
+}
+
+void TableWindow::closeRequested() {
+    switch (m_table->close) {
+    case CloseRule::AsBack:
+        hide();
+        break;
+    case CloseRule::Refuse:
+        break;
+    case CloseRule::Handler:
+        if (m_table->onClose)
+            Guarded([this] { m_table->onClose(this, -1); });
+        break;
+    }
+}
+
+void TableWindow::reject() {
+    closeRequested();
+}
+
+void TableWindow::closeEvent(QCloseEvent* event) {
+    // The window itself decides; the toolkit never closes it behind its back.
+    event->ignore();
+    closeRequested();
+}
+
+void TableWindow::showEvent(QShowEvent* event) {
+    if (!event->spontaneous()) {
+        if (QWidget* owner = parentWidget())
+            CentreWindow(this, owner->frameGeometry());
+        else if (QScreen* screen = QGuiApplication::primaryScreen())
+            CentreWindow(this, screen->availableGeometry());
+    }
+    QDialog::showEvent(event);
+}

@@ -1,0 +1,171 @@
+// Builds a window's controls from its table and puts them back to it.
+#include "ui/controlTable.h"
+
+#include "ui/clickLabel.h"
+#include "ui/controls.h"
+#include "ui/pictureBox.h"
+#include "ui/twips.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+QWidget* create(ControlKind kind, QWidget* parent) {
+    switch (kind) {
+    case ControlKind::Label:
+        return new QLabel(parent);
+    case ControlKind::ClickLabel:
+        return new ClickLabel(parent);
+    case ControlKind::Button:
+        return new QPushButton(parent);
+    case ControlKind::TextBox:
+        return new QLineEdit(parent);
+    case ControlKind::TextArea: {
+        auto* area = new QPlainTextEdit(parent);
+        area->setReadOnly(true);
+        return area;
+    }
+    case ControlKind::ListBox:
+        return new QListWidget(parent);
+    case ControlKind::ComboBox:
+        return new QComboBox(parent);
+    case ControlKind::Panel:
+        return new QWidget(parent);
+    case ControlKind::Picture:
+        return new PictureBox(parent);
+    }
+    return new QWidget(parent);
+}
+
+Qt::Alignment alignmentOf(TextAlign align) {
+    switch (align) {
+    case TextAlign::Centre:
+        return Qt::AlignHCenter | Qt::AlignTop;
+    case TextAlign::Right:
+        return Qt::AlignRight | Qt::AlignTop;
+    case TextAlign::Left:
+        break;
+    }
+    return Qt::AlignLeft | Qt::AlignTop;
+}
+
+QString objectNameOf(const ControlRow& row) {
+    QString name = QString::fromLatin1(row.name);
+    if (row.index >= 0)
+        name += QString::number(row.index);
+    return name;
+}
+
+void applyRow(const ControlRow& row, QWidget* control) {
+    const QString caption = QString::fromUtf16(row.caption);
+    const QFont font = GameFont(row.font.family, row.font.points, row.font.bold);
+    control->setFont(font);
+    QRect place = TwipsRect(row.left, row.top, row.width, row.height);
+
+    QPalette palette =
+        control->parentWidget() ? control->parentWidget()->palette() : control->palette();
+    if (row.fore.isValid()) {
+        palette.setColor(QPalette::WindowText, row.fore);
+        palette.setColor(QPalette::ButtonText, row.fore);
+        palette.setColor(QPalette::Text, row.fore);
+    }
+    if (row.back.isValid()) {
+        palette.setColor(QPalette::Window, row.back);
+        palette.setColor(QPalette::Button, row.back);
+        palette.setColor(QPalette::Base, row.back);
+    }
+    control->setPalette(palette);
+    control->setAutoFillBackground(row.back.isValid() && row.kind != ControlKind::Button);
+
+    switch (row.kind) {
+    case ControlKind::Label:
+    case ControlKind::ClickLabel: {
+        auto* label = static_cast<QLabel*>(control);
+        label->setText(caption);
+        label->setAlignment(alignmentOf(row.align));
+        label->setWordWrap(row.wordWrap);
+        // The stand-in fonts are a pixel or two taller than the designed
+        // ones: a box too low for its font grows downwards rather than clip.
+        place.setHeight(std::max(place.height(), label->fontMetrics().height()));
+        break;
+    }
+    case ControlKind::Button: {
+        auto* button = static_cast<QPushButton*>(control);
+        button->setText(caption);
+        button->setDefault(row.isDefault);
+        break;
+    }
+    case ControlKind::TextBox:
+        static_cast<QLineEdit*>(control)->setText(caption);
+        break;
+    case ControlKind::TextArea:
+        static_cast<QPlainTextEdit*>(control)->setPlainText(caption);
+        break;
+    case ControlKind::ListBox:
+        static_cast<QListWidget*>(control)->clear();
+        break;
+    case ControlKind::ComboBox: {
+        auto* combo = static_cast<QComboBox*>(control);
+        combo->clear();
+        break;
+    }
+    case ControlKind::Panel:
+    case ControlKind::Picture:
+        break;
+    }
+    control->setGeometry(place);
+    control->setEnabled(row.enabled);
+    control->setVisible(row.visible);
+}
+
+} // namespace
+
+void ControlSet::build(QWidget* window, QWidget* area, std::span<const ControlRow> rows,
+                       HandlerRunner run) {
+    for (const ControlRow& row : rows) {
+        QWidget* parent = area;
+        if (row.parent) {
+            if (QWidget* panel = find(row.parent))
+                parent = panel;
+        }
+        QWidget* control = create(row.kind, parent);
+        control->setObjectName(objectNameOf(row));
+        if (row.bind)
+            row.bind(window, control);
+        if (row.onClick) {
+            auto handler = [window, run, click = row.onClick, index = row.index] {
+                run([&] { click(window, index); });
+            };
+            if (row.kind == ControlKind::ClickLabel)
+                static_cast<ClickLabel*>(control)->onClick = handler;
+            else if (row.kind == ControlKind::Button)
+                QObject::connect(static_cast<QPushButton*>(control), &QPushButton::clicked, window,
+                                 handler);
+        }
+        if (row.kind == ControlKind::Button)
+            static_cast<QPushButton*>(control)->setAutoDefault(false);
+        m_built.push_back({&row, control});
+    }
+    applyDesign();
+}
+
+void ControlSet::applyDesign() const {
+    for (const Built& built : m_built)
+        applyRow(*built.row, built.control);
+}
+
+QWidget* ControlSet::find(const char* name, int index) const {
+    for (const Built& built : m_built) {
+        if (built.row->index == index && std::strcmp(built.row->name, name) == 0)
+            return built.control;
+    }
+    return nullptr;
+}

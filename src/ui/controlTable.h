@@ -1,0 +1,130 @@
+// The one way every window of the game is described: a table of controls,
+// each row the control's kind, the member (or control-array element) it
+// fills, its place in twips, its font, colours, design caption and handler.
+// Building a window walks its table once; loading it re-applies the table, so
+// every load starts from the design state.
+#pragma once
+
+#include "ui/fonts.h"
+
+#include <QColor>
+#include <QWidget>
+
+#include <functional>
+#include <span>
+#include <type_traits>
+#include <vector>
+
+enum class ControlKind {
+    Label,      // text over the window or its picture
+    ClickLabel, // a coloured label that acts as a push button (see ui/clickLabel.h)
+    Button,     // a push button
+    TextBox,    // a one-line text box
+    TextArea,   // a multi-line read-only text box
+    ListBox,
+    ComboBox,
+    Panel,   // holds other rows; disabling it disables what it holds
+    Picture, // a picture box (see ui/pictureBox.h)
+};
+
+struct ControlFont {
+    WinFont family = WinFont::MsSansSerif;
+    double points = 8;
+    bool bold = false;
+};
+
+enum class TextAlign { Left, Centre, Right };
+
+// Fills the window's member with the control that was built for its row.
+using ControlBinding = void (*)(QWidget* window, QWidget* control);
+// Runs the row's click handler; the index is the row's control-array index.
+using ControlHandler = void (*)(QWidget* window, int index);
+// How a window meets a failure inside one of its handlers: the game supplies
+// the rule (reported for most windows, skipped silently for the main window).
+using HandlerRunner = void (*)(const std::function<void()>& handler);
+
+namespace detail {
+template <class M> struct MemberTraits;
+template <class W, class T> struct MemberTraits<T W::*> {
+    using Window = W;
+    using Type = T;
+};
+} // namespace detail
+
+// The binding of a plain member: Into<&frmShop::Command1>.
+template <auto Member>
+inline constexpr ControlBinding Into = [](QWidget* window, QWidget* control) {
+    using Traits = detail::MemberTraits<decltype(Member)>;
+    using Control = std::remove_pointer_t<typename Traits::Type>;
+    static_cast<typename Traits::Window*>(window)->*Member = static_cast<Control*>(control);
+};
+
+// The binding of a control-array element: IntoElement<&frmWork::cmdWork, 3>.
+template <auto Member, int Index>
+inline constexpr ControlBinding IntoElement = [](QWidget* window, QWidget* control) {
+    using Traits = detail::MemberTraits<decltype(Member)>;
+    auto& element = (static_cast<typename Traits::Window*>(window)->*Member)[Index];
+    element = static_cast<std::remove_reference_t<decltype(element)>>(control);
+};
+
+// A handler without an index: On<&frmShop::Command1_Click>.
+template <auto Handler>
+inline constexpr ControlHandler On = [](QWidget* window, int) {
+    using Traits = detail::MemberTraits<decltype(Handler)>;
+    (static_cast<typename Traits::Window*>(window)->*Handler)();
+};
+
+// A control array's handler, given the clicked element's index:
+// OnIndex<&frmWork::cmdWork_Click>.
+template <auto Handler>
+inline constexpr ControlHandler OnIndex = [](QWidget* window, int index) {
+    using Traits = detail::MemberTraits<decltype(Handler)>;
+    (static_cast<typename Traits::Window*>(window)->*Handler)(index);
+};
+
+struct ControlRow {
+    ControlKind kind = ControlKind::Label;
+    // The control's name; with an index it is a control-array element.
+    const char* name = "";
+    int index = -1;
+    int left = 0, top = 0, width = 0, height = 0; // twips
+    const char16_t* caption = u"";
+    ControlFont font = {};
+    // An invalid colour leaves the toolkit's own; a label with no back colour
+    // is transparent over the picture behind it.
+    QColor fore = {};
+    QColor back = {};
+    ControlBinding bind = nullptr;
+    ControlHandler onClick = nullptr;
+    // The name of the Panel row that holds this control, if any.
+    const char* parent = nullptr;
+    bool enabled = true;
+    bool visible = true;
+    TextAlign align = TextAlign::Left;
+    bool wordWrap = false;
+    // A push button that Enter or Esc presses in its window.
+    bool isDefault = false;
+    bool isCancel = false;
+};
+
+// The controls a table built, in table order, for re-applying the design.
+class ControlSet {
+public:
+    struct Built {
+        const ControlRow* row;
+        QWidget* control;
+    };
+
+    // Builds every row's control on `area` (or on its panel), binds it into
+    // `window` and connects its handler through `run`.
+    void build(QWidget* window, QWidget* area, std::span<const ControlRow> rows, HandlerRunner run);
+    // Puts every control back to its row: caption, colours, font, place,
+    // enabled and visible; list and text boxes are emptied.
+    void applyDesign() const;
+
+    QWidget* find(const char* name, int index = -1) const;
+    const std::vector<Built>& controls() const { return m_built; }
+
+private:
+    std::vector<Built> m_built;
+};
