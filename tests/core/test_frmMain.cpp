@@ -92,12 +92,12 @@ private slots:
         QCOMPARE(Form<frmMain>().client()->size(), QSize(434, 465));
     }
 
-    void designTextsAndColoursAfterNewGame() {
+    void textsAndColoursAfterNewGame() {
         frmMain& main = Form<frmMain>();
         const QColor green(192, 255, 192);
-        QCOMPARE(main.lblhard[CPU]->text(), QStringLiteral("%CPU%"));
-        QCOMPARE(main.lblhard[PRINTER]->text(), QStringLiteral("%PRINTER%"));
-        QCOMPARE(main.lblOther->text(), QStringLiteral("%SOFTSIZE%"));
+        QCOMPARE(main.lblhard[CPU]->text(), QStringLiteral("Нет вооще"));
+        QCOMPARE(main.lblhard[PRINTER]->text(), QStringLiteral("Нет вооще"));
+        QCOMPARE(main.lblOther->text(), QStringLiteral("0 Мб"));
         QCOMPARE(textColour(main.lblhard[RAM]), green);
         QCOMPARE(textColour(main.lblOs), green);
         QCOMPARE(textColour(main.lblTime), green);
