@@ -37,6 +37,20 @@ void OpenEmployment();
 void OpenEducation();
 void OpenNetwork();
 
+// Education: the month end closes a finished course of study by disabling its
+// button in the education window. A window that is loaded only loses the
+// button; one that is not is created and loaded hidden first, which runs its
+// refresh. Defined beside that window.
+enum class EducationButton { School, Courses };
+void DisableEducationButton(EducationButton button);
+
+// Jobs: the job setter, and the top of the job ladder, which victory needs.
+void SetWork(qint16 level);
+extern const qint16 TopJob;
+
+// Family: the main window's family label, refreshed from the family fields.
+void UpdateFamilyLabel();
+
 struct ClockHooks {
     std::function<void()> hourly = HourlyEvents;
     std::function<void()> daily = DailyEvents;

@@ -51,6 +51,7 @@ void startNewGame() {
     game.PlayerName = AskPlayerName();
     SetMoney(15);
     SetHappy(25);
+    SetWork(0);
     SetEatLevel(75);
     SetHealth(40);
     SetGameSpeed(30);
@@ -63,6 +64,7 @@ void startNewGame() {
     game.Sons = 0;
     game.Daughters = 0;
     game.Alimony = 0;
+    UpdateFamilyLabel();
     game.GameDate = QDate(2001, 1, 1);
     game.GameTime = QTime(0, 0);
     // Level 0 costs nothing, so buying it never refuses.

@@ -92,9 +92,14 @@ void applyRow(const ControlRow& row, QWidget* control) {
         label->setText(caption);
         label->setAlignment(alignmentOf(row.align));
         label->setWordWrap(row.wordWrap);
-        // The stand-in fonts are a pixel or two taller than the designed
-        // ones: a box too low for its font grows downwards rather than clip.
+        // The stand-in fonts are a pixel or two taller and a little wider
+        // than the designed ones: a box too small for its design caption
+        // grows downwards, and a one-line left-aligned one to the right,
+        // rather than clip the last letters.
         place.setHeight(std::max(place.height(), label->fontMetrics().height()));
+        if (!row.wordWrap && row.align == TextAlign::Left)
+            place.setWidth(
+                std::max(place.width(), label->fontMetrics().horizontalAdvance(caption) + 1));
         break;
     }
     case ControlKind::Button: {

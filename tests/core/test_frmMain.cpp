@@ -14,21 +14,6 @@
 
 namespace {
 
-QMenu* menuNamed(const QString& title) {
-    for (QAction* action : Form<frmMain>().menuBar()->actions())
-        if (action->text() == title)
-            return action->menu();
-    return nullptr;
-}
-
-QAction* menuItem(const QString& menu, const QString& item) {
-    if (QMenu* found = menuNamed(menu))
-        for (QAction* action : found->actions())
-            if (action->text() == item)
-                return action;
-    return nullptr;
-}
-
 // Moves a file of the program's folder out of the way for as long as it lives.
 class FileAway {
 public:

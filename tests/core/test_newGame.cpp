@@ -90,7 +90,7 @@ private slots:
             {main.lblStatus, "BEGIN"},
             {main.lblGameSpeed, "Скорость игры: Нормальная"},
             {main.lblGameLevel, "Сложность: Лёгкая"},
-            {main.lblCurrWork, "%WORK%"},
+            {main.lblCurrWork, "Работа: Безработный ($0/день)"},
             {main.lblFamily, "NO WIFE"},
         };
         for (const auto& [label, text] : labels) {
