@@ -249,7 +249,7 @@ const QString Disconnected = QStringLiteral("Status: Disconnected");
 
 // What differs between the two lines: their controls, their flag, their
 // sequence, and what going up and down does (the internet counts its hours).
-struct frmNetwork::LineSpec {
+struct frmNetwork::LineRow {
     QLabel* frmNetwork::*status;
     ClickLabel* frmNetwork::*call;
     QWidget* frmNetwork::*panel;
@@ -261,7 +261,7 @@ struct frmNetwork::LineSpec {
 
 namespace {
 
-const frmNetwork::LineSpec Lines[] = {
+const frmNetwork::LineRow Lines[] = {
     {&frmNetwork::Label1, &frmNetwork::Command1, &frmNetwork::Picture1, &OnlineLines::InetOnline,
      InternetDial, ::StartTraffic, ::StopTraffic},
     {&frmNetwork::Label2, &frmNetwork::Command5, &frmNetwork::Picture2, &OnlineLines::BbsOnline,
@@ -331,9 +331,9 @@ bool frmNetwork::waitSeconds(qint16 n, quint64 generation) {
 }
 
 void frmNetwork::callClicked(Line line) {
-    const LineSpec& spec = Lines[line];
-    const LineSpec& other = Lines[line == Internet ? Bbs : Internet];
-    if (IsTrue(lines.*spec.online)) {
+    const LineRow& mine = Lines[line];
+    const LineRow& other = Lines[line == Internet ? Bbs : Internet];
+    if (IsTrue(lines.*mine.online)) {
         hangUp(line);
         return;
     }
@@ -345,34 +345,34 @@ void frmNetwork::callClicked(Line line) {
 }
 
 void frmNetwork::dial(Line line) {
-    const LineSpec& spec = Lines[line];
+    const LineRow& mine = Lines[line];
     const quint64 generation = GameGeneration();
-    (this->*spec.call)->setEnabled(false);
-    for (const DialStep& step : spec.dial) {
-        (this->*spec.status)->setText(QString::fromUtf16(step.status));
+    (this->*mine.call)->setEnabled(false);
+    for (const DialStep& step : mine.dial) {
+        (this->*mine.status)->setText(QString::fromUtf16(step.status));
         if (!waitSeconds(step.seconds, generation))
             return;
     }
-    (this->*spec.status)->setText(Connected);
-    spec.up(lines);
+    (this->*mine.status)->setText(Connected);
+    mine.up(lines);
     ++m_calls[line];
-    (this->*spec.panel)->setEnabled(true);
-    (this->*spec.call)->setEnabled(true);
+    (this->*mine.panel)->setEnabled(true);
+    (this->*mine.call)->setEnabled(true);
 }
 
 void frmNetwork::hangUp(Line line) {
-    const LineSpec& spec = Lines[line];
+    const LineRow& mine = Lines[line];
     const quint64 generation = GameGeneration();
-    (this->*spec.call)->setEnabled(false);
-    (this->*spec.status)->setText(QString::fromUtf16(HangUpStep.status));
+    (this->*mine.call)->setEnabled(false);
+    (this->*mine.status)->setText(QString::fromUtf16(HangUpStep.status));
     // The internet's hours go on counting until the line is down.
     if (!waitSeconds(HangUpStep.seconds, generation))
         return;
-    (this->*spec.status)->setText(Disconnected);
+    (this->*mine.status)->setText(Disconnected);
     ++m_calls[line];
-    (this->*spec.panel)->setEnabled(false);
-    (this->*spec.call)->setEnabled(true);
-    spec.down(lines);
+    (this->*mine.panel)->setEnabled(false);
+    (this->*mine.call)->setEnabled(true);
+    mine.down(lines);
 }
 
 void frmNetwork::Command1_Click() {

@@ -66,7 +66,7 @@ public:
     int runningWaits() const { return m_waits; }
 
     enum Line { Internet, Bbs };
-    struct LineSpec;
+    struct LineRow;
     struct Transfer;
 
 protected:
