@@ -70,6 +70,16 @@ inline void startStoppedGame() {
     Game().Courses = False;
 }
 
+// An item of the main window's menu bar, by its menu's title and its own text.
+inline QAction* mainMenuItem(const QString& menu, const QString& item) {
+    for (QAction* title : Form<frmMain>().menuBar()->actions())
+        if (title->text() == menu && title->menu())
+            for (QAction* action : title->menu()->actions())
+                if (action->text() == item)
+                    return action;
+    return nullptr;
+}
+
 inline QColor textColour(const QLabel* label) {
     return label->palette().color(QPalette::WindowText);
 }

@@ -198,8 +198,8 @@ struct TownPlace {
 };
 
 const TownPlace Places[] = {
-    {&frmMain::cmdHard, u"Апгрейд компьютера", nullptr},
-    {&frmMain::cmdSoft, u"Установка ПО", nullptr},
+    {&frmMain::cmdHard, u"Апгрейд компьютера", OpenHardware},
+    {&frmMain::cmdSoft, u"Установка ПО", OpenSoftware},
     {&frmMain::cmdHappy, u"Развлечения", OpenEntertainment},
     {&frmMain::cmdHealth, u"Больница", OpenHospital},
     {&frmMain::cmdShop, u"Магазин", OpenShop},
