@@ -295,18 +295,6 @@ void frmNetwork::StopTraffic() {
 }
 
 void frmNetwork::Form_Load() {
-    // A page left open after a hang-up, or a call label held by its sequence,
-    // should look as unusable as it is: disabled text is drawn dimmed.
-    for (const ControlSet::Built& built : controls().controls()) {
-        if (!built.row->fore.isValid())
-            continue;
-        QPalette palette = built.control->palette();
-        const QColor dimmed = built.row->fore.darker(160);
-        for (const QPalette::ColorRole role :
-             {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
-            palette.setColor(QPalette::Disabled, role, dimmed);
-        built.control->setPalette(palette);
-    }
     // A new game may begin under a wait of the old one, which is still running.
     Command9->setEnabled(m_waits == 0);
 }

@@ -30,8 +30,8 @@ shot() {
 }
 
 shot design
-click 3000 800 # "Звонить ($1/час)"
-sleep 9
+click 3000 800 # "Звонить ($1/час)": eight seconds of dialing
+sleep 11
 shot connected design
 click 2000 1740 # the software site's button
 shot software connected
@@ -46,6 +46,6 @@ shot joke downloading
 click 3000 800 # hang up the internet
 sleep 2
 click 3700 3080 # "Звонить" of the BBS
-sleep 8
+sleep 10
 click 800 3500 # "Download Soft"
 shot bbs joke
