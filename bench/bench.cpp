@@ -7,6 +7,7 @@
 // - the clock on the scripted backend, game years of ticks with no events,
 //   against a bare loop that does the same date arithmetic into a label.
 // Usage: quillmoret_bench [starts]   (each side is started this many times, 9 by default)
+#include "benchGame.h"
 #include "core/clock.h"
 #include "core/frmMain.h"
 #include "core/frmPlayerName.h"
@@ -213,15 +214,7 @@ double gameClock(ScriptedBackend& backend, qint64 ticks) {
 // alternating rounds, so that a busy moment of the machine does not count
 // against one side only.
 int runClock(int years) {
-    auto owned = std::make_unique<ScriptedBackend>();
-    ScriptedBackend& backend = *owned;
-    SetUiBackend(std::move(owned));
-    backend.onModal([](QWidget& window) {
-        auto& dialog = static_cast<frmPlayerName&>(window);
-        dialog.Text1->setText(QStringLiteral("Бенчмарк"));
-        dialog.hide();
-    });
-    NewGame();
+    ScriptedBackend& backend = StartBenchGame(QStringLiteral("Бенчмарк"));
     // The clock alone: the events of the hours, days, months and years would
     // measure the life of the game, and end it.
     TickHooks().hourly = [] {};

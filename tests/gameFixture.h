@@ -70,15 +70,23 @@ inline void startStoppedGame() {
     Game().Courses = False;
 }
 
+// An item of the main window's menu bar, by its menu's title and its own text.
+inline QAction* mainMenuItem(const QString& menu, const QString& item) {
+    for (QAction* title : Form<frmMain>().menuBar()->actions())
+        if (title->text() == menu && title->menu())
+            for (QAction* action : title->menu()->actions())
+                if (action->text() == item)
+                    return action;
+    return nullptr;
+}
+
 inline QColor textColour(const QLabel* label) {
     return label->palette().color(QPalette::WindowText);
 }
 
-// Puts the clock's and the commands' hooks back to the game's own after a
-// test replaced them.
+// Puts the clock's hooks back to the game's own after a test replaced them.
 inline void restoreHooks() {
     TickHooks() = ClockHooks{};
-    GameCommands() = CommandHooks{};
 }
 
 // The run-time errors that the game reported: its error boxes have no title

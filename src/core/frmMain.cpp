@@ -179,12 +179,12 @@ struct TownPlace {
 };
 
 const TownPlace Places[] = {
-    {&frmMain::cmdHard, u"Апгрейд компьютера", nullptr},
-    {&frmMain::cmdSoft, u"Установка ПО", nullptr},
+    {&frmMain::cmdHard, u"Апгрейд компьютера", OpenHardware},
+    {&frmMain::cmdSoft, u"Установка ПО", OpenSoftware},
     {&frmMain::cmdHappy, u"Развлечения", OpenEntertainment},
     {&frmMain::cmdHealth, u"Больница", OpenHospital},
     {&frmMain::cmdShop, u"Магазин", OpenShop},
-    {&frmMain::cmdWork, u"Центр занятости", nullptr},
+    {&frmMain::cmdWork, u"Центр занятости", OpenEmployment},
     {&frmMain::cmdSchool, u"Школа", OpenEducation, false},
     {&frmMain::cmdInInet, u"Выход в свет", [] { Form<frmMain>().cmdInInet_Click(); }},
 };
@@ -219,8 +219,8 @@ void frmMain::buildMenus() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("Файл"));
     file->addAction(QStringLiteral("Новая игра"), this, [] { Silently(NewGame); });
     file->addSeparator();
-    file->addAction(QStringLiteral("Сохранить игру..."));
-    file->addAction(QStringLiteral("Загрузить игру..."));
+    file->addAction(QStringLiteral("Сохранить игру..."), this, [] { Silently(SaveGame); });
+    file->addAction(QStringLiteral("Загрузить игру..."), this, [] { Silently(LoadGame); });
     file->addSeparator();
     file->addAction(QStringLiteral("Выход"), this, [this] { Form_Unload(); });
 
@@ -306,8 +306,9 @@ void frmMain::Form_Unload() {
         return;
     const MsgAnswer answer = MsgBox(QStringLiteral("Сохранить игру сейчас???"),
                                     QStringLiteral("Вопрос"), MsgIcon::Question, MsgButtons::YesNo);
+    // The program ends whether the save was made, cancelled or failed.
     if (answer == MsgAnswer::Yes)
-        Silently(GameCommands().saveGame);
+        Silently(SaveGame);
     Ui().exitProgram();
 }
 
@@ -333,6 +334,7 @@ void frmMain::cmdInInet_Click() {
                    QStringLiteral("Слабая машинка"), MsgIcon::Information);
             return;
         }
+        OpenNetwork();
     });
 }
 

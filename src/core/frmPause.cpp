@@ -67,7 +67,7 @@ void frmPause::Command1_Click() {
 }
 
 void frmPause::Command2_Click() {
-    GameCommands().saveGame();
+    SaveGame();
 }
 
 void frmPause::Command3_Click() {

@@ -1,7 +1,6 @@
-// The operations of other subsystems that the clock, the new game and the
-// main window's commands call. They are declared here, in the game core, and
-// defined where they belong; the core reaches them through ClockHooks and
-// CommandHooks so that a test can watch them.
+// The operations of other subsystems that the clock and the new game call.
+// They are declared here, in the game core, and defined where they belong;
+// the clock reaches them through ClockHooks so that a test can watch them.
 #pragma once
 
 #include "support/numeric.h"
@@ -38,6 +37,11 @@ void OpenEmployment();
 void OpenEducation();
 void OpenNetwork();
 
+// The online window: one game hour of the internet's connection time, counted
+// by the window, which is created and loaded hidden if need be. Defined beside
+// that window.
+void NetworkTrafficEvent();
+
 // Education: the month end closes a finished course of study by disabling its
 // button in the education window. A window that is loaded only loses the
 // button; one that is not is created and loaded hidden first, which runs its
@@ -52,8 +56,10 @@ extern const qint16 TopJob;
 // Family: the main window's family label, refreshed from the family fields.
 void UpdateFamilyLabel();
 
-// Saved games: asks for a name and saves the running game under it.
+// The saved games: each command opens the save and load dialog over the
+// window on top and then writes or reads the chosen game.
 void SaveGame();
+void LoadGame();
 
 struct ClockHooks {
     std::function<void()> hourly = HourlyEvents;
@@ -64,9 +70,3 @@ struct ClockHooks {
 };
 
 ClockHooks& TickHooks();
-
-struct CommandHooks {
-    std::function<void()> saveGame = SaveGame;
-};
-
-CommandHooks& GameCommands();

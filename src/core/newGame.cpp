@@ -73,7 +73,7 @@ void startNewGame() {
     for (qint16 category = 0; category < SoftCategoryCount; ++category)
         InstallSoftware(category, 0);
     frmMain& main = Form<frmMain>();
-    main.setWindowTitle(QStringLiteral("Tarnovel Quillmoret 1.5 - ") + game.PlayerName);
+    ShowPlayerInCaption();
     // Restored and centred, wherever the last game left the window: minimised
     // from the pause window, maximised, or moved by the player.
     main.setWindowState(main.windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
@@ -140,6 +140,11 @@ QString AskPlayerName() {
         }
         return name;
     }
+}
+
+void ShowPlayerInCaption() {
+    Form<frmMain>().setWindowTitle(QStringLiteral("Tarnovel Quillmoret 1.5 - ") +
+                                   Game().PlayerName);
 }
 
 void SetGameLevel(qint16 level) {

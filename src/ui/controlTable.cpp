@@ -77,6 +77,14 @@ void applyRow(const ControlRow& row, QWidget* control) {
         palette.setColor(QPalette::ButtonText, row.fore);
         palette.setColor(QPalette::Text, row.fore);
     }
+    // A clickable label that is switched off reads as greyed text, whatever its
+    // colour. Both text roles are greyed: depending on how the label lays out
+    // its text, the toolkit paints it with one or the other.
+    if (row.kind == ControlKind::ClickLabel) {
+        const QColor grey(128, 128, 128);
+        palette.setColor(QPalette::Disabled, QPalette::WindowText, grey);
+        palette.setColor(QPalette::Disabled, QPalette::Text, grey);
+    }
     if (row.back.isValid()) {
         palette.setColor(QPalette::Window, row.back);
         palette.setColor(QPalette::Button, row.back);
@@ -141,7 +149,7 @@ void ControlSet::build(QWidget* window, QWidget* area, std::span<const ControlRo
     for (const ControlRow& row : rows) {
         QWidget* parent = area;
         if (row.parent) {
-            if (QWidget* panel = find(row.parent))
+            if (QWidget* panel = find(row.parent, row.parentIndex))
                 parent = panel;
         }
         QWidget* control = create(row.kind, parent);

@@ -7,11 +7,7 @@
 class TestHardware : public QObject {
     Q_OBJECT
 private slots:
-    void init() {
-        startGame();
-        Form<frmMain>().tmrTime->setEnabled(false);
-        scripted().clearRecords();
-    }
+    void init() { startStoppedGame(); }
     void cleanup() { QVERIFY(scriptUsedUp()); }
 
     void purchase_data() {

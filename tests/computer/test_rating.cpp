@@ -13,11 +13,7 @@ const std::array<qint16, 9> TopLevels{10, 7, 7, 7, 6, 6, 6, 6, 4};
 class TestRating : public QObject {
     Q_OBJECT
 private slots:
-    void init() {
-        startGame();
-        Form<frmMain>().tmrTime->setEnabled(false);
-        scripted().clearRecords();
-    }
+    void init() { startStoppedGame(); }
     void cleanup() {
         Game().Work = 0;
         QVERIFY(scriptUsedUp());

@@ -182,8 +182,6 @@ private slots:
 
     void pauseWindowStaysOpenUntilResumed() {
         bool stillOpenAfterSave = false;
-        int saved = 0;
-        GameCommands().saveGame = [&] { ++saved; };
         scripted().onModal([&](QWidget& window) {
             auto& pause = static_cast<frmPause&>(window);
             QTest::mouseClick(pause.Command2, Qt::LeftButton);
@@ -191,7 +189,8 @@ private slots:
             QTest::mouseClick(pause.Command1, Qt::LeftButton);
         });
         PauseGame();
-        QCOMPARE(saved, 1);
+        // The save dialog opened over the pause window.
+        QCOMPARE(scripted().modalsShown, QStringList({"frmPause", "frmLocGame"}));
         QVERIFY(stillOpenAfterSave);
         QVERIFY(Form<frmMain>().tmrTime->isEnabled());
     }
@@ -294,18 +293,19 @@ private slots:
 
     void closingAsksAndEnds_data() {
         QTest::addColumn<int>("answer");
-        QTest::addColumn<int>("saves");
-        QTest::newRow("yes saves, then ends") << int(MsgAnswer::Yes) << 1;
-        QTest::newRow("no ends without saving") << int(MsgAnswer::No) << 0;
+        QTest::addColumn<bool>("saves");
+        QTest::newRow("yes offers the save dialog, then ends") << int(MsgAnswer::Yes) << true;
+        QTest::newRow("no ends without saving") << int(MsgAnswer::No) << false;
     }
     void closingAsksAndEnds() {
         QFETCH(int, answer);
-        QFETCH(int, saves);
-        int saved = 0;
-        GameCommands().saveGame = [&] { ++saved; };
+        QFETCH(bool, saves);
         scripted().answerBox(MsgAnswer(answer));
+        // Yes offers the save dialog; the program ends all the same.
+        if (MsgAnswer(answer) == MsgAnswer::Yes)
+            scripted().onModal([](QWidget& window) { window.close(); });
         QVERIFY_THROWS_EXCEPTION(ProgramExit, Form<frmMain>().Form_Unload());
-        QCOMPARE(saved, saves);
+        QCOMPARE(scripted().modalsShown, saves ? QStringList{"frmLocGame"} : QStringList{});
         QCOMPARE(scripted().boxes.size(), 1);
         QCOMPARE(scripted().boxes.first().title, QStringLiteral("Вопрос"));
         QCOMPARE(scripted().boxes.first().text, QStringLiteral("Сохранить игру сейчас???"));
