@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Draws the game's background pictures and the window icon.
+"""Draws the game's background pictures, the window icon and the menu icons.
 
 Every picture is painted from scratch with shapes, gradients and a little
 grain, so the art belongs to the game and can be rebuilt at any time:
@@ -33,6 +33,11 @@ except ImportError:
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT_DIR = os.path.join(HERE, "pictures")
+ICON_DIR = os.path.join(HERE, "icons")
+
+# The desktop's icon theme looks these sizes up; each is drawn from the same
+# design as the window icon rather than scaled from another size.
+THEME_ICON_SIZES = (16, 32, 48, 64, 128, 256)
 
 # Scenes are painted at twice the final size and scaled down, which gives
 # cheap anti-aliasing for all the polygons and thin lines.
@@ -1656,6 +1661,12 @@ def main():
     icon.save(icon_path, "PNG", optimize=True)
     print("%-10s %3dx%-3d %6d bytes" % ("icon.png", icon.size[0], icon.size[1],
                                         os.path.getsize(icon_path)))
+    os.makedirs(ICON_DIR, exist_ok=True)
+    for size in THEME_ICON_SIZES:
+        name = "quillmoret-%d.png" % size
+        path = os.path.join(ICON_DIR, name)
+        make_icon(size).save(path, "PNG", optimize=True)
+        print("%-18s %6d bytes" % ("icons/" + name, os.path.getsize(path)))
 
     for p in problems:
         print("warning:", p, file=sys.stderr)

@@ -11,6 +11,8 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillmoret"));
     QApplication::setApplicationDisplayName(QStringLiteral("Quillmoret 1.5"));
+    // Ties the windows to the installed menu entry and its icon.
+    QApplication::setDesktopFileName(QStringLiteral(QUILLMORET_APP_ID));
     // The program ends from the game's own handlers, never by its last window closing.
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon.png")));

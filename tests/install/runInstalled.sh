@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# The install check's steps inside the virtual display: the installed game,
+# started through its launcher from an empty folder that is not its own.
+# Usage: runInstalled.sh PREFIX WORK_DIR
+set -euo pipefail
+prefix="$1"
+work="$2"
+source "$(dirname "$0")/../screenshot/gameWindows.sh"
+trap stop_game EXIT
+
+cd "$work/cwd"
+start_game "$prefix/bin/quillmoret"
+name_player Tester
+echo "the installed game's main window is up"
+[ "$(readlink -f "/proc/$game/exe")" = "$(readlink -f "$prefix/lib/quillmoret/quillmoret")" ] ||
+    fail "the launcher did not run the program in $prefix/lib/quillmoret"
+
+# "Справка" is the last menu: open the first menu with the mouse, step left
+# onto the last one and take its first item, the player's guide.
+timeout 10 xdotool windowfocus --sync "$main" || fail "the main window did not take the focus"
+xdotool mousemove --window "$main" 15 8 click 1
+sleep 0.5
+xdotool key Left
+sleep 0.5
+xdotool key Return
+timeout 10 xdotool search --sync --name '^Readme\.txt$' >/dev/null ||
+    fail "the guide did not open from the program's folder"
+echo "the guide opened from the program's folder"
