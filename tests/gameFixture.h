@@ -6,11 +6,13 @@
 #include "core/gameState.h"
 #include "core/hooks.h"
 #include "core/newGame.h"
+#include "support/random.h"
 #include "ui/scriptedBackend.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 
@@ -40,6 +42,44 @@ inline void startGame(const QString& name = QStringLiteral("Вася"), int leve
     NewGame();
 }
 
+// A menu of the main window by its title, and an item of it by its text.
+inline QMenu* menuNamed(const QString& title) {
+    for (QAction* action : Form<frmMain>().menuBar()->actions())
+        if (action->text() == title)
+            return action->menu();
+    return nullptr;
+}
+
+inline QAction* menuItem(const QString& menu, const QString& item) {
+    if (QMenu* found = menuNamed(menu))
+        for (QAction* action : found->actions())
+            if (action->text() == item)
+                return action;
+    return nullptr;
+}
+
+// A fresh game for tests that drive its events by hand: the clock stopped,
+// nothing recorded or queued, and no school or courses left over from the
+// game before (a new game keeps those).
+inline void startStoppedGame() {
+    startGame();
+    Form<frmMain>().tmrTime->setEnabled(false);
+    scripted().clearRecords();
+    ClearQueuedRnd();
+    Game().School = False;
+    Game().Courses = False;
+}
+
+// An item of the main window's menu bar, by its menu's title and its own text.
+inline QAction* mainMenuItem(const QString& menu, const QString& item) {
+    for (QAction* title : Form<frmMain>().menuBar()->actions())
+        if (title->text() == menu && title->menu())
+            for (QAction* action : title->menu()->actions())
+                if (action->text() == item)
+                    return action;
+    return nullptr;
+}
+
 inline QColor textColour(const QLabel* label) {
     return label->palette().color(QPalette::WindowText);
 }
@@ -47,6 +87,16 @@ inline QColor textColour(const QLabel* label) {
 // Puts the clock's hooks back to the game's own after a test replaced them.
 inline void restoreHooks() {
     TickHooks() = ClockHooks{};
+}
+
+// The run-time errors that the game reported: its error boxes have no title
+// and the critical icon.
+inline int errorReports() {
+    int count = 0;
+    for (const ScriptedBackend::Box& box : scripted().boxes)
+        if (box.title.isEmpty() && box.icon == MsgIcon::Critical)
+            ++count;
+    return count;
 }
 
 // True when every scripted answer was used: a leftover one would answer a box

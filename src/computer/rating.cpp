@@ -1,13 +1,26 @@
-// The home computer's rating: the sum of its nine hardware levels.
+// The computer's rating, the sum of its hardware levels, and the disk usage
+// shown in the main window's "Прочее:" row.
+#include "computer/rating.h"
+
+#include "core/frmMain.h"
 #include "core/gameState.h"
-#include "core/hooks.h"
 #include "support/errors.h"
+
+#include <QLabel>
 
 qint16 ComputerRating() {
     return GuardedResult<qint16>(0, [](qint16& rating) {
-        qint64 sum = 0;
+        qint16 sum = 0;
         for (const qint16 level : Game().HardLevel)
-            sum += level;
-        rating = CheckedInt16(sum);
+            sum = CheckedAdd16(sum, level);
+        rating = sum;
+    });
+}
+
+void SetSoftSize(qint16 megabytes) {
+    Guarded([&] {
+        // A failure while writing the label leaves the old size stored.
+        Form<frmMain>().lblOther->setText(Dec(megabytes) + QStringLiteral(" Мб"));
+        Game().SoftSize = megabytes;
     });
 }

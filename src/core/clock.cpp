@@ -102,7 +102,8 @@ void tmrTime_Timer() {
     Silently([&] {
         // The rating is asked on every tick, whatever the other conditions say.
         const qint16 rating = TickHooks().rating();
-        if (!GameIsEnding() && game.Money > game.WinMoney && game.Work == 12 && rating >= 59)
+        if (!GameIsEnding() && game.Money > game.WinMoney && game.Work == TopJob &&
+            rating >= TopRating)
             EndGame(QStringLiteral("Наконец-то"), QStringLiteral("Вы прошли всю игру"),
                     MsgIcon::Exclamation);
     });

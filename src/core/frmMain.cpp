@@ -6,6 +6,7 @@
 #include "core/clock.h"
 #include "core/gameState.h"
 #include "core/helpFiles.h"
+#include "core/hooks.h"
 #include "core/newGame.h"
 #include "support/errors.h"
 #include "support/frmAbout.h"
@@ -197,13 +198,13 @@ struct TownPlace {
 };
 
 const TownPlace Places[] = {
-    {&frmMain::cmdHard, u"Апгрейд компьютера", nullptr},
-    {&frmMain::cmdSoft, u"Установка ПО", nullptr},
-    {&frmMain::cmdHappy, u"Развлечения", nullptr},
-    {&frmMain::cmdHealth, u"Больница", nullptr},
-    {&frmMain::cmdShop, u"Магазин", nullptr},
+    {&frmMain::cmdHard, u"Апгрейд компьютера", OpenHardware},
+    {&frmMain::cmdSoft, u"Установка ПО", OpenSoftware},
+    {&frmMain::cmdHappy, u"Развлечения", OpenEntertainment},
+    {&frmMain::cmdHealth, u"Больница", OpenHospital},
+    {&frmMain::cmdShop, u"Магазин", OpenShop},
     {&frmMain::cmdWork, u"Центр занятости", nullptr},
-    {&frmMain::cmdSchool, u"Школа", nullptr, false},
+    {&frmMain::cmdSchool, u"Школа", OpenEducation, false},
     {&frmMain::cmdInInet, u"Выход в свет", [] { Form<frmMain>().cmdInInet_Click(); }},
 };
 

@@ -15,8 +15,15 @@ void DailyEvents();
 void LifeEvents(Bool16 MonthEnded);
 void YearlyEvents();
 
-// The home computer: the sum of the nine hardware levels, at most 59.
+// The home computer. Every change of a hardware level, a software level or the
+// disk usage goes through its setter, and the new game starts each from zero.
+void SetHardware(qint16 slot, qint16 level, Bool16 buy);
+Bool16 InstallSoftware(qint16 category, qint16 level);
+void SetSoftSize(qint16 megabytes);
+// The sum of the nine hardware levels.
 qint16 ComputerRating();
+// The rating of a computer with the top device in every slot, which victory needs.
+extern const qint16 TopRating;
 
 // The places of the town, each opening its window modally over the main
 // window; the main window's table of places calls them from its buttons and
@@ -29,6 +36,20 @@ void OpenShop();
 void OpenEmployment();
 void OpenEducation();
 void OpenNetwork();
+
+// Education: the month end closes a finished course of study by disabling its
+// button in the education window. A window that is loaded only loses the
+// button; one that is not is created and loaded hidden first, which runs its
+// refresh. Defined beside that window.
+enum class EducationButton { School, Courses };
+void DisableEducationButton(EducationButton button);
+
+// Jobs: the job setter, and the top of the job ladder, which victory needs.
+void SetWork(qint16 level);
+extern const qint16 TopJob;
+
+// Family: the main window's family label, refreshed from the family fields.
+void UpdateFamilyLabel();
 
 struct ClockHooks {
     std::function<void()> hourly = HourlyEvents;

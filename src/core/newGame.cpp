@@ -5,6 +5,7 @@
 #include "core/frmMain.h"
 #include "core/frmPlayerName.h"
 #include "core/gameState.h"
+#include "core/hooks.h"
 #include "support/errors.h"
 #include "ui/forms.h"
 #include "ui/twips.h"
@@ -50,10 +51,12 @@ void startNewGame() {
     game.PlayerName = AskPlayerName();
     SetMoney(15);
     SetHappy(25);
+    SetWork(0);
     SetEatLevel(75);
     SetHealth(40);
     SetGameSpeed(30);
     SetGameLevel(static_cast<qint16>(Form<frmPlayerName>().Combo1->currentIndex()));
+    SetSoftSize(0);
     SetStatus(1);
     SetEducation(20);
     game.Married = False;
@@ -61,8 +64,14 @@ void startNewGame() {
     game.Sons = 0;
     game.Daughters = 0;
     game.Alimony = 0;
+    UpdateFamilyLabel();
     game.GameDate = QDate(2001, 1, 1);
     game.GameTime = QTime(0, 0);
+    // Level 0 costs nothing, so buying it never refuses.
+    for (qint16 slot = 0; slot < HardSlotCount; ++slot)
+        SetHardware(slot, 0, True);
+    for (qint16 category = 0; category < SoftCategoryCount; ++category)
+        InstallSoftware(category, 0);
     frmMain& main = Form<frmMain>();
     main.setWindowTitle(QStringLiteral("Tarnovel Quillmoret 1.5 - ") + game.PlayerName);
     main.show();

@@ -1,12 +1,333 @@
-// What every game hour, day, month and year brings.
-#include "core/hooks.h"
+// What every game hour, day, month and year brings: the day's random event,
+// the wage, the daily life step with its month-end settlement, and the tax.
+// Each event changes the game one setter call at a time, in a fixed order, each
+// value computed from the field at that moment: a death inside one setter
+// starts a new game, and the steps after it act on that new game.
+#include "events/events.h"
 
-void HourlyEvents() {}
+#include "core/frmMain.h"
+#include "core/gameState.h"
+#include "events/family.h"
+#include "support/errors.h"
+#include "support/random.h"
+#include "ui/ui.h"
 
-void DailyEvents() {}
+#include <QLabel>
 
-void LifeEvents(Bool16 MonthEnded) {
-    (void)MonthEnded;
+#include <vector>
+
+namespace {
+
+enum class Field { Money, Happy, EatLevel, Health };
+
+// One setter call: the field moves by `amount`, plus `perShown` times the
+// number that the event's message names.
+struct Change {
+    Field field;
+    int amount;
+    int perShown = 0;
+};
+using Changes = std::vector<Change>;
+
+void apply(const Changes& changes, qint64 shown = 0) {
+    for (const Change& change : changes) {
+        GameState& game = Game();
+        const qint64 by = change.amount + change.perShown * shown;
+        switch (change.field) {
+        case Field::Money:
+            SetMoney(CheckedAdd32(game.Money, by));
+            break;
+        case Field::Happy:
+            SetHappy(CheckedAdd16(game.Happy, by));
+            break;
+        case Field::EatLevel:
+            SetEatLevel(CheckedAdd16(game.EatLevel, by));
+            break;
+        case Field::Health:
+            SetHealth(CheckedAdd16(game.Health, by));
+            break;
+        }
+    }
 }
 
-void YearlyEvents() {}
+// The family's and the town's small disasters, met while the wife lives at home.
+enum class Needs { Nothing, DeepSadness };
+enum class Names { Nothing, StolenWallet };
+
+struct FamilyEvent {
+    int draw;
+    Needs needs;
+    const char16_t* text;
+    Names names; // a number written between `text` and `textAfter`
+    const char16_t* textAfter;
+    Changes changes;
+};
+
+const FamilyEvent FamilyEvents[] = {
+    {10,
+     Needs::Nothing,
+     u"Сообщение от бомжа в мусорке: Твоя жена тебя выгнала на улицу!!!",
+     Names::Nothing,
+     u"",
+     {{Field::Happy, -15}, {Field::EatLevel, -15}, {Field::Health, -15}}},
+    {15,
+     Needs::Nothing,
+     u"Сообщение от твоей жены: Ты напился, милый, у тебя украли кошелёк с ",
+     Names::StolenWallet,
+     u" баксами!!!",
+     // The money falls by exactly the amount that the message names.
+     {{Field::Happy, -15}, {Field::Money, 0, -1}, {Field::Health, 20}}},
+    {25,
+     Needs::Nothing,
+     u"Сообщение от твоей жены: Сволочь!!! Где все деньги, всё на своё барахло от интел копишь!!!",
+     Names::Nothing,
+     u"",
+     {{Field::Happy, -10}, {Field::Health, -10}, {Field::EatLevel, -5}}},
+    {29,
+     Needs::Nothing,
+     u"Сообщение от уборщицы: Старый дурак, ты посмотри что ты на полу сделал, пьяница!!! С тебя "
+     u"$10!!!",
+     Names::Nothing,
+     u"",
+     {{Field::Money, -10}}},
+    {30,
+     Needs::Nothing,
+     u"Сообщение от контролёра в трамвае: Ну что браток, помнишь заветную фразу: ''за "
+     u"безбилетный проезд штраф $15!!!''!!! Плати, сынок!!!",
+     Names::Nothing,
+     u"",
+     {{Field::Money, -15}}},
+    {31,
+     Needs::DeepSadness,
+     u"Сообщение от твоего любимого бомжа: Спасибо, что дал мне $15, я вижу ты несчастен и "
+     u"неконтролируешь свои поступки!!!",
+     Names::Nothing,
+     u"",
+     {{Field::Money, -15}}},
+    {32,
+     Needs::Nothing,
+     u"Сообщение от твоей жены: Сволочь!!!! Подонок!!!!! Кусок безобразный!!!! Ты изменил мне с "
+     u"этой.... с этой.... с этой нехорошей женщиной!!!! Плати мне $50, а если нету, то я тебя "
+     u"убью!!!",
+     Names::Nothing,
+     u"",
+     {{Field::Money, -50}}},
+    {33,
+     Needs::Nothing,
+     u"Сообщение от майора милиции Ряпушкина Д.С: Сынок, ты попал на такие налоги!!!! Ты вчера "
+     u"вывел свою жену под Ниогарский Водопад, т.к. она тебе изменила, но чтобы ты её не убил "
+     u"вооще, она тебе дала $150 (какая жена твоя богатая)!!!",
+     Names::Nothing,
+     u"",
+     {{Field::Money, 150}}},
+};
+
+bool needsMet(Needs needs) {
+    switch (needs) {
+    case Needs::DeepSadness:
+        return Game().Happy <= -15;
+    case Needs::Nothing:
+        break;
+    }
+    return true;
+}
+
+qint64 namedNumber(Names names) {
+    switch (names) {
+    case Names::StolenWallet:
+        return qAbs(RoundHalfEven(Game().Money / 100.0));
+    case Names::Nothing:
+        break;
+    }
+    return 0;
+}
+
+void familyEvent(int draw) {
+    for (const FamilyEvent& event : FamilyEvents) {
+        if (event.draw != draw || !needsMet(event.needs))
+            continue;
+        const qint64 shown = namedNumber(event.names);
+        QString text = QString::fromUtf16(event.text);
+        if (event.names != Names::Nothing)
+            text += Dec(shown) + QString::fromUtf16(event.textAfter);
+        ShowMessage(text);
+        apply(event.changes, shown);
+    }
+}
+
+// What a day costs on each difficulty, and what its special events do, each
+// list of changes in the order its setters are called.
+struct Difficulty {
+    Changes decline;
+    Changes firing;
+    int robberyDivisor;
+    Changes robbery;
+    Changes assault;
+    int taxPercent;
+    Changes tax;
+};
+
+const Difficulty Difficulties[] = {
+    // Hard
+    {{{Field::Happy, -5}, {Field::EatLevel, -10}, {Field::Health, -5}},
+     {{Field::Health, -30}, {Field::EatLevel, -60}},
+     4,
+     {{Field::Happy, -50}, {Field::Health, -30}, {Field::EatLevel, -40}},
+     {{Field::Happy, -60}, {Field::Health, -40}, {Field::EatLevel, -5}},
+     50,
+     {{Field::Happy, -20}}},
+    // Normal
+    {{{Field::Happy, -2}, {Field::EatLevel, -5}, {Field::Health, -2}},
+     {{Field::Health, -15}, {Field::EatLevel, -20}},
+     10,
+     {{Field::Happy, -20}, {Field::Health, -15}, {Field::EatLevel, -20}},
+     {{Field::Happy, -45}, {Field::Health, -30}, {Field::EatLevel, 2}},
+     25,
+     {{Field::Happy, -10}}},
+    // Easy
+    {{{Field::Happy, -1}, {Field::EatLevel, -2}, {Field::Health, -1}},
+     {{Field::Health, -5}, {Field::EatLevel, -10}},
+     50,
+     {{Field::Happy, -10}, {Field::Health, -5}, {Field::EatLevel, -10}},
+     {{Field::Happy, -25}, {Field::Health, -15}, {Field::EatLevel, 10}},
+     10,
+     {{Field::Happy, -5}}},
+};
+
+// Any level but hard and normal plays as easy.
+const Difficulty& difficulty() {
+    const qint16 level = Game().GameLevel;
+    return Difficulties[level == 0 || level == 1 ? level : 2];
+}
+
+enum LifeDraw { FiringDay = 4, Robbery = 6, Birth = 8, Assault = 10, Wedding = 24 };
+
+constexpr int CoursesFee = 75;
+constexpr qint16 TopStatus = 8;
+constexpr int SchoolFee = 50;
+constexpr qint16 SchoolStep = 10;
+constexpr qint16 FullEducation = 100;
+
+void lifeStep(int draw) {
+    GameState& game = Game();
+    const Difficulty& level = difficulty();
+    switch (draw) {
+    case FiringDay:
+        // The unemployed have no boss, and the boss of the firm has nobody above him.
+        if (game.Work > 0 && game.Work < TopJob) {
+            ShowMessage(QStringLiteral("Сообщение от Вашего босса: Уважаемый ") + game.PlayerName +
+                        QStringLiteral("! Вы уволены!!!"));
+            SetWork(0);
+        }
+        apply(level.firing);
+        break;
+    case Robbery: {
+        const double divisor = level.robberyDivisor;
+        ShowMessage(QStringLiteral("Сообщение от Майора Милиции Сазонова Е.К.: Мне очень жаль, "
+                                   "но к вам пробрались грабители и стащили ") +
+                    Dec(RoundHalfEven(game.Money / divisor)) + QStringLiteral(" долларов."));
+        // Rounded once, from the unrounded share: not Money less the amount shown.
+        SetMoney(CheckedInt32(RoundHalfEven(game.Money - game.Money / divisor)));
+        apply(level.robbery);
+        break;
+    }
+    case Birth:
+        if (CheckedAdd16(game.Sons, game.Daughters) < 3 && IsTrue(game.Married) &&
+            IsTrue(game.Wife))
+            ChildBirth();
+        break;
+    case Assault:
+        ShowMessage(QStringLiteral(
+            "Сообщение от хирурга Лисова П.Р.: Кто-то напал на Вас и сломал ребро!"));
+        apply(level.assault);
+        break;
+    case Wedding:
+        if (!IsTrue(game.Married))
+            Marry();
+        else if (IsTrue(game.Wife))
+            Divorce();
+        break;
+    default:
+        apply(level.decline);
+        break;
+    }
+}
+
+void monthEnd() {
+    GameState& game = Game();
+    SetHappy(CheckedAdd16(game.Happy, game.SoftLevel[GAMES]));
+    if (game.Alimony > 0)
+        SetMoney(CheckedAdd32(game.Money, -qint64(game.Alimony)));
+    // Fees are charged even when they drive Money below zero.
+    if (IsTrue(game.Courses) && game.Status < TopStatus) {
+        SetMoney(CheckedAdd32(game.Money, -CoursesFee));
+        SetStatus(CheckedAdd16(game.Status, 1));
+        if (game.Status == TopStatus) {
+            MsgBox(QStringLiteral("Вы прошли компьютерные курсы!"), QStringLiteral("Доцент"),
+                   MsgIcon::Information);
+            game.Courses = False;
+            EventWindows().disableCourses();
+        } else {
+            MsgBox(QStringLiteral("Поздравляем. Теперь Вы -- ") + StatusName(game.Status),
+                   QStringLiteral("Доцент"), MsgIcon::Information);
+        }
+    }
+    // School stays on after the last class; the education bound alone stops the fee.
+    if (IsTrue(game.School) && game.Education < FullEducation) {
+        SetMoney(CheckedAdd32(game.Money, -SchoolFee));
+        SetEducation(CheckedAdd16(game.Education, SchoolStep));
+        if (game.Education == FullEducation) {
+            EventWindows().disableSchool();
+            MsgBox(QStringLiteral("Поздравляем! Вы имеете два высших образования!!!"), QString(),
+                   MsgIcon::Information);
+        }
+    }
+}
+
+} // namespace
+
+EventHooks& EventWindows() {
+    static EventHooks hooks;
+    return hooks;
+}
+
+void HourlyEvents() {
+    Guarded([] { EventWindows().trafficEvent(); });
+}
+
+void DailyEvents() {
+    Guarded([] {
+        RandomizeFromClock();
+        const int draw = Draw(50);
+        GameState& game = Game();
+        if (IsTrue(game.Wife))
+            familyEvent(draw);
+        // The wage is paid every day, whatever the day brought.
+        SetMoney(CheckedAdd32(game.Money, game.WorkPay));
+        LifeEvents(False);
+    });
+}
+
+void LifeEvents(Bool16 MonthEnded) {
+    Guarded([&] {
+        lifeStep(Draw(25));
+        if (IsTrue(MonthEnded))
+            monthEnd();
+    });
+}
+
+void YearlyEvents() {
+    Guarded([] {
+        GameState& game = Game();
+        const Difficulty& level = difficulty();
+        // In this order, in floating point: $109 on the hard level pays 55, not 54.
+        const qint64 tax = RoundHalfEven(game.Money / 100.0 * level.taxPercent);
+        // Written straight into the line, so it stays until the next message.
+        Form<frmMain>().lblMessage->setText(
+            QStringLiteral("Сообщение от Налогового Инспектора: Пора платить налоги!!! Вы "
+                           "заплатили ") +
+            Dec(tax) + QStringLiteral(" долларов"));
+        apply(level.tax);
+        SetMoney(CheckedAdd32(game.Money, -tax));
+    });
+}

@@ -77,6 +77,14 @@ void applyRow(const ControlRow& row, QWidget* control) {
         palette.setColor(QPalette::ButtonText, row.fore);
         palette.setColor(QPalette::Text, row.fore);
     }
+    // A clickable label that is switched off reads as greyed text, whatever its
+    // colour. Both text roles are greyed: depending on how the label lays out
+    // its text, the toolkit paints it with one or the other.
+    if (row.kind == ControlKind::ClickLabel) {
+        const QColor grey(128, 128, 128);
+        palette.setColor(QPalette::Disabled, QPalette::WindowText, grey);
+        palette.setColor(QPalette::Disabled, QPalette::Text, grey);
+    }
     if (row.back.isValid()) {
         palette.setColor(QPalette::Window, row.back);
         palette.setColor(QPalette::Button, row.back);
@@ -92,9 +100,14 @@ void applyRow(const ControlRow& row, QWidget* control) {
         label->setText(caption);
         label->setAlignment(alignmentOf(row.align));
         label->setWordWrap(row.wordWrap);
-        // The stand-in fonts are a pixel or two taller than the designed
-        // ones: a box too low for its font grows downwards rather than clip.
+        // The stand-in fonts are a pixel or two taller and a little wider
+        // than the designed ones: a box too small for its design caption
+        // grows downwards, and a one-line left-aligned one to the right,
+        // rather than clip the last letters.
         place.setHeight(std::max(place.height(), label->fontMetrics().height()));
+        if (!row.wordWrap && row.align == TextAlign::Left)
+            place.setWidth(
+                std::max(place.width(), label->fontMetrics().horizontalAdvance(caption) + 1));
         break;
     }
     case ControlKind::Button: {

@@ -14,21 +14,6 @@
 
 namespace {
 
-QMenu* menuNamed(const QString& title) {
-    for (QAction* action : Form<frmMain>().menuBar()->actions())
-        if (action->text() == title)
-            return action->menu();
-    return nullptr;
-}
-
-QAction* menuItem(const QString& menu, const QString& item) {
-    if (QMenu* found = menuNamed(menu))
-        for (QAction* action : found->actions())
-            if (action->text() == item)
-                return action;
-    return nullptr;
-}
-
 // Moves a file of the program's folder out of the way for as long as it lives.
 class FileAway {
 public:
@@ -92,12 +77,12 @@ private slots:
         QCOMPARE(Form<frmMain>().client()->size(), QSize(434, 465));
     }
 
-    void designTextsAndColoursAfterNewGame() {
+    void textsAndColoursAfterNewGame() {
         frmMain& main = Form<frmMain>();
         const QColor green(192, 255, 192);
-        QCOMPARE(main.lblhard[CPU]->text(), QStringLiteral("%CPU%"));
-        QCOMPARE(main.lblhard[PRINTER]->text(), QStringLiteral("%PRINTER%"));
-        QCOMPARE(main.lblOther->text(), QStringLiteral("%SOFTSIZE%"));
+        QCOMPARE(main.lblhard[CPU]->text(), QStringLiteral("Нет вооще"));
+        QCOMPARE(main.lblhard[PRINTER]->text(), QStringLiteral("Нет вооще"));
+        QCOMPARE(main.lblOther->text(), QStringLiteral("0 Мб"));
         QCOMPARE(textColour(main.lblhard[RAM]), green);
         QCOMPARE(textColour(main.lblOs), green);
         QCOMPARE(textColour(main.lblTime), green);

@@ -90,7 +90,7 @@ private slots:
             {main.lblStatus, "BEGIN"},
             {main.lblGameSpeed, "Скорость игры: Нормальная"},
             {main.lblGameLevel, "Сложность: Лёгкая"},
-            {main.lblCurrWork, "%WORK%"},
+            {main.lblCurrWork, "Работа: Безработный ($0/день)"},
             {main.lblFamily, "NO WIFE"},
         };
         for (const auto& [label, text] : labels) {
@@ -143,6 +143,26 @@ private slots:
         SetGameLevel(5);
         QCOMPARE(Game().GameLevel, qint16(1));
         QCOMPARE(scripted().boxes.size(), 1);
+    }
+
+    void computerStartsEmpty() {
+        Game().HardLevel = {10, 7, 7, 7, 6, 6, 6, 6, 4};
+        Game().SoftLevel = {8, 4, 5, 4, 5, 6};
+        Game().SoftSize = 300;
+        startGame();
+        frmMain& main = Form<frmMain>();
+        // The empty rungs cost nothing: the money stays at its start.
+        QCOMPARE(Game().Money, 15);
+        QVERIFY(scripted().boxes.isEmpty());
+        QCOMPARE(Game().HardLevel, (std::array<qint16, 9>{}));
+        QCOMPARE(Game().SoftLevel, (std::array<qint16, 6>{}));
+        QCOMPARE(Game().SoftSize, qint16(0));
+        for (QLabel* label : main.lblhard)
+            QCOMPARE(label->text(), QStringLiteral("Нет вооще"));
+        for (QLabel* label : {main.lblOs, main.lblProg, main.lblAntiv, main.lblGraphic,
+                              main.lblInet, main.lblGames})
+            QCOMPARE(label->text(), QStringLiteral("Нет вооще"));
+        QCOMPARE(main.lblOther->text(), QStringLiteral("0 Мб"));
     }
 
     void cancelEndsTheProgram() {

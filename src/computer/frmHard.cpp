@@ -1,0 +1,86 @@
+// The hardware window's table and handlers.
+#include "computer/frmHard.h"
+
+#include "computer/catalogue.h"
+#include "computer/hardware.h"
+#include "computer/ladderWindow.h"
+#include "support/errors.h"
+
+namespace {
+
+const QColor ItemColour(192, 255, 255);
+
+const std::vector<ControlRow>& rows() {
+    static const std::vector<ControlRow> table = LadderWindowRows(
+        // Two lines: the heading is wider than the window.
+        {.text = u"Железо оно и на Тайване железо",
+         .name = "Label3",
+         .bind = Into<&frmHard::Label3>,
+         .shadowName = "Label4",
+         .shadowBind = Into<&frmHard::Label4>,
+         .left = 120,
+         .top = 120,
+         .width = 3255,
+         .height = 615},
+        LadderRows<&frmHard::cmdUpggrade, &frmHard::cmdUpggrade_Click>(
+            {.name = "cmdUpggrade",
+             .left = 120,
+             .top = 840,
+             .step = 360,
+             .width = 3255,
+             .height = 375,
+             .fore = ItemColour},
+            std::make_integer_sequence<int, HardSlotCount>()),
+        {.bind = Into<&frmHard::Command8>,
+         .onClick = On<&frmHard::Command8_Click>,
+         .left = 2640,
+         .top = 4200});
+    return table;
+}
+
+QString slotCaption(qint16 slot, qint16 level) {
+    const QString name = HardName(slot, level);
+    if (name.isEmpty())
+        return QString();
+    return SlotName(slot) + QStringLiteral(" - ") + name + QStringLiteral(" - $") +
+           Dec(HardPrice(slot, level));
+}
+
+} // namespace
+
+frmHard::frmHard() {
+    static const WindowTable table{.name = "frmHard",
+                                   .caption = u"Железо",
+                                   .width = 3495,
+                                   .height = 4575,
+                                   .rows = rows(),
+                                   .picture = "HARD"};
+    build(table);
+}
+
+void frmHard::Form_Load() {
+    Guarded([this] {
+        for (qint16 slot = 0; slot < HardSlotCount; ++slot)
+            OfferNextRung(cmdUpggrade[slot], Game().HardLevel[slot],
+                          [slot](qint16 level) { return slotCaption(slot, level); });
+    });
+}
+
+void frmHard::cmdUpggrade_Click(int index) {
+    if (index >= 0 && index < HardSlotCount) {
+        const qint16 slot = qint16(index);
+        Guarded([slot] { SetHardware(slot, CheckedAdd16(Game().HardLevel[slot], 1), True); });
+    }
+    // Also after a refusal, and also when a death under the refusal started a
+    // new game meanwhile: this window object lives on, unloaded, and the
+    // refresh only writes its captions.
+    Form_Load();
+}
+
+void frmHard::Command8_Click() {
+    hide();
+}
+
+void OpenHardware() {
+    OpenRefreshed<frmHard>();
+}

@@ -1,0 +1,92 @@
+// The software window's table and handlers.
+#include "computer/frmSoft.h"
+
+#include "computer/catalogue.h"
+#include "computer/ladderWindow.h"
+#include "computer/software.h"
+#include "support/errors.h"
+
+#include <iterator>
+
+namespace {
+
+// Light on the dark shelves of the picture, so that every name reads.
+const QColor ItemColour(255, 224, 160);
+
+// Indexed by category.
+const char16_t* const Prefixes[] = {u"ОС - ",      u"Антивирус - ", u"Прог-е - ",
+                                    u"Графика - ", u"Интернет - ",  u"Игра - "};
+static_assert(std::size(Prefixes) == SoftCategoryCount);
+
+const std::vector<ControlRow>& rows() {
+    static const std::vector<ControlRow> table =
+        LadderWindowRows({.text = u"А Вы удалили MS DOS 1.0?",
+                          .name = "cmdUpgraded",
+                          .bind = Into<&frmSoft::cmdUpgraded>,
+                          .shadowName = "Label4",
+                          .shadowBind = Into<&frmSoft::Label4>,
+                          .left = 120,
+                          .top = 60,
+                          .width = 3975,
+                          .height = 375},
+                         LadderRows<&frmSoft::cmdUpgrade, &frmSoft::cmdUpgrade_Click>(
+                             {.name = "cmdUpgrade",
+                              .left = 180,
+                              .top = 480,
+                              .step = 360,
+                              .width = 3855,
+                              .height = 375,
+                              .fore = ItemColour},
+                             std::make_integer_sequence<int, SoftCategoryCount>()),
+                         {.bind = Into<&frmSoft::Command8>,
+                          .onClick = On<&frmSoft::Command8_Click>,
+                          .left = 3360,
+                          .top = 2640});
+    return table;
+}
+
+QString categoryCaption(qint16 category, qint16 level) {
+    const QString name = SoftName(category, level);
+    if (name.isEmpty())
+        return QString();
+    return QString::fromUtf16(Prefixes[category]) + name;
+}
+
+} // namespace
+
+frmSoft::frmSoft() {
+    static const WindowTable table{.name = "frmSoft",
+                                   .caption = u"Софт",
+                                   .width = 4215,
+                                   .height = 2895,
+                                   .rows = rows(),
+                                   .picture = "SOFT"};
+    build(table);
+}
+
+void frmSoft::Form_Load() {
+    Guarded([this] {
+        for (qint16 category = 0; category < SoftCategoryCount; ++category)
+            OfferNextRung(cmdUpgrade[category], Game().SoftLevel[category],
+                          [category](qint16 level) { return categoryCaption(category, level); });
+    });
+}
+
+void frmSoft::cmdUpgrade_Click(int index) {
+    if (index >= 0 && index < SoftCategoryCount) {
+        const qint16 category = qint16(index);
+        Guarded(
+            [category] { InstallSoftware(category, CheckedAdd16(Game().SoftLevel[category], 1)); });
+    }
+    // Also after a refusal, and on the unloaded window when a death under the
+    // refusal started a new game meanwhile.
+    Form_Load();
+}
+
+void frmSoft::Command8_Click() {
+    hide();
+}
+
+void OpenSoftware() {
+    OpenRefreshed<frmSoft>();
+}

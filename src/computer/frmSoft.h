@@ -1,0 +1,25 @@
+// The software window: installs the next program of each of the six categories.
+#pragma once
+
+#include "core/gameState.h"
+#include "support/tableWindow.h"
+
+#include <QLabel>
+
+#include <array>
+
+class frmSoft : public TableWindow {
+public:
+    frmSoft();
+
+    QLabel* cmdUpgraded; // the heading; despite its name it takes no clicks
+    QLabel* Label4;      // its shadow
+    std::array<QLabel*, SoftCategoryCount> cmdUpgrade;
+    QLabel* Command8;
+
+    // The refresh: every label offers its category's next program. Safe on a
+    // window that is hidden or was never shown.
+    void Form_Load() override;
+    void cmdUpgrade_Click(int index);
+    void Command8_Click();
+};

@@ -1,0 +1,29 @@
+// Buying a device: the money check, the charge, the main window's label, the level.
+#include "computer/hardware.h"
+
+#include "computer/catalogue.h"
+#include "core/frmMain.h"
+#include "core/gameState.h"
+#include "support/errors.h"
+
+#include <QLabel>
+
+void SetHardware(qint16 slot, qint16 level, Bool16 buy) {
+    Guarded([&] {
+        // A rung outside the catalogue has no item string, and its split fails.
+        const HardItemParts item = SplitHardItem(HardItem(slot, level));
+        if (IsTrue(buy)) {
+            // Exact money buys: only a balance that would go below zero is refused.
+            const qint32 left = CheckedAdd32(Game().Money, -qint64(item.price));
+            if (left < 0) {
+                MsgBox(QStringLiteral("У вас недостаточно денег на покупку ") + item.name +
+                           QStringLiteral(" за $") + Dec(item.price),
+                       QStringLiteral("Я тоже много хочу!!!"), MsgIcon::Information);
+                return;
+            }
+            SetMoney(left);
+        }
+        Form<frmMain>().lblhard[std::size_t(slot)]->setText(item.name);
+        Game().HardLevel[std::size_t(slot)] = level;
+    });
+}

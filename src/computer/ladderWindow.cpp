@@ -1,0 +1,66 @@
+// The shared rows of the two computer windows and the refresh rule of a ladder's label.
+#include "computer/ladderWindow.h"
+
+#include "support/numeric.h"
+
+namespace {
+
+const QColor HeadingColour(255, 255, 192);
+const QColor BackColour(255, 255, 128);
+const ControlFont HeadingFont{WinFont::Verdana, 12, true};
+const ControlFont BackFont{WinFont::Tahoma, 9.75, true};
+// The shadow lies this many twips lower and further right.
+constexpr int ShadowOffset = 30;
+
+ControlRow headingRow(const LadderHeading& heading, const char* name, ControlBinding bind,
+                      int offset, const QColor& colour) {
+    return {.kind = ControlKind::Label,
+            .name = name,
+            .left = heading.left + offset,
+            .top = heading.top + offset,
+            .width = heading.width,
+            .height = heading.height,
+            .caption = heading.text,
+            .font = HeadingFont,
+            .fore = colour,
+            .bind = bind,
+            .align = TextAlign::Centre,
+            .wordWrap = true};
+}
+
+} // namespace
+
+std::vector<ControlRow> LadderWindowRows(const LadderHeading& heading,
+                                         const std::vector<ControlRow>& column,
+                                         const LadderBack& back) {
+    // The shadow comes first, so that the light copy is drawn over it.
+    std::vector<ControlRow> rows = {
+        headingRow(heading, heading.shadowName, heading.shadowBind, ShadowOffset, Qt::black),
+        headingRow(heading, heading.name, heading.bind, 0, HeadingColour),
+    };
+    rows.insert(rows.end(), column.begin(), column.end());
+    rows.push_back({.kind = ControlKind::ClickLabel,
+                    .name = "Command8",
+                    .left = back.left,
+                    .top = back.top,
+                    .width = 735,
+                    .height = 240,
+                    .caption = u"Назад",
+                    .font = BackFont,
+                    .fore = BackColour,
+                    .bind = back.bind,
+                    .onClick = back.onClick,
+                    .align = TextAlign::Right});
+    return rows;
+}
+
+void OfferNextRung(QLabel* label, qint16 level, const std::function<QString(qint16)>& caption) {
+    const QString next = caption(CheckedAdd16(level, 1));
+    if (!next.isEmpty()) {
+        label->setText(next);
+        label->setEnabled(true);
+    } else {
+        label->setText(caption(level));
+        label->setEnabled(false);
+    }
+}

@@ -1,0 +1,78 @@
+// What the hardware and the software windows share: a heading over its
+// shadow, a column of clickable labels, one per slot or category, each
+// offering the next rung of its ladder, and "Назад".
+#pragma once
+
+#include "ui/controlTable.h"
+#include "ui/forms.h"
+#include "ui/ui.h"
+
+#include <QColor>
+#include <QLabel>
+#include <QString>
+#include <QtGlobal>
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+inline constexpr ControlFont LadderItemFont{WinFont::Tahoma, 8.25, false};
+
+struct LadderColumn {
+    const char* name;
+    int left, top, step, width, height; // twips
+    QColor fore;
+};
+
+// The column's rows, element I at top + I * step. Their captions are the
+// refresh's to fill in.
+template <auto Array, auto Handler, int... I>
+std::vector<ControlRow> LadderRows(const LadderColumn& column, std::integer_sequence<int, I...>) {
+    return {ControlRow{.kind = ControlKind::ClickLabel,
+                       .name = column.name,
+                       .index = I,
+                       .left = column.left,
+                       .top = column.top + I * column.step,
+                       .width = column.width,
+                       .height = column.height,
+                       .font = LadderItemFont,
+                       .fore = column.fore,
+                       .bind = IntoElement<Array, I>,
+                       .onClick = OnIndex<Handler>,
+                       .align = TextAlign::Centre,
+                       // A long device name breaks onto the label's second line.
+                       .wordWrap = true}...};
+}
+
+struct LadderHeading {
+    const char16_t* text;
+    const char* name; // the light copy
+    ControlBinding bind;
+    const char* shadowName;
+    ControlBinding shadowBind;
+    int left, top, width, height; // the light copy's place, twips
+};
+
+struct LadderBack {
+    ControlBinding bind;
+    ControlHandler onClick;
+    int left, top; // twips
+};
+
+// The window's whole table: the heading and its shadow, the column, "Назад".
+std::vector<ControlRow> LadderWindowRows(const LadderHeading& heading,
+                                         const std::vector<ControlRow>& column,
+                                         const LadderBack& back);
+
+// The label offers the rung above `level`, enabled. Past the top it shows the
+// current rung, disabled: only a finished ladder disables its label.
+// `caption` gives a rung's caption, empty for a rung outside the catalogue.
+void OfferNextRung(QLabel* label, qint16 level, const std::function<QString(qint16)>& caption);
+
+// Opens the window modally. Levels change while it is hidden (a loaded game,
+// a breakdown), so every opening refreshes it first.
+template <class Window> void OpenRefreshed() {
+    Window& window = Form<Window>();
+    window.Form_Load();
+    Ui().showModal(&window);
+}

@@ -1,0 +1,23 @@
+// What every game hour, day, month and year brings. The four operations are
+// declared with the game core's hooks, which the clock calls; this header adds
+// the windows of other parts of the game that the events reach into.
+#pragma once
+
+#include "core/hooks.h"
+
+#include <functional>
+
+// Each seam is connected where its window is built, by giving it a default
+// that reaches the window (created hidden if need be); until then it does
+// nothing. A test may replace one to watch when it is called.
+struct EventHooks {
+    // Every game hour: the online window counts the connection's time
+    // (TrafficEvent of frmNetwork).
+    std::function<void()> trafficEvent = [] {};
+    // Month end: the education window's courses button (Command2) is disabled
+    // when the courses are over, its school button (Command1) when school is.
+    std::function<void()> disableCourses = [] { DisableEducationButton(EducationButton::Courses); };
+    std::function<void()> disableSchool = [] { DisableEducationButton(EducationButton::School); };
+};
+
+EventHooks& EventWindows();

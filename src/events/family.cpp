@@ -1,0 +1,80 @@
+// The family's three states (single, married, divorced) and their news.
+#include "events/family.h"
+
+#include "core/frmMain.h"
+#include "core/gameState.h"
+#include "support/errors.h"
+#include "support/random.h"
+#include "ui/ui.h"
+
+#include <QLabel>
+
+namespace {
+
+qint16 children() {
+    return CheckedAdd16(Game().Sons, Game().Daughters);
+}
+
+} // namespace
+
+void Marry() {
+    Guarded([] {
+        MsgBox(QStringLiteral("Поздравляю! Вчера ты нашел свою жену! А сегодня ты женился! "
+                              "Поздравляем!!!!!"),
+               QStringLiteral("Жениться или не жениться... Поздно!!!"), MsgIcon::Critical);
+        Game().Wife = True;
+        Game().Married = True;
+        UpdateFamilyLabel();
+    });
+}
+
+void Divorce() {
+    Guarded([] {
+        MsgBox(QStringLiteral("От тебя ушла жена!!! Поздравляю!"), QStringLiteral("Наконец-то"),
+               MsgIcon::Information);
+        if (children() > 0) {
+            MsgBox(QStringLiteral("Но не тут-то было! Она забрала детей и ты каждый месяц должен "
+                                  "выплачивать ей $") +
+                       Dec(AlimonyAmount()) + QStringLiteral(" !!!"),
+                   QStringLiteral("ARMAGEDDON"), MsgIcon::Critical);
+            Game().Alimony = AlimonyAmount();
+        }
+        // Married stays set: a divorced player never marries again in this game.
+        Game().Wife = False;
+        UpdateFamilyLabel();
+    });
+}
+
+void ChildBirth() {
+    Guarded([] {
+        if (Draw(2) == 1) {
+            MsgBox(QStringLiteral("Поздравляем! У тебя родился сын!"), QStringLiteral("Медсестра"),
+                   MsgIcon::Information);
+            Game().Sons = CheckedAdd16(Game().Sons, 1);
+        } else {
+            MsgBox(QStringLiteral("Поздравляем! У тебя родилась дочка!"), QStringLiteral("Медбрат"),
+                   MsgIcon::Information);
+            Game().Daughters = CheckedAdd16(Game().Daughters, 1);
+        }
+        UpdateFamilyLabel();
+    });
+}
+
+qint16 AlimonyAmount() {
+    return GuardedResult<qint16>(
+        0, [](qint16& amount) { amount = CheckedInt16(qint64(50) * children()); });
+}
+
+void UpdateFamilyLabel() {
+    Guarded([] {
+        const GameState& game = Game();
+        QString caption;
+        if (!IsTrue(game.Married)) {
+            caption = QStringLiteral("NO WIFE");
+        } else {
+            caption = IsTrue(game.Wife) ? QStringLiteral("PRST") : QStringLiteral("LEFT");
+            caption += QLatin1Char(':') + Dec(game.Sons) + QLatin1Char(':') + Dec(game.Daughters);
+        }
+        Form<frmMain>().lblFamily->setText(caption);
+    });
+}

@@ -1,0 +1,107 @@
+// The education window's controls, its refresh and its two toggles.
+#include "places/frmEducation.h"
+
+#include "core/gameState.h"
+#include "core/hooks.h"
+#include "places/townLook.h"
+
+#include <QPushButton>
+
+namespace {
+
+const QColor LightCyan(192, 255, 255);
+const ControlFont TextFont{WinFont::Tahoma, 8.25, false};
+
+ControlRow explanation(const char* name, const char16_t* caption, int top) {
+    ControlRow row = TownText(name, caption, 240, top, 4215, 855, TextFont, LightCyan);
+    row.wordWrap = true;
+    return row;
+}
+
+ControlRow toggle(const char* name, ControlBinding bind, const char16_t* caption, int top,
+                  ControlHandler onClick) {
+    return {.kind = ControlKind::Button,
+            .name = name,
+            .left = 240,
+            .top = top,
+            .width = 4215,
+            .height = 375,
+            .caption = caption,
+            .font = TextFont,
+            .bind = bind,
+            .onClick = onClick};
+}
+
+const ControlRow Rows[] = {
+    TownShadow("Label4", u"Школа... Без неё -- никуда...", 15, 135, 4680, 375),
+    TownText("Label3", u"Школа... Без неё -- никуда...", 0, 120, 4695, 375, HeadingFont, LightCyan),
+    explanation("Label1",
+                u"Если вы начнёте ходить в школу, то Ваш уровень образования будет "
+                u"увеличиваться на 10% каждый месяц. Оплата за обучение взымается ежемесячно "
+                u"по $50.",
+                600),
+    toggle("Command1", Into<&frmEducation::Command1>, u"Ходить в школу - +10 к обр.  - $50", 1560,
+           On<&frmEducation::Command1_Click>),
+    explanation("Label2",
+                u"Если Вы начнёте ходить на компьютерные курсы, то Ваш статус будет "
+                u"увеличиваться на один уровень каждый месяц. Оплата за курсы взымается "
+                u"ежемесячно по $75",
+                2160),
+    toggle("Command2", Into<&frmEducation::Command2>,
+           u"Ходить на комп. курсы - +1 к комп. зн. - $75", 3120,
+           On<&frmEducation::Command2_Click>),
+    TownItem("Command8", u"Назад", 3840, 3600, 615, 240, QColor(255, 255, 192), TownBack),
+};
+
+const WindowTable Table{.name = "frmEducation",
+                        .caption = u"Повышение квалификации",
+                        .width = 4575,
+                        .height = 3975,
+                        .rows = Rows,
+                        .picture = "EDUC"};
+
+} // namespace
+
+frmEducation::frmEducation() {
+    build(Table);
+}
+
+void frmEducation::Form_Load() {
+    const GameState& game = Game();
+    Command2->setText(IsTrue(game.Courses) ? QStringLiteral("Бросить эти курсы")
+                                           : QStringLiteral("Ходить на курсы"));
+    Command1->setText(IsTrue(game.School) ? QStringLiteral("Бросить эту школу")
+                                          : QStringLiteral("Ходить в школу"));
+    // Only ever disables: a button stays disabled until the window is loaded
+    // again, whatever the values do meanwhile. Exact values on purpose: a
+    // cheat can push education past 100, and the school then stays open.
+    if (game.Status == 8) {
+        Command2->setEnabled(false);
+        Command2->setText(QStringLiteral("Закончил эти курсы!"));
+    }
+    if (game.Education == 100) {
+        Command1->setEnabled(false);
+        Command1->setText(QStringLiteral("Закончил эту школу!"));
+    }
+}
+
+void frmEducation::Command1_Click() {
+    Game().School = ToBool16(!IsTrue(Game().School));
+    Form_Load();
+}
+
+void frmEducation::Command2_Click() {
+    Game().Courses = ToBool16(!IsTrue(Game().Courses));
+    Form_Load();
+}
+
+void OpenEducation() {
+    ShowModalForm<frmEducation>();
+}
+
+void DisableEducationButton(EducationButton button) {
+    // A window that is already loaded keeps its captions; one that is not is
+    // loaded first, which runs its refresh, and is not shown.
+    frmEducation& window = LoadHidden<frmEducation>();
+    (button == EducationButton::School ? window.Command1 : window.Command2)->setEnabled(false);
+}

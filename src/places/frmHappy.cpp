@@ -1,0 +1,47 @@
+// Entertainment's controls and what its five outings cost and give.
+#include "places/frmHappy.h"
+
+#include "core/hooks.h"
+#include "places/townLook.h"
+
+namespace {
+
+const QColor LightYellow(255, 255, 192);
+
+const ControlRow Rows[] = {
+    TownShadow("Label4", u"Безопастный отдых", 150, 140, 3240, 375),
+    TownText("Label3", u"Безопастный отдых", 120, 120, 3255, 375, HeadingFont,
+             QColor(255, 224, 192)),
+    TownText("Label1", u"Что желаете?", 480, 480, 1575, 255, ItemFont, QColor(255, 192, 128)),
+    TownItem("Command1", u"В казино - +20% - $25", 360, 720, 2775, 255, LightYellow, BuyItem<0>),
+    TownItem("Command2", u"В ресторан - +25% - $50", 360, 1080, 2775, 255, LightYellow, BuyItem<1>),
+    TownItem("Command3", u"В сауну - +50% - $75", 360, 1440, 2775, 255, LightYellow, BuyItem<2>),
+    TownItem("Command4", u"5 мин. отдых - +5% - $5", 360, 1800, 2775, 255, LightYellow, BuyItem<3>),
+    TownItem("Command5", u"Перерыв - +10% - $15", 360, 2160, 2775, 255, LightYellow, BuyItem<4>),
+    TownItem("Command8", u"Назад", 2640, 2760, 615, 240, LightYellow, TownBack),
+};
+
+const WindowTable Table{.name = "frmHappy",
+                        .caption = u"Развлечения",
+                        .width = 3375,
+                        .height = 3135,
+                        .rows = Rows,
+                        .picture = "HAPPY"};
+
+// An outing is paid for first; the mood comes after.
+const Purchase Items[] = {
+    {25, {{Effect::Pay}, {Effect::Happy, 20}}}, {50, {{Effect::Pay}, {Effect::Happy, 25}}},
+    {75, {{Effect::Pay}, {Effect::Happy, 50}}}, {5, {{Effect::Pay}, {Effect::Happy, 5}}},
+    {15, {{Effect::Pay}, {Effect::Happy, 10}}},
+};
+
+// Money that only just covers the price is not enough here.
+const PriceRule Rule{Afford::AbovePrice, u"Вам это не по карману", u"Тонкий кошелёк"};
+
+} // namespace
+
+frmHappy::frmHappy() : PricedWindow(Table, Items, Rule) {}
+
+void OpenEntertainment() {
+    ShowModalForm<frmHappy>();
+}

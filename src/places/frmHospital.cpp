@@ -1,0 +1,54 @@
+// The hospital's controls and what its seven services cost and do.
+#include "places/frmHospital.h"
+
+#include "core/hooks.h"
+#include "places/townLook.h"
+
+namespace {
+
+const QColor White(255, 255, 255);
+
+const ControlRow Rows[] = {
+    TownShadow("Label4", u"Лечиться -- не учиться!", 15, 135, 3480, 375),
+    TownText("Label3", u"Лечиться -- не учиться!", 0, 120, 3495, 375, HeadingFont,
+             QColor(255, 224, 192)),
+    TownText("Label1", u"Без взяток:", 480, 480, 1215, 255, ItemFont, QColor(192, 255, 192)),
+    TownItem("Command1", u"Полный курс - +50% - $250", 240, 720, 2895, 255, White, BuyItem<0>),
+    TownItem("Command2", u"Лекарства - +15% - $100", 240, 960, 2895, 255, White, BuyItem<1>),
+    TownItem("Command3", u"Вывих - +2% - $20", 240, 1200, 2895, 255, White, BuyItem<2>),
+    TownItem("Command4", u"Осмотр - +0% - $2", 240, 1440, 2895, 255, White, BuyItem<3>),
+    TownItem("Command5", u"Роды - + 75% - 50%h - $250", 240, 1680, 2895, 255, White, BuyItem<4>),
+    TownItem("Command6", u"Выпить водки - +10 - $20", 240, 1920, 2895, 255, White, BuyItem<5>),
+    TownItem("Command7", u"Выпить спирта+10+10h $25", 240, 2160, 2895, 255, White, BuyItem<6>),
+    TownItem("Command8", u"Назад", 2640, 2600, 615, 240, QColor(255, 255, 192), TownBack),
+};
+
+const WindowTable Table{.name = "frmHospital",
+                        .caption = u"Госпиталь",
+                        .width = 3390,
+                        .height = 2895,
+                        .rows = Rows,
+                        .picture = "HOSP"};
+
+// Mind the two orders of mood: childbirth costs it before the bill, the
+// spirit gives it after. The check-up still calls the health setter.
+const Purchase Items[] = {
+    {250, {{Effect::Health, 50}, {Effect::Pay}}},
+    {100, {{Effect::Health, 15}, {Effect::Pay}}},
+    {20, {{Effect::Health, 2}, {Effect::Pay}}},
+    {2, {{Effect::Health, 0}, {Effect::Pay}}},
+    {250, {{Effect::Health, 75}, {Effect::Happy, -50}, {Effect::Pay}}},
+    {20, {{Effect::Health, 10}, {Effect::Pay}}},
+    {25, {{Effect::Health, 10}, {Effect::Pay}, {Effect::Happy, 10}}},
+};
+
+const PriceRule Rule{Afford::AtPrice, u"Доктор Ромов: Извините, но мы лечем только за деньги",
+                     u"Центральная клиническая больница"};
+
+} // namespace
+
+frmHospital::frmHospital() : PricedWindow(Table, Items, Rule) {}
+
+void OpenHospital() {
+    ShowModalForm<frmHospital>();
+}

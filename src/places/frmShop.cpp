@@ -1,0 +1,52 @@
+// The shop's controls and what its five dishes cost and do.
+#include "places/frmShop.h"
+
+#include "core/hooks.h"
+#include "places/townLook.h"
+
+namespace {
+
+const QColor Orange(255, 128, 0);
+
+const ControlRow Rows[] = {
+    TownShadow("Label4", u"What are you wating for...", 135, 135, 4440, 375),
+    TownText("Label3", u"What are you wating for...", 110, 120, 4455, 375, HeadingFont,
+             QColor(255, 192, 128)),
+    TownText("Label1", u"Заправка", 600, 480, 1215, 255, ItemFont, Orange),
+    TownItem("Command1", u"Биг-Мак с сыром - +10% - $15", 360, 720, 3975, 255, Orange, BuyItem<0>),
+    TownItem("Command2", u"Хэппи-Мил с детьми +20%-$45- -15%h", 360, 1200, 3975, 255, Orange,
+             BuyItem<1>),
+    TownItem("Command3", u"Альпен Гольд с Нескафе - +50 $120", 360, 1680, 3975, 255, Orange,
+             BuyItem<2>),
+    TownItem("Command4", u"Яичница с чесноком +15%-$10-20%h", 360, 2160, 3975, 255, Orange,
+             BuyItem<3>),
+    TownItem("Command5", u"Просто нормально пожрать +75%-$60", 360, 2640, 3975, 255, Orange,
+             BuyItem<4>),
+    TownItem("Command8", u"Назад", 3840, 3120, 615, 240, Orange, TownBack),
+};
+
+const WindowTable Table{.name = "frmShop",
+                        .caption = u"Магазин",
+                        .width = 4695,
+                        .height = 3495,
+                        .rows = Rows,
+                        .picture = "SHOP"};
+
+// The gain comes first, then the payment, then the mood that a dish costs.
+const Purchase Items[] = {
+    {15, {{Effect::EatLevel, 10}, {Effect::Pay}}},
+    {45, {{Effect::EatLevel, 20}, {Effect::Pay}, {Effect::Happy, -15}}},
+    {120, {{Effect::EatLevel, 50}, {Effect::Pay}}},
+    {10, {{Effect::EatLevel, 15}, {Effect::Pay}, {Effect::Happy, -20}}},
+    {60, {{Effect::EatLevel, 75}, {Effect::Pay}}},
+};
+
+const PriceRule Rule{Afford::AtPrice, u"Шеф-Повор: А ну убирайся отсюда!!!!!!", u"Идиот!"};
+
+} // namespace
+
+frmShop::frmShop() : PricedWindow(Table, Items, Rule) {}
+
+void OpenShop() {
+    ShowModalForm<frmShop>();
+}

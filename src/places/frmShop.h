@@ -1,0 +1,9 @@
+// The shop, where the player buys food.
+#pragma once
+
+#include "places/pricedWindow.h"
+
+class frmShop : public PricedWindow {
+public:
+    frmShop();
+};

@@ -1,0 +1,37 @@
+// The priced items of the town's shops: each item is its price and its
+// effects in the order they are applied, and buying one is the same rule in
+// every place that sells something.
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+#include <vector>
+
+// What one step of a purchase changes. Pay takes the item's price from Money;
+// the others add their change to the value.
+enum class Effect { Pay, Happy, Health, EatLevel };
+
+struct Step {
+    Effect effect;
+    qint16 change = 0;
+};
+
+struct Purchase {
+    qint32 price;
+    std::vector<Step> steps;
+};
+
+// Where a place draws the line: the shop and the hospital sell for exactly the
+// price; entertainment wants a dollar more than the price.
+enum class Afford { AtPrice, AbovePrice };
+
+struct PriceRule {
+    Afford afford;
+    const char16_t* refusalText;
+    const char16_t* refusalTitle;
+};
+
+// A click on an item: the refusal box when the money is short, else each step
+// as one setter call, with the value the field holds at that moment.
+void Buy(const Purchase& item, const PriceRule& rule);

@@ -1,0 +1,87 @@
+// The computer's rating, the victory it decides, and the disk usage label.
+#include "computer/catalogue.h"
+#include "computer/rating.h"
+#include "core/clock.h"
+#include "gameFixture.h"
+
+namespace {
+
+const std::array<qint16, 9> TopLevels{10, 7, 7, 7, 6, 6, 6, 6, 4};
+
+} // namespace
+
+class TestRating : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { startStoppedGame(); }
+    void cleanup() {
+        Game().Work = 0;
+        QVERIFY(scriptUsedUp());
+    }
+
+    void rating_data() {
+        QTest::addColumn<int>("lowered");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<int>("rating");
+        QTest::newRow("every slot at its top") << -1 << 0 << 59;
+        for (int slot = 0; slot < 9; ++slot)
+            QTest::addRow("slot %d one rung short", slot) << slot << TopLevels[slot] - 1 << 58;
+        QTest::newRow("processor broken") << 0 << 0 << 49;
+    }
+    void rating() {
+        QFETCH(int, lowered);
+        QFETCH(int, to);
+        QFETCH(int, rating);
+        Game().HardLevel = TopLevels;
+        if (lowered >= 0)
+            Game().HardLevel[lowered] = qint16(to);
+        QCOMPARE(ComputerRating(), qint16(rating));
+
+        // The victory test counts the real rating, with the money and the top job.
+        Game().Money = Game().WinMoney + 1;
+        Game().Work = 12;
+        const bool won = rating == 59;
+        if (won)
+            scriptNameDialog(QStringLiteral("Победитель"));
+        tmrTime_Timer();
+        if (won) {
+            QCOMPARE(scripted().boxes.size(), 1);
+            QCOMPARE(scripted().boxes.first().text, QStringLiteral("Вы прошли всю игру"));
+            // The new game starts with an empty computer.
+            QCOMPARE(ComputerRating(), qint16(0));
+        } else {
+            QVERIFY(scripted().boxes.isEmpty());
+            QCOMPARE(Game().PlayerName, QStringLiteral("Вася"));
+        }
+    }
+
+    void overflowingSumReportsAndGivesZero() {
+        Game().HardLevel = {32767, 1, 0, 0, 0, 0, 0, 0, 0};
+        scripted().answerBox(MsgAnswer::Ok);
+        QCOMPARE(ComputerRating(), qint16(0));
+        QCOMPARE(scripted().boxes.size(), 1);
+        QVERIFY(scripted().boxes.first().text.startsWith(
+            QStringLiteral("Возникла непредвиденная ошибка № 6 : ")));
+        Game().HardLevel.fill(0);
+    }
+
+    void softSize_data() {
+        QTest::addColumn<int>("megabytes");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("nothing") << 0 << "0 Мб";
+        QTest::newRow("a download") << 25 << "25 Мб";
+        QTest::newRow("negative") << -5 << "-5 Мб";
+        QTest::newRow("largest") << 32767 << "32767 Мб";
+    }
+    void softSize() {
+        QFETCH(int, megabytes);
+        QFETCH(QString, label);
+        SetSoftSize(qint16(megabytes));
+        QCOMPARE(Form<frmMain>().lblOther->text(), label);
+        QCOMPARE(Game().SoftSize, qint16(megabytes));
+        QVERIFY(scripted().boxes.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestRating)
+#include "test_rating.moc"

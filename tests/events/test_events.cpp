@@ -1,0 +1,519 @@
+// The day's random event, the wage, the daily life step, the month end and
+// the yearly tax: their draws, messages, amounts and the order of their setters.
+#include "core/clock.h"
+#include "events/events.h"
+#include "gameFixture.h"
+
+#include <limits>
+
+namespace {
+
+struct Vitals {
+    int money, happy, eat, health;
+    bool operator==(const Vitals&) const = default;
+};
+
+char* toString(const Vitals& v) {
+    return qstrdup(qPrintable(QStringLiteral("money %1, mood %2, satiety %3, health %4")
+                                  .arg(v.money)
+                                  .arg(v.happy)
+                                  .arg(v.eat)
+                                  .arg(v.health)));
+}
+
+void setVitals(const Vitals& v) {
+    GameState& game = Game();
+    game.Money = v.money;
+    game.Happy = qint16(v.happy);
+    game.EatLevel = qint16(v.eat);
+    game.Health = qint16(v.health);
+}
+
+Vitals vitals() {
+    const GameState& game = Game();
+    return {game.Money, game.Happy, game.EatLevel, game.Health};
+}
+
+// Every text that the message line showed in full, in order: the line is
+// sampled every 50 ms, and a text is taken when the line is cleared after it.
+class MessageLog {
+public:
+    MessageLog() : m_timer(scripted().createTimer(50, [this] { sample(); })) {
+        m_timer->setEnabled(true);
+    }
+    QStringList messages() {
+        sample();
+        flush();
+        return m_messages;
+    }
+
+private:
+    void sample() {
+        // Never brings the main window back while a new game has it closed.
+        const frmMain* main = LoadedForm<frmMain>();
+        const QString text = main ? main->lblMessage->text() : QString();
+        if (text.isEmpty())
+            flush();
+        else
+            m_current = text;
+    }
+    void flush() {
+        if (!m_current.isEmpty())
+            m_messages << m_current;
+        m_current.clear();
+    }
+    std::unique_ptr<UiTimer> m_timer;
+    QStringList m_messages;
+    QString m_current;
+};
+
+const Vitals Start{1000, 0, 50, 0};
+
+// The changes that a row may expect of a field, by name.
+int fieldOf(const Vitals& v, const QString& name) {
+    if (name == QLatin1String("money"))
+        return v.money;
+    if (name == QLatin1String("happy"))
+        return v.happy;
+    if (name == QLatin1String("eat"))
+        return v.eat;
+    return v.health;
+}
+
+void setExtreme(const QString& name) {
+    GameState& game = Game();
+    if (name == QLatin1String("money"))
+        game.Money = std::numeric_limits<qint32>::min();
+    else if (name == QLatin1String("happy"))
+        game.Happy = std::numeric_limits<qint16>::min();
+    else if (name == QLatin1String("eat"))
+        game.EatLevel = std::numeric_limits<qint16>::min();
+    else
+        game.Health = std::numeric_limits<qint16>::min();
+}
+
+const QString Wallet250 =
+    "Сообщение от твоей жены: Ты напился, милый, у тебя украли кошелёк с 2 баксами!!!";
+const QString Robbery = "Сообщение от Майора Милиции Сазонова Е.К.: Мне очень жаль, но к вам "
+                        "пробрались грабители и стащили %1 долларов.";
+const QString Assault = "Сообщение от хирурга Лисова П.Р.: Кто-то напал на Вас и сломал ребро!";
+
+} // namespace
+
+Q_DECLARE_METATYPE(Vitals)
+
+class TestEvents : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        startStoppedGame();
+        SetWork(3); // $20 a day
+    }
+    void cleanup() {
+        EventWindows() = EventHooks{};
+        restoreHooks();
+        QCOMPARE(QueuedRndLeft(), 0);
+        QVERIFY(scriptUsedUp());
+    }
+
+    void dailyEvent_data() {
+        QTest::addColumn<int>("draw");
+        QTest::addColumn<bool>("wife");
+        QTest::addColumn<Vitals>("start");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<Vitals>("expected");
+        // Every day also pays $20 and the life step (drawn 1) declines by 2, 5 and 2.
+        QTest::newRow("10 thrown out")
+            << 10 << true << Start
+            << "Сообщение от бомжа в мусорке: Твоя жена тебя выгнала на улицу!!!"
+            << Vitals{1020, -17, 30, -17};
+        QTest::newRow("15 wallet of $250 rounds to even")
+            << 15 << true << Vitals{250, 0, 50, 0} << Wallet250 << Vitals{268, -17, 45, 18};
+        QTest::newRow("15 wallet of negative money")
+            << 15 << true << Vitals{-350, 0, 50, 0}
+            << "Сообщение от твоей жены: Ты напился, милый, у тебя украли кошелёк с 4 баксами!!!"
+            << Vitals{-334, -17, 45, 18};
+        QTest::newRow("25 scolding")
+            << 25 << true << Start
+            << "Сообщение от твоей жены: Сволочь!!! Где все деньги, всё на своё барахло от интел "
+               "копишь!!!"
+            << Vitals{1020, -12, 40, -12};
+        QTest::newRow("29 cleaning lady")
+            << 29 << true << Start
+            << "Сообщение от уборщицы: Старый дурак, ты посмотри что ты на полу сделал, "
+               "пьяница!!! С тебя $10!!!"
+            << Vitals{1010, -2, 45, -2};
+        QTest::newRow("30 tram fine")
+            << 30 << true << Start
+            << "Сообщение от контролёра в трамвае: Ну что браток, помнишь заветную фразу: ''за "
+               "безбилетный проезд штраф $15!!!''!!! Плати, сынок!!!"
+            << Vitals{1005, -2, 45, -2};
+        QTest::newRow("31 at mood -15")
+            << 31 << true << Vitals{1000, -15, 50, 0}
+            << "Сообщение от твоего любимого бомжа: Спасибо, что дал мне $15, я вижу ты "
+               "несчастен и неконтролируешь свои поступки!!!"
+            << Vitals{1005, -17, 45, -2};
+        QTest::newRow("31 at mood -14 is nothing")
+            << 31 << true << Vitals{1000, -14, 50, 0} << "" << Vitals{1020, -16, 45, -2};
+        QTest::newRow("32 the other woman")
+            << 32 << true << Start
+            << "Сообщение от твоей жены: Сволочь!!!! Подонок!!!!! Кусок безобразный!!!! Ты "
+               "изменил мне с этой.... с этой.... с этой нехорошей женщиной!!!! Плати мне $50, а "
+               "если нету, то я тебя убью!!!"
+            << Vitals{970, -2, 45, -2};
+        QTest::newRow("33 the waterfall")
+            << 33 << true << Start
+            << "Сообщение от майора милиции Ряпушкина Д.С: Сынок, ты попал на такие налоги!!!! "
+               "Ты вчера вывел свою жену под Ниогарский Водопад, т.к. она тебе изменила, но чтобы "
+               "ты её не убил вооще, она тебе дала $150 (какая жена твоя богатая)!!!"
+            << Vitals{1170, -2, 45, -2};
+        QTest::newRow("35 without children is nothing")
+            << 35 << true << Start << "" << Vitals{1020, -2, 45, -2};
+        QTest::newRow("20 is no event") << 20 << true << Start << "" << Vitals{1020, -2, 45, -2};
+        for (int draw : {10, 15, 25, 29, 30, 31, 32, 33})
+            QTest::addRow("%d without the wife is nothing", draw)
+                << draw << false << Vitals{1000, -15, 50, 0} << "" << Vitals{1020, -17, 45, -2};
+    }
+    void dailyEvent() {
+        QFETCH(int, draw);
+        QFETCH(bool, wife);
+        QFETCH(Vitals, start);
+        QFETCH(QString, message);
+        QFETCH(Vitals, expected);
+        Game().Married = ToBool16(wife);
+        Game().Wife = ToBool16(wife);
+        setVitals(start);
+        QueueDraw(draw, 50);
+        QueueDraw(1, 25);
+        MessageLog log;
+        DailyEvents();
+        QCOMPARE(log.messages(), message.isEmpty() ? QStringList{} : QStringList{message});
+        QCOMPARE(vitals(), expected);
+        QCOMPARE(Form<frmMain>().lblMoney->text(),
+                 QStringLiteral("$") + QString::number(expected.money));
+        QCOMPARE(Game().Wife, ToBool16(wife)); // no event changes the family
+        QVERIFY(scripted().boxes.isEmpty());
+        QVERIFY(scripted().modalsShown.isEmpty());
+    }
+
+    void effectsAfterTheMessage() {
+        // The message holds the caller while the game goes on; the wallet's
+        // amount was named before, and the effects act on the money of the moment.
+        Game().Married = True;
+        Game().Wife = True;
+        setVitals({250, 0, 50, 0});
+        QueueDraw(15, 50);
+        QueueDraw(1, 25);
+        auto spender = scripted().createTimer(1000, [] { Game().Money = 100; });
+        spender->setEnabled(true);
+        MessageLog log;
+        DailyEvents();
+        QCOMPARE(log.messages(), QStringList{Wallet250});
+        QCOMPARE(Game().Money, 100 - 2 + 20);
+    }
+
+    void orderOfEffects_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("draw");
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QString>("overflowing");
+        QTest::addColumn<QStringList>("changed");
+        QTest::addColumn<QStringList>("unchanged");
+        // A fault in one setter's value ends the event there: what came before
+        // stays done, what comes after (the wage and life step too) never runs.
+        QTest::newRow("thrown out: mood, satiety, health")
+            << "daily" << 10 << 1 << "eat" << QStringList{"happy"}
+            << QStringList{"health", "money"};
+        QTest::newRow("wallet: mood, money, health")
+            << "daily" << 15 << 1 << "money" << QStringList{"happy"} << QStringList{"health"};
+        QTest::newRow("scolding: mood, health, satiety")
+            << "daily" << 25 << 1 << "health" << QStringList{"happy"}
+            << QStringList{"eat", "money"};
+        QTest::newRow("decline: mood, satiety, health")
+            << "life" << 1 << 1 << "eat" << QStringList{"happy"} << QStringList{"health"};
+        QTest::newRow("firing day: health, satiety")
+            << "life" << 4 << 1 << "eat" << QStringList{"health"} << QStringList{};
+        QTest::newRow("robbery: money, mood, health, satiety")
+            << "life" << 6 << 0 << "health" << QStringList{"money", "happy"} << QStringList{"eat"};
+        QTest::newRow("assault: mood, health, satiety")
+            << "life" << 10 << 2 << "health" << QStringList{"happy"} << QStringList{"eat"};
+        QTest::newRow("tax: mood, then money")
+            << "yearly" << 0 << 1 << "happy" << QStringList{} << QStringList{"money"};
+    }
+    void orderOfEffects() {
+        QFETCH(QString, kind);
+        QFETCH(int, draw);
+        QFETCH(int, level);
+        QFETCH(QString, overflowing);
+        QFETCH(QStringList, changed);
+        QFETCH(QStringList, unchanged);
+        SetGameLevel(qint16(level));
+        Game().Married = True;
+        Game().Wife = True;
+        setVitals(Start);
+        setExtreme(overflowing);
+        const Vitals before = vitals();
+        if (kind == QLatin1String("daily")) {
+            QueueDraw(draw, 50);
+            QueueDraw(1, 25);
+            DailyEvents();
+            QCOMPARE(QueuedRndLeft(), 1); // the life step never ran
+            ClearQueuedRnd();
+        } else if (kind == QLatin1String("life")) {
+            QueueDraw(draw, 25);
+            LifeEvents(False);
+        } else {
+            YearlyEvents();
+        }
+        QCOMPARE(errorReports(), 1);
+        QVERIFY(scripted().boxes.last().text.contains(QStringLiteral("№ 6 ")));
+        for (const QString& field : changed)
+            QVERIFY2(fieldOf(vitals(), field) != fieldOf(before, field), qPrintable(field));
+        for (const QString& field : unchanged)
+            QVERIFY2(fieldOf(vitals(), field) == fieldOf(before, field), qPrintable(field));
+        QCOMPARE(fieldOf(vitals(), overflowing), fieldOf(before, overflowing));
+    }
+
+    void lifeStep_data() {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<int>("draw");
+        QTest::addColumn<int>("work");
+        QTest::addColumn<int>("money");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("workAfter");
+        QTest::addColumn<Vitals>("expected");
+        // Each row starts at mood 0, satiety 50, health 0.
+        QTest::newRow("hard decline") << 0 << 1 << 3 << 1000 << "" << 3 << Vitals{1000, -5, 40, -5};
+        QTest::newRow("normal decline")
+            << 1 << 1 << 3 << 1000 << "" << 3 << Vitals{1000, -2, 45, -2};
+        QTest::newRow("easy decline") << 2 << 1 << 3 << 1000 << "" << 3 << Vitals{1000, -1, 48, -1};
+        QTest::newRow("any other level plays easy")
+            << 5 << 1 << 3 << 1000 << "" << 3 << Vitals{1000, -1, 48, -1};
+        QTest::newRow("draw 0 declines")
+            << 1 << 0 << 3 << 1000 << "" << 3 << Vitals{1000, -2, 45, -2};
+        QTest::newRow("draw 25 declines")
+            << 1 << 25 << 3 << 1000 << "" << 3 << Vitals{1000, -2, 45, -2};
+        QTest::newRow("hard firing of a plumber")
+            << 0 << 4 << 2 << 1000 << "Сообщение от Вашего босса: Уважаемый Вася! Вы уволены!!!"
+            << 0 << Vitals{1000, 0, -10, -30};
+        QTest::newRow("normal firing day spares the boss")
+            << 1 << 4 << 12 << 1000 << "" << 12 << Vitals{1000, 0, 30, -15};
+        QTest::newRow("easy firing day of the unemployed")
+            << 2 << 4 << 0 << 1000 << "" << 0 << Vitals{1000, 0, 40, -5};
+        QTest::newRow("hard robbery of $10")
+            << 0 << 6 << 3 << 10 << Robbery.arg(2) << 3 << Vitals{8, -50, 10, -30};
+        QTest::newRow("hard robbery of $-10")
+            << 0 << 6 << 3 << -10 << Robbery.arg(-2) << 3 << Vitals{-8, -50, 10, -30};
+        QTest::newRow("normal robbery is not money less the amount shown")
+            << 1 << 6 << 3 << 1005 << Robbery.arg(100) << 3 << Vitals{904, -20, 30, -15};
+        QTest::newRow("easy robbery of $-1000")
+            << 2 << 6 << 3 << -1000 << Robbery.arg(-20) << 3 << Vitals{-980, -10, 40, -5};
+        QTest::newRow("hard assault")
+            << 0 << 10 << 3 << 1000 << Assault << 3 << Vitals{1000, -60, 45, -40};
+        QTest::newRow("normal assault feeds")
+            << 1 << 10 << 3 << 1000 << Assault << 3 << Vitals{1000, -45, 52, -30};
+        QTest::newRow("easy assault")
+            << 2 << 10 << 3 << 1000 << Assault << 3 << Vitals{1000, -25, 60, -15};
+        QTest::newRow("a single man's birth draw brings no decline")
+            << 0 << 8 << 3 << 1000 << "" << 3 << Vitals{1000, 0, 50, 0};
+    }
+    void lifeStep() {
+        QFETCH(int, level);
+        QFETCH(int, draw);
+        QFETCH(int, work);
+        QFETCH(int, money);
+        QFETCH(QString, message);
+        QFETCH(int, workAfter);
+        QFETCH(Vitals, expected);
+        SetGameLevel(qint16(level));
+        if (level > 2)
+            Game().GameLevel = qint16(level);
+        SetWork(qint16(work));
+        setVitals({money, 0, 50, 0});
+        QueueDraw(draw, 25);
+        MessageLog log;
+        LifeEvents(False);
+        QCOMPARE(log.messages(), message.isEmpty() ? QStringList{} : QStringList{message});
+        QCOMPARE(Game().Work, qint16(workAfter));
+        QCOMPARE(vitals(), expected);
+        QVERIFY(scripted().boxes.isEmpty());
+    }
+
+    void coursesEndAtRankEight() {
+        int boxesAtDisable = -1;
+        Bool16 coursesAtDisable = True;
+        int disabled = 0;
+        EventWindows().disableCourses = [&] {
+            ++disabled;
+            boxesAtDisable = int(scripted().boxes.size());
+            coursesAtDisable = Game().Courses;
+        };
+        Game().Courses = True;
+        SetStatus(7);
+        Game().Money = 1000;
+        QueueDraw(8, 25);
+        LifeEvents(True);
+        QCOMPARE(Game().Money, 925);
+        QCOMPARE(Game().Status, qint16(8));
+        QCOMPARE(Form<frmMain>().lblStatus->text(), QStringLiteral("PROF"));
+        QCOMPARE(scripted().boxes.size(), 1);
+        QCOMPARE(scripted().boxes[0].text, QStringLiteral("Вы прошли компьютерные курсы!"));
+        QCOMPARE(scripted().boxes[0].title, QStringLiteral("Доцент"));
+        QCOMPARE(scripted().boxes[0].icon, MsgIcon::Information);
+        // The box, then the flag, then the button.
+        QCOMPARE(disabled, 1);
+        QCOMPARE(boxesAtDisable, 1);
+        QCOMPARE(coursesAtDisable, False);
+        QCOMPARE(Game().Courses, False);
+
+        QueueDraw(8, 25);
+        LifeEvents(True);
+        QCOMPARE(Game().Money, 925);
+        QCOMPARE(disabled, 1);
+    }
+
+    void coursesRaiseTheRank() {
+        Game().Courses = True;
+        SetStatus(3);
+        Game().Money = 50;
+        QueueDraw(8, 25);
+        LifeEvents(True);
+        QCOMPARE(Game().Money, -25); // charged on credit
+        QCOMPARE(Game().Status, qint16(4));
+        QCOMPARE(scripted().boxes.size(), 1);
+        QCOMPARE(scripted().boxes[0].text, QStringLiteral("Поздравляем. Теперь Вы -- LAMER"));
+        QCOMPARE(scripted().boxes[0].title, QStringLiteral("Доцент"));
+        QCOMPARE(Game().Courses, True);
+    }
+
+    void schoolEndsAtOneHundred() {
+        int boxesAtDisable = -1;
+        int disabled = 0;
+        EventWindows().disableSchool = [&] {
+            ++disabled;
+            boxesAtDisable = int(scripted().boxes.size());
+        };
+        Game().School = True;
+        SetEducation(90);
+        Game().Money = 1000;
+        QueueDraw(8, 25);
+        LifeEvents(True);
+        QCOMPARE(Game().Money, 950);
+        QCOMPARE(Form<frmMain>().lblEducation->text(), QStringLiteral("100%"));
+        // The button first, then the box.
+        QCOMPARE(disabled, 1);
+        QCOMPARE(boxesAtDisable, 0);
+        QCOMPARE(scripted().boxes.size(), 1);
+        QCOMPARE(scripted().boxes[0].text,
+                 QStringLiteral("Поздравляем! Вы имеете два высших образования!!!"));
+        QCOMPARE(scripted().boxes[0].title, QString());
+        QCOMPARE(scripted().boxes[0].icon, MsgIcon::Information);
+
+        QueueDraw(8, 25);
+        LifeEvents(True);
+        QCOMPARE(Game().Money, 950);
+        QCOMPARE(Game().School, True);
+        QCOMPARE(disabled, 1);
+    }
+
+    void nothingChargedFromOneHundred_data() {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("education");
+        QTest::newRow("rank 8, education 100") << 8 << 100;
+        QTest::newRow("education past 100") << 8 << 130;
+    }
+    void nothingChargedFromOneHundred() {
+        QFETCH(int, status);
+        QFETCH(int, education);
+        Game().School = True;
+        Game().Courses = True;
+        SetStatus(qint16(status));
+        SetEducation(qint16(education));
+        Game().Money = 1000;
+        QueueDraw(8, 25);
+        LifeEvents(True);
+        QCOMPARE(Game().Money, 1000);
+        QCOMPARE(Game().Education, qint16(education));
+        QCOMPARE(Game().Status, qint16(status));
+        QVERIFY(scripted().boxes.isEmpty());
+    }
+
+    void monthEndInOrder() {
+        Game().SoftLevel[GAMES] = 3;
+        Game().Alimony = 150;
+        Game().Courses = True;
+        SetStatus(3);
+        Game().School = True;
+        SetEducation(90);
+        setVitals(Start);
+        QueueDraw(8, 25);
+        LifeEvents(True);
+        QCOMPARE(vitals(), (Vitals{1000 - 150 - 75 - 50, 3, 50, 0}));
+        QCOMPARE(Form<frmMain>().lblHappy->text(), QStringLiteral("3%"));
+        QCOMPARE(scripted().boxes.size(), 2);
+        QCOMPARE(scripted().boxes[0].title, QStringLiteral("Доцент"));
+        QCOMPARE(scripted().boxes[1].title, QString());
+    }
+
+    void yearlyTax_data() {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<int>("money");
+        QTest::addColumn<int>("tax");
+        QTest::addColumn<int>("happy");
+        QTest::newRow("hard $109 pays 55, not 54") << 0 << 109 << 55 << -20;
+        QTest::newRow("hard on negative money") << 0 << -1000 << -500 << -20;
+        QTest::newRow("normal $10 pays half to even") << 1 << 10 << 2 << -10;
+        QTest::newRow("easy") << 2 << 1000 << 100 << -5;
+        QTest::newRow("any other level taxes as easy") << 9 << -1000 << -100 << -5;
+    }
+    void yearlyTax() {
+        QFETCH(int, level);
+        QFETCH(int, money);
+        QFETCH(int, tax);
+        QFETCH(int, happy);
+        SetGameLevel(qint16(level));
+        Game().GameLevel = qint16(level);
+        setVitals({money, 0, 50, 0});
+        YearlyEvents();
+        QCOMPARE(vitals(), (Vitals{money - tax, happy, 50, 0}));
+        const QString line = QStringLiteral("Сообщение от Налогового Инспектора: Пора платить "
+                                            "налоги!!! Вы заплатили %1 долларов")
+                                 .arg(tax);
+        QCOMPARE(Form<frmMain>().lblMessage->text(), line);
+        scripted().advance(10000);
+        QCOMPARE(Form<frmMain>().lblMessage->text(), line); // until the next message
+        QVERIFY(scripted().boxes.isEmpty());
+    }
+
+    void deathAtMidnightLeavesTheDayToTheNewGame() {
+        // A boss with his wife at home, one step from despair: she throws him out.
+        Form<frmMain>().tmrTime->setEnabled(true);
+        SetWork(12);
+        Game().Married = True;
+        Game().Wife = True;
+        setVitals({1000, -70, 50, 0});
+        Game().GameDate = QDate(2001, 3, 10);
+        Game().GameTime = QTime(23, 30);
+        QueueDraw(10, 50);
+        QueueDraw(1, 25);
+        const quint64 generation = GameGeneration();
+        scriptNameDialog(QStringLiteral("Наследник"));
+        tmrTime_Timer();
+        QCOMPARE(GameGeneration(), generation + 1);
+        QCOMPARE(scripted().modalsShown, QStringList{"frmPlayerName"});
+        QCOMPARE(scripted().boxes.size(), 1);
+        QCOMPARE(scripted().boxes[0].title, QStringLiteral("Критический уровень настроения"));
+        QCOMPARE(Game().PlayerName, QStringLiteral("Наследник"));
+        // The day's remaining steps on the new game: the rest of the event
+        // (satiety and health -15), a wage of $0, the normal decline.
+        QCOMPARE(vitals(), (Vitals{15, 25 - 2, 75 - 15 - 5, 40 - 15 - 2}));
+        QCOMPARE(Form<frmMain>().lblCurrWork->text(),
+                 QStringLiteral("Работа: Безработный ($0/день)"));
+        QCOMPARE(Form<frmMain>().lblFamily->text(), QStringLiteral("NO WIFE"));
+        QCOMPARE(Game().GameDate, QDate(2001, 1, 1));
+        QCOMPARE(errorReports(), 0);
+    }
+};
+
+QTEST_MAIN(TestEvents)
+#include "test_events.moc"

@@ -1,0 +1,172 @@
+// Family life: the wedding, the births, the divorce with and without
+// children, and the family label through it all.
+#include "events/events.h"
+#include "events/family.h"
+#include "gameFixture.h"
+
+class TestFamily : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        startStoppedGame();
+    }
+    void cleanup() {
+        QCOMPARE(QueuedRndLeft(), 0);
+        QVERIFY(scriptUsedUp());
+    }
+
+    void weddingByTheLifeStep() {
+        Game().EatLevel = 50;
+        QueueDraw(24, 25);
+        LifeEvents(False);
+        QCOMPARE(scripted().boxes.size(), 1);
+        QCOMPARE(scripted().boxes[0].text,
+                 QStringLiteral("Поздравляю! Вчера ты нашел свою жену! А сегодня ты женился! "
+                                "Поздравляем!!!!!"));
+        QCOMPARE(scripted().boxes[0].title,
+                 QStringLiteral("Жениться или не жениться... Поздно!!!"));
+        QCOMPARE(scripted().boxes[0].icon, MsgIcon::Critical);
+        QCOMPARE(Game().Married, True);
+        QCOMPARE(Game().Wife, True);
+        QCOMPARE(Form<frmMain>().lblFamily->text(), QStringLiteral("PRST:0:0"));
+        QCOMPARE(Game().EatLevel, qint16(50)); // no decline on the wedding day
+    }
+
+    void birth_data() {
+        QTest::addColumn<int>("k");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("a son on 1") << 1 << "Поздравляем! У тебя родился сын!"
+                                    << "Медсестра"
+                                    << "PRST:2:1";
+        QTest::newRow("a daughter on 0") << 0 << "Поздравляем! У тебя родилась дочка!"
+                                         << "Медбрат"
+                                         << "PRST:1:2";
+        QTest::newRow("a daughter on 2") << 2 << "Поздравляем! У тебя родилась дочка!"
+                                         << "Медбрат"
+                                         << "PRST:1:2";
+    }
+    void birth() {
+        QFETCH(int, k);
+        QFETCH(QString, text);
+        QFETCH(QString, title);
+        QFETCH(QString, label);
+        Game().Married = True;
+        Game().Wife = True;
+        Game().Sons = 1;
+        Game().Daughters = 1;
+        Game().EatLevel = 50;
+        QueueDraw(8, 25);
+        QueueDraw(k, 2);
+        LifeEvents(False);
+        QCOMPARE(scripted().boxes.size(), 1);
+        QCOMPARE(scripted().boxes[0].text, text);
+        QCOMPARE(scripted().boxes[0].title, title);
+        QCOMPARE(scripted().boxes[0].icon, MsgIcon::Information);
+        QCOMPARE(Form<frmMain>().lblFamily->text(), label);
+        QCOMPARE(Game().EatLevel, qint16(50));
+    }
+
+    void noMoreThanThreeChildren() {
+        Game().Married = True;
+        Game().Wife = True;
+        Game().Sons = 2;
+        Game().Daughters = 1;
+        Game().EatLevel = 50;
+        QueueDraw(8, 25);
+        LifeEvents(False);
+        QVERIFY(scripted().boxes.isEmpty());
+        QCOMPARE(Game().Sons, qint16(2));
+        QCOMPARE(Game().EatLevel, qint16(50));
+    }
+
+    void divorce_data() {
+        QTest::addColumn<int>("sons");
+        QTest::addColumn<int>("daughters");
+        QTest::addColumn<int>("alimony");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("without children") << 0 << 0 << 0 << "LEFT:0:0";
+        QTest::newRow("with a son and two daughters") << 1 << 2 << 150 << "LEFT:1:2";
+    }
+    void divorce() {
+        QFETCH(int, sons);
+        QFETCH(int, daughters);
+        QFETCH(int, alimony);
+        QFETCH(QString, label);
+        Game().Married = True;
+        Game().Wife = True;
+        Game().Sons = qint16(sons);
+        Game().Daughters = qint16(daughters);
+        QueueDraw(24, 25);
+        LifeEvents(False);
+        QCOMPARE(scripted().boxes.size(), alimony ? 2 : 1);
+        QCOMPARE(scripted().boxes[0].text, QStringLiteral("От тебя ушла жена!!! Поздравляю!"));
+        QCOMPARE(scripted().boxes[0].title, QStringLiteral("Наконец-то"));
+        QCOMPARE(scripted().boxes[0].icon, MsgIcon::Information);
+        if (alimony) {
+            QCOMPARE(scripted().boxes[1].text,
+                     QStringLiteral("Но не тут-то было! Она забрала детей и ты каждый месяц "
+                                    "должен выплачивать ей $150 !!!"));
+            QCOMPARE(scripted().boxes[1].title, QStringLiteral("ARMAGEDDON"));
+            QCOMPARE(scripted().boxes[1].icon, MsgIcon::Critical);
+        }
+        QCOMPARE(Game().Alimony, qint16(alimony));
+        QCOMPARE(Game().Married, True);
+        QCOMPARE(Game().Wife, False);
+        QCOMPARE(Form<frmMain>().lblFamily->text(), label);
+
+        // Alimony is due at the month's end.
+        Game().Money = 1000;
+        QueueDraw(8, 25);
+        LifeEvents(True);
+        QCOMPARE(Game().Money, 1000 - alimony);
+    }
+
+    void divorcedNeverMarriesAgain() {
+        Game().Married = True;
+        Game().Wife = False;
+        Game().Sons = 1;
+        UpdateFamilyLabel();
+        Game().EatLevel = 50;
+        for (int draw : {24, 8, 24}) {
+            QueueDraw(draw, 25);
+            LifeEvents(False);
+        }
+        QVERIFY(scripted().boxes.isEmpty());
+        QCOMPARE(Game().Wife, False);
+        QCOMPARE(Game().Sons, qint16(1));
+        QCOMPARE(Game().Daughters, qint16(0));
+        QCOMPARE(Form<frmMain>().lblFamily->text(), QStringLiteral("LEFT:1:0"));
+        QCOMPARE(Game().EatLevel, qint16(50)); // and those draws bring no decline
+    }
+
+    void newGameAfterADeathIsSingle() {
+        Game().Married = True;
+        Game().Wife = True;
+        Game().Sons = 2;
+        Game().Alimony = 100;
+        UpdateFamilyLabel();
+        scriptNameDialog(QStringLiteral("Вдовец"));
+        SetHealth(-50);
+        QCOMPARE(Game().Married, False);
+        QCOMPARE(Game().Wife, False);
+        QCOMPARE(Game().Sons, qint16(0));
+        QCOMPARE(Game().Alimony, qint16(0));
+        QCOMPARE(Form<frmMain>().lblFamily->text(), QStringLiteral("NO WIFE"));
+    }
+
+    void overflowingCountIsReported() {
+        Game().Married = True;
+        Game().Wife = True;
+        Game().Sons = 32767;
+        Game().Daughters = -32768;
+        QueueDraw(1, 2);
+        ChildBirth();
+        QCOMPARE(errorReports(), 1);
+        QCOMPARE(Game().Sons, qint16(32767));
+    }
+};
+
+QTEST_MAIN(TestFamily)
+#include "test_family.moc"
