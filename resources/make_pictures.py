@@ -35,8 +35,9 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 OUT_DIR = os.path.join(HERE, "pictures")
 ICON_DIR = os.path.join(HERE, "icons")
 
-# The desktop's icon theme looks these sizes up; each is drawn from the same
-# design as the window icon rather than scaled from another size.
+# The window icon, and the icon of the desktop's theme, in the sizes that the
+# theme looks up; each size is drawn from the design rather than scaled from
+# another size.
 THEME_ICON_SIZES = (16, 32, 48, 64, 128, 256)
 
 # Scenes are painted at twice the final size and scaled down, which gives
@@ -1675,11 +1676,6 @@ def main():
         if nbytes > MAX_BYTES * scale * scale:
             problems.append("%s is %d bytes" % (name, nbytes))
 
-    icon = make_icon(32)
-    icon_path = os.path.join(OUT_DIR, "icon.png")
-    icon.save(icon_path, "PNG", optimize=True)
-    print("%-10s %3dx%-3d %6d bytes" % ("icon.png", icon.size[0], icon.size[1],
-                                        os.path.getsize(icon_path)))
     os.makedirs(ICON_DIR, exist_ok=True)
     for size in THEME_ICON_SIZES:
         name = "quillmoret-%d.png" % size

@@ -5,6 +5,7 @@
 #include "ui/qtBackend.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QIcon>
 
 int main(int argc, char* argv[]) {
@@ -15,7 +16,12 @@ int main(int argc, char* argv[]) {
     QApplication::setDesktopFileName(QStringLiteral(QUILLMORET_APP_ID));
     // The program ends from the game's own handlers, never by its last window closing.
     QApplication::setQuitOnLastWindowClosed(false);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
+    // Every size that is built in, so the desktop never scales a small one up.
+    QIcon icon;
+    const QDir icons(QStringLiteral(":/icons"));
+    for (const QString& name : icons.entryList(QDir::Files))
+        icon.addFile(icons.filePath(name));
+    QApplication::setWindowIcon(icon);
     SetUiBackend(std::make_unique<QtBackend>());
     InstallGameFonts();
     InstallClickLabelAccessibility();
