@@ -51,6 +51,11 @@ extern const qint16 TopJob;
 // Family: the main window's family label, refreshed from the family fields.
 void UpdateFamilyLabel();
 
+// The saved games: each command opens the save and load dialog over the
+// window on top and then writes or reads the chosen game.
+void SaveGame();
+void LoadGame();
+
 struct ClockHooks {
     std::function<void()> hourly = HourlyEvents;
     std::function<void()> daily = DailyEvents;

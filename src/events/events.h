@@ -7,6 +7,9 @@
 
 #include <functional>
 
+// The hardware window's refresh, on its object created hidden if need be.
+void RefreshHardwareWindow();
+
 // Each seam is connected where its window is built, by giving it a default
 // that reaches the window (created hidden if need be); until then it does
 // nothing. A test may replace one to watch when it is called.
@@ -18,6 +21,9 @@ struct EventHooks {
     // when the courses are over, its school button (Command1) when school is.
     std::function<void()> disableCourses = [] { DisableEducationButton(EducationButton::Courses); };
     std::function<void()> disableSchool = [] { DisableEducationButton(EducationButton::School); };
+    // After a child has ruined a device: the hardware window runs its load
+    // handler again, so that an open one shows the empty slot.
+    std::function<void()> refreshHardware = RefreshHardwareWindow;
 };
 
 EventHooks& EventWindows();
