@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs the game into a fresh prefix and checks what lands where, then starts
-# the installed launcher under Xvfb from an unrelated folder until the main
-# window shows and the help opens from the program's own folder. Fails when
-# anything was written into the installed tree or into the current folder.
+# the installed launcher under Xvfb from an unrelated folder, as a player who
+# cannot write to the installed tree: the main window shows, the help opens
+# from the program's own folder and a saved game goes into the player's data
+# folder. Fails when anything was written into the installed tree or into the
+# current folder.
 # Usage: install.sh CMAKE BUILD_DIR APP_ID DATA_FILE...
 set -euo pipefail
 cmake="$1"
@@ -14,7 +16,7 @@ for tool in xvfb-run xdotool xwininfo identify; do
     command -v "$tool" >/dev/null || { echo "missing tool: $tool"; exit 1; }
 done
 work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
+trap 'chmod -R u+w "$work"; rm -rf "$work"' EXIT
 source "$here/../screenshot/gameWindows.sh"
 
 prefix="$work/prefix"
@@ -42,18 +44,37 @@ for size in 16 32 48 64 128 256; do
 done
 echo "installed layout is complete"
 
+# The player may not write to the installed tree, as with a system-wide
+# install. Root may write anywhere, so there the game runs as nobody.
+mkdir -p "$work/home" "$work/cwd" "$work/runtime"
+chmod 700 "$work/runtime"
+runner=()
+if [ "$(id -u)" -eq 0 ]; then
+    command -v setpriv >/dev/null || fail "missing tool: setpriv"
+    runner=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+    chmod 755 "$work"
+    chown -R 65534:65534 "$work/home" "$work/cwd" "$work/runtime"
+else
+    chmod -R a-w "$prefix"
+fi
+
 # Everything in the tree with its kind, mode, size, link target and contents.
 snapshot() {
     (cd "$prefix" && find . -printf '%y %m %s %p %l\n' | sort &&
         find . -type f -exec sha256sum {} + | sort)
 }
 snapshot >"$work/before.txt"
-mkdir -p "$work/home" "$work/cwd"
-HOME="$work/home" XDG_DATA_HOME="$work/home/.local/share" XDG_CONFIG_HOME="$work/home/.config" \
-XDG_CACHE_HOME="$work/home/.cache" \
-    xvfb-run -a -s "-screen 0 1024x768x24" bash "$here/runInstalled.sh" "$prefix" "$work"
+data_home="$work/home/.local/share"
+# -ac: the game may run as another user, who cannot read the display's key.
+HOME="$work/home" XDG_DATA_HOME="$data_home" XDG_CONFIG_HOME="$work/home/.config" \
+XDG_CACHE_HOME="$work/home/.cache" XDG_RUNTIME_DIR="$work/runtime" \
+    xvfb-run -a -s "-ac -screen 0 1024x768x24" \
+    bash "$here/runInstalled.sh" "$prefix" "$work" "${runner[@]}"
 snapshot >"$work/after.txt"
 diff "$work/before.txt" "$work/after.txt" >"$work/changes.txt" ||
     { cat "$work/changes.txt"; fail "the installed game wrote into its prefix"; }
 [ -z "$(ls -A "$work/cwd")" ] || fail "the game wrote into the current folder: $(ls -A "$work/cwd")"
 echo "nothing was written into the installed tree or the current folder"
+[ -f "$data_home/Quillmoret/SAVE/Tester.QZV" ] ||
+    fail "the saved game is not in the player's data folder: $(find "$work/home" -type f)"
+echo "the saved game is in the player's data folder"

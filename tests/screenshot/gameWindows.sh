@@ -15,13 +15,19 @@ size_of() {
     xwininfo -id "$1" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'
 }
 
+# A command that the game is started through, such as setpriv to run it as
+# another user; none by default.
+game_runner=()
+
 # start_game EXECUTABLE [NAME=VALUE...]: starts the game in the background with
-# the extra environment given and sets $game; forgets the last game's windows. The game goes onto this display
-# whatever platform the caller's environment names.
+# the extra environment given and sets $game; forgets the last game's windows.
+# The game goes onto this display whatever platform the caller's environment
+# names.
 start_game() {
     local exe="$1"
     shift
-    env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$@" "$exe" >"$work/game.log" 2>&1 &
+    "${game_runner[@]}" env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$@" "$exe" \
+        >"$work/game.log" 2>&1 &
     game=$!
     dialog=""
     main=""
