@@ -348,6 +348,7 @@ void frmMain::cmdInInet_Click() {
                    QStringLiteral("Слабая машинка"), MsgIcon::Information);
             return;
         }
+        OpenNetwork();
     });
 }
 

@@ -16,7 +16,7 @@ void RefreshHardwareWindow();
 struct EventHooks {
     // Every game hour: the online window counts the connection's time
     // (TrafficEvent of frmNetwork).
-    std::function<void()> trafficEvent = [] {};
+    std::function<void()> trafficEvent = NetworkTrafficEvent;
     // Month end: the education window's courses button (Command2) is disabled
     // when the courses are over, its school button (Command1) when school is.
     std::function<void()> disableCourses = [] { DisableEducationButton(EducationButton::Courses); };

@@ -2,7 +2,7 @@
 #include "places/frmWork.h"
 
 #include "places/jobs.h"
-#include "places/townLook.h"
+#include "support/townLook.h"
 
 #include <QLabel>
 
