@@ -13,7 +13,9 @@ trap stop_game EXIT
 
 cd "$work/cwd"
 start_game "$prefix/bin/quillmoret"
-name_player Tester
+dialog=$(window_named '^Имя игрока$') || fail "the name dialog did not appear"
+name_player "$dialog"
+main=$(window_named '^Tarnovel Quillmoret 1\.5 - Tester$') || fail "the main window did not appear"
 echo "the installed game's main window is up"
 [ "$(readlink -f "/proc/$game/exe")" = "$(readlink -f "$prefix/lib/quillmoret/quillmoret")" ] ||
     fail "the launcher did not run the program in $prefix/lib/quillmoret"
@@ -23,8 +25,7 @@ timeout 10 xdotool windowfocus --sync "$main" || fail "the main window did not t
 xdotool mousemove --window "$main" 15 8 click 1
 sleep 0.5
 xdotool key Down Down Return
-save=$(timeout 10 xdotool search --sync --name '^Сохранение игры$' | head -n 1) ||
-    fail "the save dialog did not open"
+save=$(window_named '^Сохранение игры$') || fail "the save dialog did not open"
 sleep 0.3
 # The name box and "Сохранить", where the dialog's layout puts them.
 xdotool mousemove --window "$save" 100 161 click 1
@@ -45,6 +46,5 @@ sleep 0.5
 xdotool key Left
 sleep 0.5
 xdotool key Return
-timeout 10 xdotool search --sync --name '^Readme\.txt$' >/dev/null ||
-    fail "the guide did not open from the program's folder"
+window_named '^Readme\.txt$' >/dev/null || fail "the guide did not open from the program's folder"
 echo "the guide opened from the program's folder"

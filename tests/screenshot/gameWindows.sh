@@ -1,6 +1,7 @@
 # Steps shared by the checks that run the real game under a virtual display:
-# starting and stopping it, naming the player, the size of a window. Sourced;
-# the caller sets $work to a private folder for the game's log.
+# starting and stopping it, finding its windows, naming the player, the size
+# of a window. Sourced; the caller sets $work to a private folder for the
+# game's log.
 
 fail() {
     echo "FAIL: $*"
@@ -20,17 +21,15 @@ size_of() {
 game_runner=()
 
 # start_game EXECUTABLE [NAME=VALUE...]: starts the game in the background with
-# the extra environment given and sets $game; forgets the last game's windows.
-# The game goes onto this display whatever platform the caller's environment
-# names.
+# the extra environment given and sets $game. The game goes onto this display
+# whatever platform the caller's environment names: QT_QPA_PLATFORM=offscreen,
+# or a Wayland session, would otherwise take its windows away from the display.
 start_game() {
     local exe="$1"
     shift
     "${game_runner[@]}" env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$@" "$exe" \
         >"$work/game.log" 2>&1 &
     game=$!
-    dialog=""
-    main=""
 }
 
 # Ends the game and waits until its windows are gone.
@@ -39,21 +38,16 @@ stop_game() {
     wait "$game" 2>/dev/null || true
 }
 
-# Waits for the name dialog; sets $dialog to its id.
-find_name_dialog() {
-    dialog=$(timeout 20 xdotool search --sync --name '^Имя игрока$' | head -n 1) ||
-        fail "the name dialog did not appear"
+# The first window whose title matches the pattern, once it is there; fails
+# after twenty seconds.
+window_named() {
+    timeout 20 xdotool search --sync --name "$1" | head -n 1
 }
 
-# name_player NAME: types the name into the name dialog and presses Enter; sets
-# $dialog and $main to the two windows' ids.
+# name_player DIALOG [NAME]: the player names himself in the name dialog,
+# "Tester" unless told. The prompt text is selected, so typing replaces it.
 name_player() {
-    local name="$1"
-    [ -n "${dialog:-}" ] || find_name_dialog
-    timeout 10 xdotool windowfocus --sync "$dialog" || fail "the name dialog did not take the focus"
-    # The prompt text is selected, so typing replaces it.
-    xdotool type --delay 40 "$name"
+    timeout 10 xdotool windowfocus --sync "$1" || fail "the name dialog did not take the focus"
+    xdotool type --delay 40 "${2:-Tester}"
     xdotool key Return
-    main=$(timeout 20 xdotool search --sync --name "^Tarnovel Quillmoret 1\\.5 - $name\$" | head -n 1) ||
-        fail "the main window did not appear"
 }

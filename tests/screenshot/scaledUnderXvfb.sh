@@ -15,9 +15,11 @@ read -r screen_width screen_height < <(xwininfo -root |
 shoot() {
     local scale="$1"
     start_game "$exe" QT_SCALE_FACTOR="$scale"
-    find_name_dialog
+    local dialog main
+    dialog=$(window_named '^Имя игрока$') || fail "the name dialog did not appear"
     dialog_size[$scale]=$(size_of "$dialog")
-    name_player Tester
+    name_player "$dialog"
+    main=$(window_named '^Tarnovel Quillmoret 1\.5 - Tester$') || fail "the main window did not appear"
     sleep 1
     import -window "$main" "$out/main-$((scale * 100)).png"
     main_size[$scale]=$(size_of "$main")
