@@ -3,6 +3,7 @@
 set -euo pipefail
 exe="$1"
 out="$2"
+pictures="$3"
 mkdir -p "$out"
 work="$(mktemp -d)"
 source "$(dirname "$0")/gameWindows.sh"
@@ -63,3 +64,22 @@ worst=$(convert "$work/at100.png" "$work/at200.png" -compose difference -composi
     -colorspace gray -scale 20% -format '%[fx:round(maxima * 100)]' info:)
 echo "largest difference of a tile between 100 % and halved 200 %: $worst %"
 ((worst <= 15)) || fail "the main window at 200 % differs from 100 % by $worst % in a tile"
+
+# The street picture at each scale is the picture drawn for it, pixel for
+# pixel: at 200 % the one drawn at twice the size, not the small one scaled up.
+# The patch of sky and houses between the computer's rows and the player's
+# panel has no text over it.
+for scale in 1 2; do
+    picture="$pictures/MAIN.jpg"
+    ((scale == 1)) || picture="$pictures/MAIN@${scale}x.jpg"
+    patch="$((130 * scale))x$((150 * scale))+$((200 * scale))+$((80 * scale))"
+    convert "$out/main-$((scale * 100)).png" -crop "${main_size[$scale]%x*}x$((465 * scale))+0+$((menu * scale))" \
+        +repage -crop "$patch" +repage "$work/shown.png"
+    convert "$picture" -crop "$patch" +repage "$work/drawn.png"
+    # compare exits with 1 when the pictures differ at all.
+    distance=$({ compare -metric RMSE "$work/shown.png" "$work/drawn.png" null: 2>&1 || true; } |
+        sed -n 's/.*(\(.*\)).*/\1/p')
+    awk -v d="$distance" 'BEGIN {exit !(d < 0.005)}' ||
+        fail "the street at $((scale * 100)) % is not $(basename "$picture") (distance $distance)"
+    echo "the street at $((scale * 100)) % is $(basename "$picture")"
+done
