@@ -6,7 +6,7 @@ game_packages=(
     qt6-base-dev qt6-qpa-plugins libgl-dev libturbojpeg0-dev
     fonts-wine fonts-liberation2 fonts-dejavu-core
 )
-test_packages=(xvfb xauth xdotool imagemagick x11-utils)
+test_packages=(xvfb xauth xdotool imagemagick x11-utils desktop-file-utils appstream)
 
 install_missing() {
     local missing=()
