@@ -93,6 +93,11 @@ QString askName(Command command, const QString& folder) {
     dialog.Text1->setEnabled(look.nameEditable);
     dialog.setWindowTitle(QString::fromUtf16(look.caption));
     dialog.Command1->setText(QString::fromUtf16(look.confirm));
+    // The player types straight away, and Enter confirms from the name box.
+    if (look.nameEditable)
+        dialog.Text1->setFocus();
+    else
+        dialog.List1->setFocus();
     Ui().showModal(&dialog);
     return dialog.Text1->text();
 }
