@@ -1,0 +1,1 @@
+// Compiled only so that the tests have a precompiled header to share.
