@@ -1,18 +1,15 @@
 // Measures the clock: game years of ticks with no events on the scripted
 // backend, beside a bare loop that does the same date arithmetic and writes
 // the same text into a label. Prints ticks per second for both.
+#include "benchGame.h"
 #include "core/clock.h"
 #include "core/frmMain.h"
-#include "core/frmPlayerName.h"
 #include "core/gameState.h"
-#include "core/newGame.h"
-#include "ui/scriptedBackend.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLabel>
-#include <QLineEdit>
 
 #include <algorithm>
 #include <cstdio>
@@ -54,15 +51,7 @@ double gameClock(ScriptedBackend& backend, qint64 ticks) {
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    auto owned = std::make_unique<ScriptedBackend>();
-    ScriptedBackend& backend = *owned;
-    SetUiBackend(std::move(owned));
-    backend.onModal([](QWidget& window) {
-        auto& dialog = static_cast<frmPlayerName&>(window);
-        dialog.Text1->setText(QStringLiteral("Бенчмарк"));
-        dialog.hide();
-    });
-    NewGame();
+    ScriptedBackend& backend = StartBenchGame(QStringLiteral("Бенчмарк"));
 
     const int years = argc > 1 ? std::atoi(argv[1]) : 20;
     const qint64 ticks = years * TicksPerYear;

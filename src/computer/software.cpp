@@ -23,6 +23,10 @@ static_assert(std::size(SoftLabels) == SoftCategoryCount);
 
 } // namespace
 
+QLabel* SoftLabel(qint16 category) {
+    return Form<frmMain>().*CheckedAt(SoftLabels, category);
+}
+
 Bool16 InstallSoftware(qint16 category, qint16 level) {
     return GuardedResult<Bool16>(False, [&](Bool16& installed) {
         if (level < 0 || level > SoftTopLevel(category))
@@ -32,7 +36,7 @@ Bool16 InstallSoftware(qint16 category, qint16 level) {
             MsgBox(unmet, QStringLiteral("Ну у Вас и запросы..."), MsgIcon::Information);
             return;
         }
-        (Form<frmMain>().*SoftLabels[category])->setText(SoftName(category, level));
+        SoftLabel(category)->setText(SoftName(category, level));
         Game().SoftLevel[std::size_t(category)] = level;
         installed = True;
     });

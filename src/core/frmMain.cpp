@@ -203,7 +203,7 @@ const TownPlace Places[] = {
     {&frmMain::cmdHappy, u"Развлечения", OpenEntertainment},
     {&frmMain::cmdHealth, u"Больница", OpenHospital},
     {&frmMain::cmdShop, u"Магазин", OpenShop},
-    {&frmMain::cmdWork, u"Центр занятости", nullptr},
+    {&frmMain::cmdWork, u"Центр занятости", OpenEmployment},
     {&frmMain::cmdSchool, u"Школа", OpenEducation, false},
     {&frmMain::cmdInInet, u"Выход в свет", [] { Form<frmMain>().cmdInInet_Click(); }},
 };
@@ -233,8 +233,8 @@ void frmMain::buildMenus() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("Файл"));
     file->addAction(QStringLiteral("Новая игра"), this, [] { Silently(NewGame); });
     file->addSeparator();
-    file->addAction(QStringLiteral("Сохранить игру..."));
-    file->addAction(QStringLiteral("Загрузить игру..."));
+    file->addAction(QStringLiteral("Сохранить игру..."), this, [] { Silently(SaveGame); });
+    file->addAction(QStringLiteral("Загрузить игру..."), this, [] { Silently(LoadGame); });
     file->addSeparator();
     file->addAction(QStringLiteral("Выход"), this, [this] { Form_Unload(); });
 
@@ -320,7 +320,9 @@ void frmMain::Form_Unload() {
         return;
     const MsgAnswer answer = MsgBox(QStringLiteral("Сохранить игру сейчас???"),
                                     QStringLiteral("Вопрос"), MsgIcon::Question, MsgButtons::YesNo);
-    (void)answer;
+    // The program ends whether the save was made, cancelled or failed.
+    if (answer == MsgAnswer::Yes)
+        Silently(SaveGame);
     Ui().exitProgram();
 }
 
@@ -346,6 +348,7 @@ void frmMain::cmdInInet_Click() {
                    QStringLiteral("Слабая машинка"), MsgIcon::Information);
             return;
         }
+        OpenNetwork();
     });
 }
 

@@ -3,6 +3,7 @@
 
 #include "core/clock.h"
 #include "core/frmMain.h"
+#include "core/hooks.h"
 #include "support/errors.h"
 #include "ui/controls.h"
 #include "ui/fonts.h"
@@ -22,11 +23,11 @@ struct ButtonSpec {
     void (frmPause::*handler)();
 };
 
-// "Сохранить игру" leaves the game paused; saving itself comes with the saved games.
+// "Сохранить игру" leaves the game paused: only "Продолжить" resumes.
 const ButtonSpec Buttons[] = {
     {&frmPause::Command3, "Command3", u"Свернуть игру", 120, &frmPause::Command3_Click},
     {&frmPause::Command1, "Command1", u"Продолжить", 1920, &frmPause::Command1_Click},
-    {&frmPause::Command2, "Command2", u"Сохранить игру", 3720, nullptr},
+    {&frmPause::Command2, "Command2", u"Сохранить игру", 3720, &frmPause::Command2_Click},
 };
 
 } // namespace
@@ -71,6 +72,10 @@ void frmPause::loadForm() {
 
 void frmPause::Command1_Click() {
     ResumeGame();
+}
+
+void frmPause::Command2_Click() {
+    SaveGame();
 }
 
 void frmPause::Command3_Click() {

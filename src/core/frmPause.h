@@ -19,6 +19,7 @@ public:
     QPushButton* Command3;
 
     void Command1_Click();
+    void Command2_Click();
     void Command3_Click();
 
 protected:

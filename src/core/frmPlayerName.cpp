@@ -48,6 +48,14 @@ frmPlayerName::frmPlayerName() : GameForm(this) {
 
     Text1 = Place(new QLineEdit(this), "Text1", TwipsRect(1920, 1590, 3360, 330));
     Text1->installEventFilter(this);
+    // A name pasted with its line break would split the saved game's lines.
+    connect(Text1, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (!text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n')))
+            return;
+        QString oneLine = text;
+        oneLine.remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
+        Text1->setText(oneLine);
+    });
 
     Combo1 = Place(new QComboBox(this), "Combo1", TwipsRect(1920, 2070, 3360, 330));
     Combo1->addItems(

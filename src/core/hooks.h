@@ -37,6 +37,11 @@ void OpenEmployment();
 void OpenEducation();
 void OpenNetwork();
 
+// The online window: one game hour of the internet's connection time, counted
+// by the window, which is created and loaded hidden if need be. Defined beside
+// that window.
+void NetworkTrafficEvent();
+
 // Education: the month end closes a finished course of study by disabling its
 // button in the education window. A window that is loaded only loses the
 // button; one that is not is created and loaded hidden first, which runs its
@@ -50,6 +55,11 @@ extern const qint16 TopJob;
 
 // Family: the main window's family label, refreshed from the family fields.
 void UpdateFamilyLabel();
+
+// The saved games: each command opens the save and load dialog over the
+// window on top and then writes or reads the chosen game.
+void SaveGame();
+void LoadGame();
 
 struct ClockHooks {
     std::function<void()> hourly = HourlyEvents;

@@ -73,7 +73,7 @@ void startNewGame() {
     for (qint16 category = 0; category < SoftCategoryCount; ++category)
         InstallSoftware(category, 0);
     frmMain& main = Form<frmMain>();
-    main.setWindowTitle(QStringLiteral("Tarnovel Quillmoret 1.5 - ") + game.PlayerName);
+    ShowPlayerInCaption();
     main.show();
     Ui().setOwnerWindow(&main);
 }
@@ -134,6 +134,11 @@ QString AskPlayerName() {
         }
         return name;
     }
+}
+
+void ShowPlayerInCaption() {
+    Form<frmMain>().setWindowTitle(QStringLiteral("Tarnovel Quillmoret 1.5 - ") +
+                                   Game().PlayerName);
 }
 
 void SetGameLevel(qint16 level) {

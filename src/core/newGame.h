@@ -13,6 +13,8 @@ void Main();
 void NewGame();
 QString AskPlayerName();
 void SetGameLevel(qint16 level);
+// Titles the main window with the player's name, as a new game and a loaded game do.
+void ShowPlayerInCaption();
 
 // Ends the running game with a death or victory message, then starts a new one.
 void EndGame(const QString& title, const QString& text, MsgIcon icon);

@@ -5,9 +5,12 @@
 // starts a new game, and the steps after it act on that new game.
 #include "events/events.h"
 
+#include "computer/catalogue.h"
+#include "computer/frmHard.h"
 #include "core/frmMain.h"
 #include "core/gameState.h"
 #include "events/family.h"
+#include "places/virus.h"
 #include "support/errors.h"
 #include "support/random.h"
 #include "ui/ui.h"
@@ -51,14 +54,15 @@ void apply(const Changes& changes, qint64 shown = 0) {
 }
 
 // The family's and the town's small disasters, met while the wife lives at home.
-enum class Needs { Nothing, DeepSadness };
-enum class Names { Nothing, StolenWallet };
+enum class Needs { Nothing, DeepSadness, Children };
+// What the message names between `text` and `textAfter`.
+enum class Names { Nothing, StolenWallet, BrokenDevice };
 
 struct FamilyEvent {
     int draw;
     Needs needs;
     const char16_t* text;
-    Names names; // a number written between `text` and `textAfter`
+    Names names;
     const char16_t* textAfter;
     Changes changes;
 };
@@ -120,38 +124,66 @@ const FamilyEvent FamilyEvents[] = {
      Names::Nothing,
      u"",
      {{Field::Money, 150}}},
+    // A child ruins the device that the message names; its slot is reset for nothing.
+    {35,
+     Needs::Children,
+     u"Сообщение от Вашего ребёнка: Папа, я тут на твой открытый компьютер уранила кружку "
+     u"парного молока!!! И искры посыпались с ",
+     Names::BrokenDevice,
+     u"!!!",
+     {}},
 };
 
 bool needsMet(Needs needs) {
     switch (needs) {
     case Needs::DeepSadness:
         return Game().Happy <= -15;
+    case Needs::Children:
+        return CheckedAdd16(Game().Sons, Game().Daughters) > 0;
     case Needs::Nothing:
         break;
     }
     return true;
 }
 
-qint64 namedNumber(Names names) {
+// The number behind what a message names (the stolen dollars, the ruined
+// device's slot), and how the message writes it.
+struct Named {
+    qint64 number = 0;
+    QString text;
+};
+
+Named named(Names names) {
     switch (names) {
-    case Names::StolenWallet:
-        return qAbs(RoundHalfEven(Game().Money / 100.0));
+    case Names::StolenWallet: {
+        const qint64 dollars = qAbs(RoundHalfEven(Game().Money / 100.0));
+        return {dollars, Dec(dollars)};
+    }
+    case Names::BrokenDevice: {
+        const qint16 slot = qint16(Draw(8));
+        return {slot, SlotName(slot)};
+    }
     case Names::Nothing:
         break;
     }
-    return 0;
+    return {};
 }
 
 void familyEvent(int draw) {
     for (const FamilyEvent& event : FamilyEvents) {
         if (event.draw != draw || !needsMet(event.needs))
             continue;
-        const qint64 shown = namedNumber(event.names);
+        const Named shown = named(event.names);
         QString text = QString::fromUtf16(event.text);
         if (event.names != Names::Nothing)
-            text += Dec(shown) + QString::fromUtf16(event.textAfter);
+            text += shown.text + QString::fromUtf16(event.textAfter);
         ShowMessage(text);
-        apply(event.changes, shown);
+        apply(event.changes, shown.number);
+        if (event.names == Names::BrokenDevice) {
+            // A slot already empty is reset all the same; installed software stays.
+            SetHardware(qint16(shown.number), 0, False);
+            EventWindows().refreshHardware();
+        }
     }
 }
 
@@ -199,6 +231,8 @@ const Difficulty& difficulty() {
     const qint16 level = Game().GameLevel;
     return Difficulties[level == 0 || level == 1 ? level : 2];
 }
+
+constexpr int VirusDraw = 21;
 
 enum LifeDraw { FiringDay = 4, Robbery = 6, Birth = 8, Assault = 10, Wedding = 24 };
 
@@ -286,6 +320,10 @@ void monthEnd() {
 
 } // namespace
 
+void RefreshHardwareWindow() {
+    LoadHidden<frmHard>().Form_Load();
+}
+
 EventHooks& EventWindows() {
     static EventHooks hooks;
     return hooks;
@@ -300,6 +338,9 @@ void DailyEvents() {
         RandomizeFromClock();
         const int draw = Draw(50);
         GameState& game = Game();
+        // Any operating system will do for a virus; the family has no part in it.
+        if (draw == VirusDraw && game.SoftLevel[OS] >= 1)
+            VirusAttack();
         if (IsTrue(game.Wife))
             familyEvent(draw);
         // The wage is paid every day, whatever the day brought.

@@ -3,7 +3,7 @@
 
 #include "core/gameState.h"
 #include "core/hooks.h"
-#include "places/townLook.h"
+#include "support/townLook.h"
 
 #include <QPushButton>
 

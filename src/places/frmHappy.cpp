@@ -2,7 +2,7 @@
 #include "places/frmHappy.h"
 
 #include "core/hooks.h"
-#include "places/townLook.h"
+#include "support/townLook.h"
 
 namespace {
 

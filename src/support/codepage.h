@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QString>
 
+// A byte without a character in the code page becomes the replacement character U+FFFD.
 QString FromCp1251(const QByteArray& bytes);
 // Characters that the code page cannot hold become "?".
 QByteArray ToCp1251(const QString& text);

@@ -15,6 +15,10 @@ QString ErrorDescription(int number) {
         return QStringLiteral("Индекс вне допустимого диапазона");
     case ErrTypeMismatch:
         return QStringLiteral("Несовпадение типов");
+    case ErrDiskFull:
+        return QStringLiteral("Диск заполнен");
+    case ErrPathFileAccess:
+        return QStringLiteral("Ошибка доступа к пути или файлу");
     case ErrPathNotFound:
         return QStringLiteral("Путь не найден");
     default:

@@ -14,6 +14,8 @@ enum ErrorNumber : int {
     ErrOutOfMemory = 7,
     ErrSubscript = 9,
     ErrTypeMismatch = 13,
+    ErrDiskFull = 61,
+    ErrPathFileAccess = 75,
     ErrPathNotFound = 76,
 };
 

@@ -146,7 +146,7 @@ void ControlSet::build(QWidget* window, QWidget* area, std::span<const ControlRo
     for (const ControlRow& row : rows) {
         QWidget* parent = area;
         if (row.parent) {
-            if (QWidget* panel = find(row.parent))
+            if (QWidget* panel = find(row.parent, row.parentIndex))
                 parent = panel;
         }
         QWidget* control = create(row.kind, parent);

@@ -96,8 +96,10 @@ struct ControlRow {
     QColor back = {};
     ControlBinding bind = nullptr;
     ControlHandler onClick = nullptr;
-    // The name of the Panel row that holds this control, if any.
+    // The name of the Panel row that holds this control, if any, and its
+    // index when the panel is an element of a control array.
     const char* parent = nullptr;
+    int parentIndex = -1;
     bool enabled = true;
     bool visible = true;
     TextAlign align = TextAlign::Left;

@@ -142,7 +142,12 @@ private slots:
     void closingAsksAndEnds() {
         QFETCH(int, answer);
         scripted().answerBox(MsgAnswer(answer));
+        // Yes offers the save dialog; the program ends all the same.
+        if (MsgAnswer(answer) == MsgAnswer::Yes)
+            scripted().onModal([](QWidget& window) { window.close(); });
         QVERIFY_THROWS_EXCEPTION(ProgramExit, Form<frmMain>().Form_Unload());
+        QCOMPARE(scripted().modalsShown,
+                 MsgAnswer(answer) == MsgAnswer::Yes ? QStringList{"frmLocGame"} : QStringList{});
         QCOMPARE(scripted().boxes.size(), 1);
         QCOMPARE(scripted().boxes.first().title, QStringLiteral("Вопрос"));
         QCOMPARE(scripted().boxes.first().text, QStringLiteral("Сохранить игру сейчас???"));

@@ -54,6 +54,17 @@ private slots:
         QCOMPARE(scripted().modalsShown.size(), rejected ? 2 : 1);
     }
 
+    void pastedNameLosesLineBreaks() {
+        scripted().onModal([](QWidget& window) {
+            auto& dialog = static_cast<frmPlayerName&>(window);
+            dialog.Text1->clear();
+            dialog.Text1->insert(QStringLiteral("Вася\r\nПупкин\n"));
+            QTest::mouseClick(dialog.Command1, Qt::LeftButton);
+        });
+        NewGame();
+        QCOMPARE(Game().PlayerName, QStringLiteral("ВасяПупкин"));
+    }
+
     void startingValues() {
         QString initialText, initialSelection, initialLevel;
         bool mainWindowClosed = false;

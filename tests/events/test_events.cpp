@@ -1,8 +1,10 @@
 // The day's random event, the wage, the daily life step, the month end and
 // the yearly tax: their draws, messages, amounts and the order of their setters.
+#include "computer/frmHard.h"
 #include "core/clock.h"
 #include "events/events.h"
 #include "gameFixture.h"
+#include "support/errors.h"
 
 #include <limits>
 
@@ -116,6 +118,22 @@ private slots:
         QVERIFY(scriptUsedUp());
     }
 
+    void everyHourReachesTheOnlineWindow() {
+        int hours = 0;
+        EventWindows().trafficEvent = [&] {
+            if (++hours == 2)
+                RaiseError(ErrOverflow);
+        };
+        Game().GameTime = QTime(10, 30);
+        SetGameSpeed(60);
+        tmrTime_Timer();
+        tmrTime_Timer();
+        QCOMPARE(hours, 2);
+        // A fault in the hour's count is reported, and the clock goes on.
+        QCOMPARE(errorReports(), 1);
+        QCOMPARE(Game().GameTime, QTime(12, 30));
+    }
+
     void dailyEvent_data() {
         QTest::addColumn<int>("draw");
         QTest::addColumn<bool>("wife");
@@ -194,6 +212,63 @@ private slots:
         QCOMPARE(Game().Wife, ToBool16(wife)); // no event changes the family
         QVERIFY(scripted().boxes.isEmpty());
         QVERIFY(scripted().modalsShown.isEmpty());
+    }
+
+    void breakdown_data() {
+        QTest::addColumn<double>("u");
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<QString>("device");
+        QTest::newRow("the hard disk") << 3.0 / 8 << 3 << "Винчестер";
+        QTest::newRow("the processor, half as likely") << 0.06 << 0 << "Процессор";
+        QTest::newRow("the printer, half as likely") << 0.99 << 8 << "Принтер";
+    }
+    void breakdown() {
+        QFETCH(double, u);
+        QFETCH(int, slot);
+        QFETCH(QString, device);
+        Game().Married = True;
+        Game().Wife = True;
+        Game().Daughters = 1;
+        SetHardware(qint16(slot), 2, False);
+        Game().SoftLevel[OS] = 3;
+        int levelAtRefresh = -1;
+        EventWindows().refreshHardware = [&] { levelAtRefresh = Game().HardLevel[slot]; };
+        setVitals(Start);
+        QueueDraw(35, 50);
+        QueueRnd(u);
+        QueueDraw(1, 25);
+        MessageLog log;
+        DailyEvents();
+        QCOMPARE(log.messages(),
+                 QStringList{"Сообщение от Вашего ребёнка: Папа, я тут на твой открытый "
+                             "компьютер уранила кружку парного молока!!! И искры посыпались с " +
+                             device + "!!!"});
+        QCOMPARE(Game().HardLevel[slot], qint16(0));
+        QCOMPARE(Form<frmMain>().lblhard[slot]->text(), QStringLiteral("Нет вооще"));
+        QCOMPARE(levelAtRefresh, 0);                    // refreshed after the reset
+        QCOMPARE(Game().SoftLevel[OS], qint16(3));      // the software stays
+        QCOMPARE(vitals(), (Vitals{1020, -2, 45, -2})); // no charge for the loss
+        QVERIFY(scripted().boxes.isEmpty());
+    }
+
+    void breakdownShowsInAnOpenHardwareWindow() {
+        Game().Married = True;
+        Game().Wife = True;
+        Game().Sons = 1;
+        SetHardware(HDD, 2, False);
+        bool shownAtLevelZero = false;
+        scripted().onModal([&](QWidget& window) {
+            auto& hard = static_cast<frmHard&>(window);
+            QueueDraw(35, 50);
+            QueueDraw(HDD, 8);
+            QueueDraw(8, 25);
+            DailyEvents();
+            shownAtLevelZero =
+                hard.cmdUpggrade[HDD]->text() == QStringLiteral("Винчестер - 850 Mb IDE - $40");
+            QTest::mouseClick(hard.Command8, Qt::LeftButton);
+        });
+        OpenHardware();
+        QVERIFY(shownAtLevelZero);
     }
 
     void effectsAfterTheMessage() {

@@ -4,32 +4,13 @@ set -euo pipefail
 exe="$1"
 out="$2"
 mkdir -p "$(dirname "$out")"
-work="$(mktemp -d)"
+source "$(dirname "$0")/startGame.sh"
 
-"$exe" >"$work/game.log" 2>&1 &
-game=$!
-trap 'kill "$game" 2>/dev/null || true; rm -rf "$work"' EXIT
-
-fail() {
-    echo "FAIL: $*"
-    cat "$work/game.log"
-    exit 1
-}
-
-size_of() {
-    xwininfo -id "$1" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'
-}
-
-dialog=$(timeout 20 xdotool search --sync --name '^Имя игрока$' | head -n 1) ||
-    fail "the name dialog did not appear"
+dialog=$(window_named '^Имя игрока$') || fail "the name dialog did not appear"
 import -window "$dialog" "${out%.png}-name.png"
-timeout 10 xdotool windowfocus --sync "$dialog" || fail "the name dialog did not take the focus"
-# The prompt text is selected, so typing replaces it.
-xdotool type --delay 40 "Tester"
-xdotool key Return
+name_player "$dialog"
 
-main=$(timeout 20 xdotool search --sync --name '^Tarnovel Quillmoret 1\.5 - Tester$' | head -n 1) ||
-    fail "the main window did not appear"
+main=$(window_named '^Tarnovel Quillmoret 1\.5 - Tester$') || fail "the main window did not appear"
 sleep 1
 import -window "$main" "$out"
 echo "saved $out"

@@ -76,6 +76,8 @@ private slots:
         QCOMPARE(FromCp1251(bytes), text);
         // A character the code page has no place for becomes "?".
         QCOMPARE(ToCp1251(QStringLiteral("a\u4E2Db")), QByteArray("a?b"));
+        // The one byte without a character reads as the replacement character.
+        QCOMPARE(FromCp1251(QByteArray("a\x98" "b")), QStringLiteral("a\uFFFDb"));
     }
 
     void everyPictureIsBuiltIn_data() {

@@ -1,5 +1,5 @@
 // The town windows' "Назад".
-#include "places/townLook.h"
+#include "support/townLook.h"
 
 #include <QWidget>
 

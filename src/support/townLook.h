@@ -1,6 +1,6 @@
-// The rows that the town's windows are written in: the heading and its black
-// shadow, plain coloured texts, and the clickable coloured labels that serve
-// as priced items and as "Назад".
+// The rows that the town's windows and the online window are written in: the
+// heading and its black shadow, plain coloured texts, and the clickable
+// coloured labels that serve as priced items, call labels and "Назад".
 #pragma once
 
 #include "ui/controlTable.h"

@@ -1,0 +1,473 @@
+// The online window's table, its two call sequences, the pages of the web and
+// the transfers. Every wait lets the game run on, so each step after a wait
+// first checks that its game, and for a status line its connection, is still there.
+#include "online/frmNetwork.h"
+
+#include "core/gameState.h"
+#include "core/hooks.h"
+#include "core/newGame.h"
+#include "online/jokes.h"
+#include "support/errors.h"
+#include "support/random.h"
+#include "support/townLook.h"
+#include "support/waitSeconds.h"
+#include "ui/clickLabel.h"
+#include "ui/twips.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <span>
+
+// One address per site: its location button and its page heading show the same.
+#define JOKE_SITE u"http://anekdot.tarnovel.test"
+#define SOFT_SITE u"http://soft.tarnovel.test"
+#define ANTIVIRUS_SITE u"http://antivirus.tarnovel.test"
+
+namespace {
+
+const QColor LightCyan(192, 255, 255);
+const QColor LightGreen(192, 255, 192);
+const QColor LightYellow(255, 255, 192);
+const QColor White(255, 255, 255);
+// The panels and pages are solid, so that an open page covers the home page.
+const QColor PanelColour(16, 28, 72);
+// Commands drawn as labels stand out from their page like buttons.
+const QColor CommandColour(40, 60, 130);
+
+const ControlFont TextFont{WinFont::Tahoma, 8, false};
+const ControlFont BoldFont{WinFont::Tahoma, 8, true};
+
+// Pages out of view lie this far to the left, and are hidden as well.
+constexpr int PageAway = -10000;
+constexpr int PageLeft = 120;
+
+ControlRow withBinding(ControlRow row, ControlBinding bind) {
+    row.bind = bind;
+    return row;
+}
+
+ControlRow label(const char* name, ControlBinding bind, const char16_t* caption, int left, int top,
+                 int width, int height, const ControlFont& font, const QColor& colour) {
+    return withBinding(TownText(name, caption, left, top, width, height, font, colour), bind);
+}
+
+ControlRow clickLabel(const char* name, ControlBinding bind, ControlHandler onClick,
+                      const char16_t* caption, int left, int top, int width, int height,
+                      const ControlFont& font, const QColor& colour) {
+    ControlRow row = TownItem(name, caption, left, top, width, height, colour, onClick);
+    row.font = font;
+    return withBinding(row, bind);
+}
+
+ControlRow button(const char* name, ControlBinding bind, ControlHandler onClick,
+                  const char16_t* caption, int left, int top, int width, int height,
+                  const char* parent, int parentIndex = -1) {
+    return {.kind = ControlKind::Button,
+            .name = name,
+            .left = left,
+            .top = top,
+            .width = width,
+            .height = height,
+            .caption = caption,
+            .font = TextFont,
+            .bind = bind,
+            .onClick = onClick,
+            .parent = parent,
+            .parentIndex = parentIndex};
+}
+
+ControlRow panel(const char* name, int index, ControlBinding bind, int left, int top, int width,
+                 int height, bool enabled, bool visible, const char* parent = nullptr) {
+    return {.kind = ControlKind::Panel,
+            .name = name,
+            .index = index,
+            .left = left,
+            .top = top,
+            .width = width,
+            .height = height,
+            .back = PanelColour,
+            .bind = bind,
+            .parent = parent,
+            .enabled = enabled,
+            .visible = visible};
+}
+
+template <int Index> ControlRow locationButton(const char16_t* address, int top) {
+    ControlRow row = button("cmdChangeLocation", IntoElement<&frmNetwork::cmdChangeLocation, Index>,
+                            OnIndex<&frmNetwork::cmdChangeLocation_Click>, address, 120, top, 3855,
+                            375, "Picture1");
+    row.index = Index;
+    return row;
+}
+
+template <int Index> ControlRow page() {
+    return panel("picLocation", Index, IntoElement<&frmNetwork::picLocation, Index>, PageAway, 120,
+                 3855, 1335, true, false, "Picture1");
+}
+
+template <int Index> ControlRow siteHeading(const char16_t* caption) {
+    ControlRow row = label("lblSite", IntoElement<&frmNetwork::lblSite, Index>, caption, 0, 0, 3735,
+                           255, TextFont, LightCyan);
+    row.index = Index;
+    row.parent = "picLocation";
+    row.parentIndex = Index;
+    return row;
+}
+
+// A tall command on a page, whose caption takes several lines.
+ControlRow pageCommand(const char* name, ControlBinding bind, ControlHandler onClick,
+                       const char16_t* caption, int left, int top, int width, int height,
+                       int page) {
+    ControlRow row =
+        clickLabel(name, bind, onClick, caption, left, top, width, height, BoldFont, LightYellow);
+    row.parent = "picLocation";
+    row.parentIndex = page;
+    row.back = CommandColour;
+    row.align = TextAlign::Centre;
+    row.wordWrap = true;
+    return row;
+}
+
+const ControlRow Rows[] = {
+    // The title, a black shadow under its light cyan copy.
+    withBinding(TownShadow("Label7", u"Всемирная паутина и один паук", 135, 135, 4440, 375),
+                Into<&frmNetwork::Label7>),
+    label("Label6", Into<&frmNetwork::Label6>, u"Всемирная паутина и один паук", 120, 120, 4455,
+          375, HeadingFont, LightCyan),
+
+    label("Label9", Into<&frmNetwork::Label9>, u"Dial-Up Networking", 2160, 480, 2175, 255,
+          BoldFont, LightGreen),
+    label("Label1", Into<&frmNetwork::Label1>, u"Status: Disconnected", 240, 720, 2175, 255,
+          TextFont, White),
+    clickLabel("Command1", Into<&frmNetwork::Command1>, On<&frmNetwork::Command1_Click>,
+               u"Звонить ($1/час)", 2520, 720, 1815, 255, BoldFont, LightYellow),
+    panel("Picture1", -1, Into<&frmNetwork::Picture1>, 240, 960, 4095, 1815, false, true),
+    locationButton<0>(JOKE_SITE, 120),
+    locationButton<1>(SOFT_SITE, 600),
+    locationButton<2>(ANTIVIRUS_SITE, 1080),
+    {.kind = ControlKind::ClickLabel,
+     .name = "Command2",
+     .left = 120,
+     .top = 1560,
+     .width = 3855,
+     .height = 195,
+     .caption = u"<<< HomePage >>>",
+     .font = BoldFont,
+     .fore = LightCyan,
+     .bind = Into<&frmNetwork::Command2>,
+     .onClick = On<&frmNetwork::Command2_Click>,
+     .parent = "Picture1",
+     .align = TextAlign::Centre},
+
+    // The joke site.
+    page<0>(),
+    siteHeading<0>(JOKE_SITE),
+    {.kind = ControlKind::TextArea,
+     .name = "txtAnecdot",
+     .left = 0,
+     .top = 240,
+     .width = 2895,
+     .height = 1095,
+     .font = TextFont,
+     .fore = Qt::black,
+     .back = Qt::white,
+     .bind = Into<&frmNetwork::txtAnecdot>,
+     .parent = "picLocation",
+     .parentIndex = 0},
+    pageCommand("cmdRnd", Into<&frmNetwork::cmdRnd>, On<&frmNetwork::cmdRnd_Click>,
+                u"Next Random Anecdot", 3000, 0, 855, 1335, 0),
+
+    // The software site.
+    page<1>(),
+    siteHeading<1>(SOFT_SITE u" -- Самый свежий софт!"),
+    pageCommand("Command6", Into<&frmNetwork::Command6>, On<&frmNetwork::Command6_Click>,
+                u"Download Cool, Necessary and Freeware Programs and Utilites for FREE!!!", 0, 240,
+                3855, 1095, 1),
+
+    // The antivirus site.
+    page<2>(),
+    siteHeading<2>(ANTIVIRUS_SITE),
+    button("Command7", Into<&frmNetwork::Command7>, On<&frmNetwork::Command7_Click>,
+           u"Get Last Antivirus Database", 0, 240, 3855, 375, "picLocation", 2),
+
+    label("Label10", Into<&frmNetwork::Label10>, u"Microsoft HyperTerminal", 1680, 2760, 2655, 255,
+          BoldFont, LightGreen),
+    label("Label2", Into<&frmNetwork::Label2>, u"Status: Disconnected", 240, 3000, 2295, 255,
+          TextFont, White),
+    clickLabel("Command5", Into<&frmNetwork::Command5>, On<&frmNetwork::Command5_Click>, u"Звонить",
+               3480, 3000, 855, 255, BoldFont, LightYellow),
+    panel("Picture2", -1, Into<&frmNetwork::Picture2>, 240, 3240, 4095, 615, false, true),
+    button("cmdBBSDownload", Into<&frmNetwork::cmdBBSDownload>,
+           On<&frmNetwork::cmdBBSDownload_Click>, u"Download Soft", 120, 120, 1215, 375,
+           "Picture2"),
+    button("cmdBBSUpload", Into<&frmNetwork::cmdBBSUpload>, On<&frmNetwork::cmdBBSUpload_Click>,
+           u"Upload Soft", 1440, 120, 1215, 375, "Picture2"),
+    button("Command8", Into<&frmNetwork::Command8>, On<&frmNetwork::Command8_Click>, u"Hang-Up",
+           2760, 120, 1215, 375, "Picture2"),
+
+    clickLabel("Command9", Into<&frmNetwork::Command9>, On<&frmNetwork::Command9_Click>, u"Назад",
+               3720, 3960, 615, 240, ItemFont, LightYellow),
+};
+
+const WindowTable Table{
+    .name = "frmNetwork",
+    .caption = u"Выход в свет",
+    .width = 4695,
+    .height = 4335,
+    .rows = Rows,
+    .picture = "NET",
+    // Esc is "Назад", with its rule for waits.
+    .close = CloseRule::Handler,
+    .onClose = On<&frmNetwork::Command9_Click>,
+    .font = TextFont,
+};
+
+struct DialStep {
+    const char16_t* status;
+    qint16 seconds;
+};
+
+const DialStep InternetDial[] = {
+    {u"Status: Initializing...", 1},
+    {u"Status: Dialing 555-10-10", 5},
+    {u"Status: Connecting...", 1},
+    {u"Status: Verifying...", 3},
+};
+const DialStep BbsDial[] = {
+    {u"Status: Initializing...", 1},
+    {u"Status: Dialing 555-20-20", 5},
+    {u"Status: Connecting...", 1},
+};
+const DialStep HangUpStep{u"Status: Disconnecting...", 1};
+
+const QString Connected = QStringLiteral("Status: Connected");
+const QString Disconnected = QStringLiteral("Status: Disconnected");
+
+} // namespace
+
+// What differs between the two lines: their controls, their flag, their
+// sequence, and what going up and down does (the internet counts its hours).
+struct frmNetwork::LineRow {
+    QLabel* frmNetwork::*status;
+    ClickLabel* frmNetwork::*call;
+    QWidget* frmNetwork::*panel;
+    Bool16 OnlineLines::*online;
+    std::span<const DialStep> dial;
+    void (*up)(OnlineLines&);
+    void (*down)(OnlineLines&);
+};
+
+namespace {
+
+const frmNetwork::LineRow Lines[] = {
+    {&frmNetwork::Label1, &frmNetwork::Command1, &frmNetwork::Picture1, &OnlineLines::InetOnline,
+     InternetDial, ::StartTraffic, ::StopTraffic},
+    {&frmNetwork::Label2, &frmNetwork::Command5, &frmNetwork::Picture2, &OnlineLines::BbsOnline,
+     BbsDial, [](OnlineLines& lines) { lines.BbsOnline = True; },
+     [](OnlineLines& lines) { lines.BbsOnline = False; }},
+};
+
+} // namespace
+
+// Who started a transfer: its remaining steps belong to that game, and its
+// status line to that connection.
+struct frmNetwork::Transfer {
+    quint64 generation;
+    quint64 call;
+};
+
+frmNetwork::frmNetwork() {
+    build(Table);
+}
+
+void frmNetwork::TrafficEvent() {
+    ::TrafficEvent(lines);
+}
+
+void frmNetwork::StartTraffic() {
+    ::StartTraffic(lines);
+}
+
+void frmNetwork::StopTraffic() {
+    ::StopTraffic(lines);
+}
+
+void frmNetwork::Form_Load() {
+    // A new game may begin under a wait of the old one, which is still running.
+    Command9->setEnabled(m_waits == 0);
+}
+
+void frmNetwork::unloadForm() {
+    // A new game: the lines go down without a charge, and whatever was
+    // started on them is no longer theirs.
+    ResetLines(lines);
+    ++m_calls[Internet];
+    ++m_calls[Bbs];
+}
+
+bool frmNetwork::waitSeconds(qint16 n, quint64 generation) {
+    // "Назад" would hide the window while this wait still runs inside its
+    // modal loop, and the window could then not be opened again until it ends.
+    ++m_waits;
+    Command9->setEnabled(false);
+    WaitSeconds(n);
+    if (--m_waits == 0)
+        Command9->setEnabled(true);
+    return GameGeneration() == generation;
+}
+
+void frmNetwork::callClicked(Line line) {
+    const LineRow& mine = Lines[line];
+    const LineRow& other = Lines[line == Internet ? Bbs : Internet];
+    if (IsTrue(lines.*mine.online)) {
+        hangUp(line);
+        return;
+    }
+    // The other line being dialled does not stop this call: its flag is set
+    // only at the end of its sequence, and both lines may then be up at once.
+    if (IsTrue(lines.*other.online))
+        return;
+    dial(line);
+}
+
+void frmNetwork::dial(Line line) {
+    const LineRow& mine = Lines[line];
+    const quint64 generation = GameGeneration();
+    (this->*mine.call)->setEnabled(false);
+    for (const DialStep& step : mine.dial) {
+        (this->*mine.status)->setText(QString::fromUtf16(step.status));
+        if (!waitSeconds(step.seconds, generation))
+            return;
+    }
+    (this->*mine.status)->setText(Connected);
+    mine.up(lines);
+    ++m_calls[line];
+    (this->*mine.panel)->setEnabled(true);
+    (this->*mine.call)->setEnabled(true);
+}
+
+void frmNetwork::hangUp(Line line) {
+    const LineRow& mine = Lines[line];
+    const quint64 generation = GameGeneration();
+    (this->*mine.call)->setEnabled(false);
+    (this->*mine.status)->setText(QString::fromUtf16(HangUpStep.status));
+    // The internet's hours go on counting until the line is down.
+    if (!waitSeconds(HangUpStep.seconds, generation))
+        return;
+    (this->*mine.status)->setText(Disconnected);
+    ++m_calls[line];
+    (this->*mine.panel)->setEnabled(false);
+    (this->*mine.call)->setEnabled(true);
+    mine.down(lines);
+}
+
+void frmNetwork::Command1_Click() {
+    callClicked(Internet);
+}
+
+void frmNetwork::Command5_Click() {
+    callClicked(Bbs);
+}
+
+void frmNetwork::Command8_Click() {
+    Command5_Click();
+}
+
+void frmNetwork::showPage(int index) {
+    // A page out of view is hidden too, and so are the location buttons under
+    // an open page, so that the keyboard and a screen reader meet only what
+    // the player sees.
+    for (int page = 0; page < int(picLocation.size()); ++page) {
+        QWidget* location = picLocation[page];
+        const bool open = page == index;
+        location->move(TwipsToPixels(open ? PageLeft : PageAway), location->y());
+        location->setVisible(open);
+    }
+    for (QPushButton* location : cmdChangeLocation)
+        location->setVisible(index < 0);
+}
+
+void frmNetwork::cmdChangeLocation_Click(int index) {
+    showPage(int(CheckedIndex(index, picLocation.size())));
+}
+
+void frmNetwork::Command2_Click() {
+    showPage(-1);
+}
+
+void frmNetwork::Command9_Click() {
+    if (m_waits > 0)
+        return;
+    hide();
+}
+
+void frmNetwork::addDownload(int megabytes) {
+    // An overflow is told and keeps the size; the transfer still ends its steps.
+    Guarded([&] { SetSoftSize(CheckedAdd16(Game().SoftSize, megabytes)); });
+}
+
+void frmNetwork::Command6_Click() {
+    webDownload(Draw(10));
+}
+
+void frmNetwork::Command7_Click() {
+    // The antivirus update is what lets the software site offer its next download.
+    if (webDownload(Draw(10)))
+        Command6->setEnabled(true);
+}
+
+bool frmNetwork::webDownload(int megabytes) {
+    const Transfer transfer{GameGeneration(), m_calls[Internet]};
+    Command6->setEnabled(false);
+    Label1->setText(QStringLiteral("Status: Downloading ") + Dec(megabytes) +
+                    QStringLiteral(" Mb..."));
+    if (!waitSeconds(qint16(megabytes), transfer.generation))
+        return false;
+    addDownload(megabytes);
+    if (GameGeneration() != transfer.generation)
+        return false;
+    // A line hung up meanwhile keeps its own status.
+    if (m_calls[Internet] == transfer.call)
+        Label1->setText(Connected);
+    return true;
+}
+
+void frmNetwork::bbsTransfer(const char16_t* status, bool keepsData) {
+    const int megabytes = Draw(10);
+    const Transfer transfer{GameGeneration(), m_calls[Bbs]};
+    Label2->setText(QString::fromUtf16(status) + Dec(qint64(megabytes) * 1024) +
+                    QStringLiteral(" Data..."));
+    if (!waitSeconds(qint16(megabytes), transfer.generation))
+        return;
+    if (m_calls[Bbs] == transfer.call)
+        Label2->setText(Connected);
+    if (keepsData)
+        addDownload(megabytes);
+}
+
+void frmNetwork::cmdBBSDownload_Click() {
+    bbsTransfer(u"Status: Receiving ", true);
+}
+
+void frmNetwork::cmdBBSUpload_Click() {
+    bbsTransfer(u"Status: Sending ", false);
+}
+
+void frmNetwork::cmdRnd_Click() {
+    const quint64 generation = GameGeneration();
+    // A missing or broken file has told the player so, and empties the box.
+    const QString joke = GetRandomJoke();
+    if (GameGeneration() != generation)
+        return;
+    txtAnecdot->setPlainText(joke);
+}
+
+void NetworkTrafficEvent() {
+    LoadHidden<frmNetwork>().TrafficEvent();
+}
+
+void OpenNetwork() {
+    ShowModalForm<frmNetwork>();
+}

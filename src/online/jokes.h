@@ -1,0 +1,27 @@
+// The joke site's data: ANECDOT.DAT beside the program, a header line and
+// one joke per line, read afresh on every joke.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+inline constexpr char16_t JokeFileHeader[] =
+    u"ANECDOT DATA FILE FOR QUILLMORET BY TARNOVEL SOFTWARE";
+inline constexpr char16_t JokeFileName[] = u"ANECDOT.DAT";
+// A joke file is a few dozen kilobytes; no more than this is read, so that a
+// huge or binary file cannot hold up the game.
+inline constexpr qint64 JokeFileMaxBytes = 4 * 1024 * 1024;
+
+// The lines of a joke file, header included, decoded from Windows-1251. A line
+// ends at CR LF or a lone LF, and a line end at the end of the file starts no
+// line of its own. Reading stops at the first failure or at JokeFileMaxBytes;
+// then the lines read to their end are kept and the line cut short is dropped.
+QStringList ReadJokeLines(const QString& path);
+
+// One joke from the file in the folder, its "<CRLF>" markers turned into CR LF;
+// empty when the file is missing or holds no joke. A missing file and a wrong
+// header are told to the player.
+QString GetRandomJokeIn(const QString& folder);
+// The same for the program's own folder.
+QString GetRandomJoke();

@@ -1,0 +1,22 @@
+// The virus window: a fixed dialog with two ways out, neither of them free
+// of risk. Esc and the title bar's close button do nothing.
+#pragma once
+
+#include "support/tableWindow.h"
+
+class PictureBox;
+class QLabel;
+class QPushButton;
+
+class frmVirus : public TableWindow {
+public:
+    frmVirus();
+
+    PictureBox* Image1;
+    QLabel* Label1;
+    QPushButton* Command1;
+    QPushButton* Command2;
+
+    void Command1_Click();
+    void Command2_Click();
+};

@@ -1,0 +1,43 @@
+// The save and load dialog: one window for both commands, listing the saved
+// games and taking the chosen name.
+#pragma once
+
+// SaveGame () and LoadGame (), the commands that open this dialog, are
+// declared with the game core's hooks: the main window's "Файл" menu, its
+// closing question and the pause window call them.
+#include "core/hooks.h"
+#include "support/tableWindow.h"
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+
+class frmLocGame : public TableWindow {
+public:
+    frmLocGame();
+
+    QLabel* Label1;
+    QListWidget* List1;
+    QLineEdit* Text1;
+    QPushButton* Command1;
+    QPushButton* Command2;
+
+    void Command1_Click();
+    void Command2_Click();
+    void List1_Click(QListWidgetItem* item);
+
+    // Rebuilds List1 from the folder; each entry remembers its file.
+    void ListSavedGames(const QString& folder);
+    // The file of the entry last copied into Text1: a listed "x.qzv" whose
+    // "x.QZV" is missing is loaded from there.
+    const QString& chosenFile() const { return m_chosenFile; }
+
+protected:
+    // A new game that closes the dialog counts as its cancel.
+    void unloadForm() override;
+
+private:
+    QString m_chosenFile;
+};

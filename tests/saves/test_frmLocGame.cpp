@@ -1,0 +1,376 @@
+// The save and load dialog and its commands, as the player meets them: from
+// the "Файл" menu, the pause window and the closing question; picking,
+// typing, cancelling, hostile names, and loading what was listed.
+#include "core/clock.h"
+#include "core/frmPause.h"
+#include "gameFixture.h"
+#include "saves/frmLocGame.h"
+#include "saves/saveFile.h"
+#include "saves/saveFolder.h"
+#include "support/files.h"
+
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QMenuBar>
+
+namespace {
+
+using Action = std::function<void(frmLocGame&)>;
+
+QString saveFolder() {
+    return AddBackslash(AppFolder()) + QStringLiteral("SAVE");
+}
+
+QString saved(const QString& file) {
+    return AddBackslash(saveFolder()) + file;
+}
+
+QStringList filesInSave() {
+    return QDir(saveFolder()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+void touch(const QString& path, const QByteArray& bytes = "x") {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QStringList entries(const frmLocGame& dialog) {
+    QStringList texts;
+    for (int row = 0; row < dialog.List1->count(); ++row)
+        texts << dialog.List1->item(row)->text();
+    return texts;
+}
+
+void clickEntry(frmLocGame& dialog, int row) {
+    QListWidget* list = dialog.List1;
+    const QRect place = list->visualItemRect(list->item(row));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, place.center());
+}
+
+// What the player does in the dialog, run while it is open.
+void inDialog(Action action) {
+    scripted().onModal([action = std::move(action)](QWidget& window) {
+        action(static_cast<frmLocGame&>(window));
+    });
+}
+
+void typeAndConfirm(const QString& name) {
+    inDialog([name](frmLocGame& dialog) {
+        dialog.Text1->insert(name);
+        QTest::mouseClick(dialog.Command1, Qt::LeftButton);
+    });
+}
+
+QAction* fileMenuItem(const QString& item) {
+    for (QAction* menu : Form<frmMain>().menuBar()->actions())
+        if (menu->text() == QStringLiteral("Файл"))
+            for (QAction* action : menu->menu()->actions())
+                if (action->text() == item)
+                    return action;
+    return nullptr;
+}
+
+} // namespace
+
+class TestFrmLocGame : public QObject {
+    Q_OBJECT
+
+    // Saved games of whoever plays from this folder are put aside meanwhile.
+    QString away() const { return saveFolder() + QStringLiteral(".kept-while-testing"); }
+
+private slots:
+    void initTestCase() {
+        // A run that died left the player's games aside already.
+        if (QFileInfo::exists(away()))
+            QDir(saveFolder()).removeRecursively();
+        else if (QFileInfo::exists(saveFolder()))
+            QVERIFY(QDir().rename(saveFolder(), away()));
+    }
+    void cleanupTestCase() {
+        QDir(saveFolder()).removeRecursively();
+        if (QFileInfo::exists(away()))
+            QDir().rename(away(), saveFolder());
+    }
+    void init() {
+        QDir(saveFolder()).removeRecursively();
+        startGame(QStringLiteral("Вася"));
+        Form<frmMain>().tmrTime->setEnabled(false);
+        scripted().clearRecords();
+    }
+    void cleanup() {
+        restoreHooks();
+        QVERIFY(scriptUsedUp());
+    }
+
+    void savingFromTheMenu() {
+        bool folderMade = false;
+        QString caption, heading, confirm;
+        bool editable = false;
+        inDialog([&](frmLocGame& dialog) {
+            folderMade = QFileInfo(saveFolder()).isDir();
+            caption = dialog.windowTitle();
+            heading = dialog.Label1->text();
+            confirm = dialog.Command1->text();
+            editable = dialog.Text1->isEnabled() && dialog.Text1->text().isEmpty();
+            dialog.Text1->insert(QStringLiteral("Первая"));
+            // Enter in the name presses "Сохранить".
+            QTest::keyClick(dialog.Text1, Qt::Key_Return);
+        });
+        fileMenuItem(QStringLiteral("Сохранить игру..."))->trigger();
+        QVERIFY(folderMade);
+        QCOMPARE(caption, QStringLiteral("Сохранение игры"));
+        QCOMPARE(heading, QStringLiteral("Доступные игры:"));
+        QCOMPARE(confirm, QStringLiteral("Сохранить"));
+        QVERIFY(editable);
+        QCOMPARE(scripted().modalsShown, QStringList{"frmLocGame"});
+        QVERIFY(scripted().boxes.isEmpty());
+        QCOMPARE(filesInSave(), QStringList{"Первая.QZV"});
+        QFile file(saved(QStringLiteral("Первая.QZV")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), ComposeSaveFile(Game()));
+    }
+
+    void designHeading() {
+        frmLocGame& dialog = Form<frmLocGame>();
+        dialog.unload();
+        QCOMPARE(Form<frmLocGame>().Label1->text(), QStringLiteral("Сохранённые игры:"));
+        QCOMPARE(dialog.Command2->text(), QStringLiteral("Отмена"));
+        QCOMPARE(dialog.size(), QSize(321, 205));
+    }
+
+    void theClockRunsAndTheConfirmedStateIsSaved() {
+        Form<frmMain>().tmrTime->setEnabled(true);
+        QByteArray atConfirm;
+        inDialog([&](frmLocGame& dialog) {
+            dialog.Text1->insert(QStringLiteral("later"));
+            scripted().advance(1000);
+            atConfirm = ComposeSaveFile(Game());
+            QTest::mouseClick(dialog.Command1, Qt::LeftButton);
+        });
+        SaveGame();
+        QVERIFY(Game().GameTime >= QTime(2, 0));
+        QFile file(saved(QStringLiteral("later.QZV")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), atConfirm);
+    }
+
+    void pickingFromTheList() {
+        QVERIFY(QDir().mkpath(saveFolder()));
+        touch(saved(QStringLiteral("beta.QZV")));
+        touch(saved(QStringLiteral("Alpha.qzv")));
+        touch(saved(QStringLiteral("game.qzv.QZV")));
+        touch(saved(QStringLiteral(".qzv")));
+        touch(saved(QStringLiteral("notes.txt")));
+        QStringList listed;
+        QString afterClick, afterKey;
+        inDialog([&](frmLocGame& dialog) {
+            listed = entries(dialog);
+            clickEntry(dialog, 1);
+            afterClick = dialog.Text1->text();
+            dialog.List1->setFocus();
+            QTest::keyClick(dialog.List1, Qt::Key_Down);
+            afterKey = dialog.Text1->text();
+            QTest::mouseClick(dialog.Command1, Qt::LeftButton);
+        });
+        SaveGame();
+        QCOMPARE(listed, QStringList({"Alpha", "beta", "game.qzv"}));
+        QCOMPARE(afterClick, QStringLiteral("beta"));
+        QCOMPARE(afterKey, QStringLiteral("game.qzv"));
+        // The picked game is replaced without a question.
+        QVERIFY(scripted().boxes.isEmpty());
+        QFile file(saved(QStringLiteral("game.qzv.QZV")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), ComposeSaveFile(Game()));
+    }
+
+    void nothingIsSaved_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Отмена") << "cancel";
+        QTest::newRow("Esc") << "escape";
+        QTest::newRow("the title bar's close") << "close";
+        QTest::newRow("confirmed with no name") << "empty";
+        QTest::newRow("a new game under the dialog") << "new game";
+    }
+    void nothingIsSaved() {
+        QFETCH(QString, how);
+        inDialog([how](frmLocGame& dialog) {
+            if (how != "empty")
+                dialog.Text1->insert(QStringLiteral("typed"));
+            if (how == "cancel")
+                QTest::mouseClick(dialog.Command2, Qt::LeftButton);
+            else if (how == "escape")
+                QTest::keyClick(dialog.Text1, Qt::Key_Escape);
+            else if (how == "close")
+                dialog.close();
+            else if (how == "empty")
+                QTest::mouseClick(dialog.Command1, Qt::LeftButton);
+            else {
+                scriptNameDialog(QStringLiteral("Петя"));
+                NewGame();
+            }
+        });
+        SaveGame();
+        QVERIFY(scripted().boxes.isEmpty());
+        QVERIFY(filesInSave().isEmpty());
+        QVERIFY(Form<frmLocGame>().isHidden());
+    }
+
+    void hostileNamesAreRefused_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("a folder above") << "../escape";
+        QTest::newRow("an absolute path") << "/tmp/escape";
+        QTest::newRow("a backslash") << "..\\escape";
+        QTest::newRow("a control character") << "bell\a";
+        QTest::newRow("a colon") << "C:game";
+        QTest::newRow("a star") << "game*";
+        QTest::newRow("a device of Windows") << "NUL";
+        QTest::newRow("a device with an extension") << "com1.txt";
+        QTest::newRow("too long") << QString(300, QLatin1Char('x'));
+    }
+    void hostileNamesAreRefused() {
+        QFETCH(QString, name);
+        inDialog([name](frmLocGame& dialog) {
+            dialog.Text1->setText(name);
+            QTest::mouseClick(dialog.Command1, Qt::LeftButton);
+        });
+        SaveGame();
+        QCOMPARE(scripted().boxes.size(), 1);
+        QCOMPARE(scripted().boxes[0].text, QStringLiteral("Введите корректное имя"));
+        QCOMPARE(scripted().boxes[0].title, QStringLiteral("Внимание"));
+        QCOMPARE(scripted().boxes[0].icon, MsgIcon::Exclamation);
+        QVERIFY(filesInSave().isEmpty());
+        QVERIFY(!QFileInfo::exists(AppFolder() + QStringLiteral("/escape.QZV")));
+        QVERIFY(!QFileInfo::exists(QStringLiteral("/tmp/escape.QZV")));
+    }
+
+    void allowedNames_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("its own extension") << "game.qzv"
+                                           << "game.qzv.QZV";
+        QTest::newRow("spaces and Cyrillic") << "Мой сейв 1"
+                                             << "Мой сейв 1.QZV";
+        QTest::newRow("a dot-file") << ".тайная"
+                                    << ".тайная.QZV";
+    }
+    void allowedNames() {
+        QFETCH(QString, name);
+        QFETCH(QString, file);
+        typeAndConfirm(name);
+        SaveGame();
+        QVERIFY(scripted().boxes.isEmpty());
+        QCOMPARE(filesInSave(), QStringList{file});
+        // And it is listed under its name.
+        QStringList listed;
+        inDialog([&](frmLocGame& dialog) {
+            listed = entries(dialog);
+            dialog.close();
+        });
+        SaveGame();
+        QCOMPARE(listed, QStringList{name});
+    }
+
+    void loadingWhatWasListed_data() {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<int>("pick");
+        QTest::addColumn<QString>("loaded"); // the file whose game comes back
+        QTest::newRow("upper-case extension") << QStringList{"Дача.QZV"} << 0 << "Дача.QZV";
+        QTest::newRow("lower-case extension alone") << QStringList{"Дача.qzv"} << 0 << "Дача.qzv";
+        QTest::newRow("both cases: the upper one opens")
+            << QStringList{"Дача.QZV", "Дача.qzv"} << 1 << "Дача.QZV";
+    }
+    void loadingWhatWasListed() {
+        QFETCH(QStringList, files);
+        QFETCH(int, pick);
+        QFETCH(QString, loaded);
+        QVERIFY(QDir().mkpath(saveFolder()));
+        GameState& game = Game();
+        for (const QString& file : files) {
+            game.PlayerName = file;
+            touch(saved(file), ComposeSaveFile(game));
+        }
+        scriptNameDialog(QStringLiteral("Петя"));
+        NewGame();
+        Form<frmMain>().tmrTime->setEnabled(false);
+        QString caption, confirm;
+        bool nameLocked = false;
+        inDialog([&](frmLocGame& dialog) {
+            caption = dialog.windowTitle();
+            confirm = dialog.Command1->text();
+            nameLocked = !dialog.Text1->isEnabled();
+            clickEntry(dialog, pick);
+            QTest::mouseClick(dialog.Command1, Qt::LeftButton);
+        });
+        fileMenuItem(QStringLiteral("Загрузить игру..."))->trigger();
+        QCOMPARE(caption, QStringLiteral("Загрузка игры"));
+        QCOMPARE(confirm, QStringLiteral("Загрузить"));
+        QVERIFY(nameLocked);
+        QVERIFY(scripted().boxes.isEmpty());
+        QCOMPARE(Game().PlayerName, loaded);
+        QCOMPARE(Form<frmMain>().windowTitle(),
+                 QStringLiteral("Tarnovel Quillmoret 1.5 - ") + loaded);
+    }
+
+    void loadingAFileThatWentAway() {
+        QVERIFY(QDir().mkpath(saveFolder()));
+        touch(saved(QStringLiteral("gone.QZV")), ComposeSaveFile(Game()));
+        inDialog([](frmLocGame& dialog) {
+            clickEntry(dialog, 0);
+            QFile::remove(saved(QStringLiteral("gone.QZV")));
+            QTest::mouseClick(dialog.Command1, Qt::LeftButton);
+        });
+        LoadGame();
+        QCOMPARE(scripted().boxes.size(), 1);
+        QCOMPARE(scripted().boxes[0].text, QStringLiteral("Файл игры gone.QZV не найден!"));
+        QCOMPARE(scripted().boxes[0].title, QStringLiteral("Ошибка"));
+    }
+
+    void savingFromThePauseLeavesItPaused() {
+        bool pausedAfterSaving = false, pauseOpen = false;
+        scripted().onModal([&](QWidget& window) {
+            auto& pause = static_cast<frmPause&>(window);
+            typeAndConfirm(QStringLiteral("пауза"));
+            QTest::mouseClick(pause.Command2, Qt::LeftButton);
+            pausedAfterSaving = !Form<frmMain>().tmrTime->isEnabled();
+            pauseOpen = pause.isVisible();
+            QTest::mouseClick(pause.Command1, Qt::LeftButton);
+        });
+        Form<frmMain>().tmrTime->setEnabled(true);
+        PauseGame();
+        QCOMPARE(scripted().modalsShown, QStringList({"frmPause", "frmLocGame"}));
+        QVERIFY(pausedAfterSaving);
+        QVERIFY(pauseOpen);
+        QCOMPARE(filesInSave(), QStringList{"пауза.QZV"});
+    }
+
+    void closingQuestion_data() {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("name"); // typed in the dialog; empty: cancelled
+        QTest::addColumn<QStringList>("files");
+        QTest::newRow("yes, then saved")
+            << int(MsgAnswer::Yes) << "напоследок" << QStringList{"напоследок.QZV"};
+        QTest::newRow("yes, then cancelled") << int(MsgAnswer::Yes) << "" << QStringList{};
+        QTest::newRow("no") << int(MsgAnswer::No) << "" << QStringList{};
+    }
+    void closingQuestion() {
+        QFETCH(int, answer);
+        QFETCH(QString, name);
+        QFETCH(QStringList, files);
+        scripted().answerBox(MsgAnswer(answer));
+        if (answer == int(MsgAnswer::Yes)) {
+            if (name.isEmpty())
+                inDialog([](frmLocGame& dialog) { dialog.close(); });
+            else
+                typeAndConfirm(name);
+        }
+        QVERIFY_THROWS_EXCEPTION(ProgramExit, Form<frmMain>().Form_Unload());
+        QCOMPARE(scripted().modalsShown,
+                 answer == int(MsgAnswer::Yes) ? QStringList{"frmLocGame"} : QStringList{});
+        QCOMPARE(filesInSave(), files);
+    }
+};
+
+QTEST_MAIN(TestFrmLocGame)
+#include "test_frmLocGame.moc"

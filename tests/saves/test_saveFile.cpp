@@ -1,0 +1,557 @@
+// The saved-game file: its layout, the round trip of every field, hand-made
+// and damaged files, lenient times and dates, and writing that never loses a save.
+#include "computer/catalogue.h"
+#include "computer/software.h"
+#include "core/clock.h"
+#include "gameFixture.h"
+#include "saves/saveFile.h"
+#include "saves/saveFolder.h"
+#include "support/codepage.h"
+#include "support/errors.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <csignal>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+const QString CrashWhileSaving = QStringLiteral("--crash-while-saving");
+const QString Caption = QStringLiteral("Tarnovel Quillmoret 1.5 - ");
+
+// A game that uses every field: married with children and alimony, the top
+// of every ladder of the computer, money below zero.
+void makeVariedGame() {
+    startGame(QStringLiteral("Вася Пупкин"), 2);
+    Form<frmMain>().tmrTime->setEnabled(false);
+    GameState& game = Game();
+    SetMoney(-1234);
+    SetHappy(55);
+    SetHealth(80);
+    SetEatLevel(60);
+    SetEducation(150);
+    SetStatus(6);
+    SetGameLevel(0);
+    SetGameSpeed(60);
+    SetSoftSize(321);
+    for (qint16 slot = 0; slot < HardSlotCount; ++slot)
+        SetHardware(slot, HardTopLevel(slot), False);
+    for (qint16 category = 0; category < SoftCategoryCount; ++category)
+        QVERIFY(IsTrue(InstallSoftware(category, SoftTopLevel(category))));
+    SetWork(7);
+    game.GameDate = QDate(2003, 5, 17);
+    game.GameTime = QTime(13, 45);
+    game.Married = True;
+    game.Wife = True;
+    game.Sons = 2;
+    game.Daughters = 3;
+    game.Alimony = 40;
+    game.Courses = True;
+    game.School = False;
+}
+
+QStringList linesOf(const GameState& game) {
+    QStringList lines;
+    for (const QString& line : ComposeSaveLines(game))
+        lines << line;
+    return lines;
+}
+
+QByteArray fileOf(const QStringList& lines, quint8 shift = SaveShift) {
+    return EncodeSaveText(ToCp1251(lines.join(QStringLiteral("\r\n"))), shift);
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QByteArray readBytes(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return file.readAll();
+}
+
+QStringList boxTitles() {
+    QStringList titles;
+    for (const auto& box : scripted().boxes)
+        titles << box.title;
+    return titles;
+}
+
+// What a crashed save leaves: the child is killed between writing and committing.
+int crashWhileSaving(const QString& path) {
+    Game().PlayerName = QStringLiteral("Ребёнок");
+    Game().Money = 999;
+    SetBeforeSaveCommit([] { std::raise(SIGKILL); });
+    WriteSaveFile(path);
+    return 0;
+}
+
+enum class Outcome { Saved, Unchanged, NewGame };
+// Line number to its text.
+using Lines = QMap<int, QString>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(Outcome)
+
+class TestSaveFile : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QStringList m_saved;
+    QString m_family, m_job;
+
+    QString path(const QString& name) const { return m_dir.filePath(name); }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(m_dir.isValid());
+        makeVariedGame();
+        m_saved = linesOf(Game());
+        UpdateFamilyLabel();
+        m_family = Form<frmMain>().lblFamily->text();
+        m_job = Form<frmMain>().lblCurrWork->text();
+    }
+    void init() { scripted().clearRecords(); }
+    void cleanup() {
+        restoreHooks();
+        QVERIFY(scriptUsedUp());
+    }
+
+    void scrambleIsAByteShift() {
+        QVERIFY(SaveShift != 0);
+        QByteArray every;
+        for (int byte = 0; byte < 256; ++byte)
+            every.append(char(byte));
+        const QByteArray scrambled = EncodeSaveText(every);
+        QCOMPARE(scrambled.size(), every.size());
+        QCOMPARE(quint8(scrambled.at(0)), quint8(256 - SaveShift));
+        QCOMPARE(quint8(scrambled.at(0x51)), quint8(0x51 - SaveShift));
+        QCOMPARE(DecodeSaveText(scrambled), every);
+        QCOMPARE(DecodeSaveText(EncodeSaveText(every, 7), 7), every);
+    }
+
+    void layoutOfTheFile() {
+        // Whatever the player's regional formats, the file is the same.
+        QLocale::setDefault(QLocale(QLocale::Arabic, QLocale::Egypt));
+        const QStringList lines = linesOf(Game());
+        QLocale::setDefault(QLocale::c());
+        QCOMPARE(lines, m_saved);
+        QCOMPARE(lines.size(), SaveLineCount);
+        const QStringList expected = {
+            "Quillmoret 1.5 for Windows", "-1234", "55", "13:45:00", "17.05.2003", "Вася Пупкин"};
+        QCOMPARE(lines.mid(0, 6), expected);
+        QCOMPARE(lines[LineWork - 1], QStringLiteral("7"));
+        QCOMPARE(lines[LineWorkTitle - 1], Game().WorkTitle);
+        QCOMPARE(lines.mid(LineHard - 1, 9),
+                 QStringList({"10", "7", "7", "7", "6", "6", "6", "6", "4"}));
+        // ANTIVIRUS (top 4) comes before PROGRAMMING (top 5).
+        QCOMPARE(lines.mid(LineSoft - 1, 6), QStringList({"8", "4", "5", "4", "5", "6"}));
+        const QStringList tail = {"80", "60",  "-1", "0",  "6", "150", "0",
+                                  "60", "321", "-1", "-1", "3", "2",   "40"};
+        QCOMPARE(lines.mid(LineHealth - 1), tail);
+
+        const QByteArray bytes = ComposeSaveFile(Game());
+        const QByteArray text = DecodeSaveText(bytes);
+        QVERIFY(!text.endsWith("\r\n"));
+        QCOMPARE(text.count("\r\n"), SaveLineCount - 1);
+        // Windows-1251: "В" is 0xC2.
+        QVERIFY(text.contains("\r\n\xC2\xE0\xF1\xFF "));
+    }
+
+    void textLinesStayOneLine() {
+        GameState& game = Game();
+        const QString name = game.PlayerName;
+        const QString title = game.WorkTitle;
+        game.PlayerName = QStringLiteral("Вася\r\nПупкин");
+        game.WorkTitle = QStringLiteral("Босс\nфирмы");
+        const QStringList lines = linesOf(game);
+        game.PlayerName = name;
+        game.WorkTitle = title;
+        QCOMPARE(lines[LinePlayerName - 1], QStringLiteral("Вася  Пупкин"));
+        QCOMPARE(lines[LineWorkTitle - 1], QStringLiteral("Босс фирмы"));
+        // A character that Windows-1251 has no place for is written as "?".
+        QCOMPARE(DecodeSaveText(fileOf({QStringLiteral("a\u4E2Db")})), QByteArray("a?b"));
+    }
+
+    void roundTripRestoresEveryField() {
+        const QString file = path(QStringLiteral("round.QZV"));
+        WriteSaveFile(file);
+        QVERIFY(scripted().boxes.isEmpty());
+        startGame(QStringLiteral("Петя"));
+        Form<frmMain>().tmrTime->setEnabled(false);
+        QVERIFY(linesOf(Game()) != m_saved);
+
+        ReadSaveFile(file, QStringLiteral("round.QZV"));
+        QVERIFY(scripted().boxes.isEmpty());
+        QCOMPARE(linesOf(Game()), m_saved);
+        QCOMPARE(Game().WinMoney, qint16(30000));
+        frmMain& main = Form<frmMain>();
+        QCOMPARE(main.windowTitle(), Caption + QStringLiteral("Вася Пупкин"));
+        QCOMPARE(main.lblMoney->text(), QStringLiteral("$-1234"));
+        QCOMPARE(main.lblHealth->text(), QStringLiteral("80%"));
+        QCOMPARE(main.lblStatus->text(), QStringLiteral("ADMIN"));
+        QCOMPARE(main.lblGameSpeed->text(), QStringLiteral("Скорость игры: Быстрая"));
+        QCOMPARE(main.lblGameLevel->text(), QStringLiteral("Сложность: Сложная"));
+        QCOMPARE(main.lblOther->text(), QStringLiteral("321 Мб"));
+        QCOMPARE(main.lblhard[PRINTER]->text(), HardName(PRINTER, 4));
+        QCOMPARE(main.lblProg->text(), SoftName(PROGRAMMING, 5));
+        QCOMPARE(main.lblFamily->text(), m_family);
+        QCOMPARE(main.lblCurrWork->text(), m_job);
+        // The file is not changed by reading it.
+        QCOMPARE(readBytes(file), ComposeSaveFile(Game()));
+    }
+
+    void handMadeFiles_data() {
+        QTest::addColumn<Lines>("edits");
+        QTest::addColumn<int>("lineCount");
+        QTest::addColumn<int>("shift");
+        QTest::addColumn<Outcome>("outcome");
+        QTest::addColumn<Lines>("expected");
+        QTest::addColumn<QStringList>("boxes");
+        const int all = SaveLineCount;
+        const int shift = SaveShift;
+        const QString refused = QStringLiteral("Ну у Вас и запросы...");
+
+        QTest::newRow("as written")
+            << Lines{} << all << shift << Outcome::Saved << Lines{} << QStringList{};
+        QTest::newRow("37 lines keep the alimony") << Lines{} << 37 << shift << Outcome::Saved
+                                                   << Lines{{LineAlimony, "0"}} << QStringList{};
+        QTest::newRow("39 lines are refused silently")
+            << Lines{} << 39 << shift << Outcome::Unchanged << Lines{} << QStringList{};
+        QTest::newRow("a flag of 5 is True")
+            << Lines{{LineWife, "5"}} << all << shift << Outcome::Saved << Lines{{LineWife, "-1"}}
+            << QStringList{};
+        QTest::newRow("a flag of 0 is False")
+            << Lines{{LineCourses, "0"}} << all << shift << Outcome::Saved
+            << Lines{{LineCourses, "0"}} << QStringList{};
+        QTest::newRow("money beyond 32 bits")
+            << Lines{{LineMoney, "2147483648"}} << all << shift << Outcome::Saved
+            << Lines{{LineMoney, "15"}} << QStringList{};
+        QTest::newRow("money at the 32-bit edge")
+            << Lines{{LineMoney, "-2147483648"}} << all << shift << Outcome::Saved
+            << Lines{{LineMoney, "-2147483648"}} << QStringList{};
+        QTest::newRow("sons beyond 16 bits")
+            << Lines{{LineSons, "32768"}} << all << shift << Outcome::Saved
+            << Lines{{LineSons, "0"}} << QStringList{};
+        QTest::newRow("a line that is not a number")
+            << Lines{{LineDaughters, "3 girls"}} << all << shift << Outcome::Saved
+            << Lines{{LineDaughters, "0"}} << QStringList{};
+        QTest::newRow("pay and title come from the job table")
+            << Lines{{LineWorkPay, "9999"}, {LineWorkTitle, "Президент"}} << all << shift
+            << Outcome::Saved << Lines{} << QStringList{};
+        QTest::newRow("another version")
+            << Lines{{LineTitle, "Quillmoret 1.4 for Windows"}} << all << shift
+            << Outcome::Unchanged << Lines{} << QStringList{"Загрузка игры"};
+        QTest::newRow("title in other letters")
+            << Lines{{LineTitle, "Quillmoret 1.5 for windows"}} << all << shift
+            << Outcome::Unchanged << Lines{} << QStringList{"Загрузка игры"};
+        QTest::newRow("written with another shift")
+            << Lines{} << all << 0x11 << Outcome::Saved << Lines{} << QStringList{};
+        QTest::newRow("a deadly mood ends the game")
+            << Lines{{LineHappy, "-75"}} << all << shift << Outcome::NewGame << Lines{}
+            << QStringList{"Критический уровень настроения"};
+        QTest::newRow("a deadly health ends the game")
+            << Lines{{LineHealth, "-50"}} << all << shift << Outcome::NewGame << Lines{}
+            << QStringList{"Дара Тимина"};
+        // The stored Unix then lacks its processor: refused, yet kept and shown.
+        QTest::newRow("a level of 32767 is skipped")
+            << Lines{{HardLine(CPU), "32767"}} << all << shift << Outcome::Saved
+            << Lines{{HardLine(CPU), "0"}} << QStringList{refused};
+        QTest::newRow("a level above the top is skipped")
+            << Lines{{SoftLine(GAMES), "7"}} << all << shift << Outcome::Saved
+            << Lines{{SoftLine(GAMES), "0"}} << QStringList{};
+        QTest::newRow("a work level outside the ladder")
+            << Lines{{LineWork, "13"}} << all << shift << Outcome::Saved
+            << Lines{{LineWork, ""}, {LineWorkPay, ""}, {LineWorkTitle, ""}} << QStringList{};
+        QTest::newRow("a speed the game has not")
+            << Lines{{LineGameSpeed, "45"}} << all << shift << Outcome::Saved
+            << Lines{{LineGameSpeed, "30"}} << QStringList{};
+        QTest::newRow("a year before 100")
+            << Lines{{LineDate, "01.01.0099"}} << all << shift << Outcome::Saved
+            << Lines{{LineDate, "01.01.2001"}} << QStringList{};
+        QTest::newRow("an empty name")
+            << Lines{{LinePlayerName, ""}} << all << shift << Outcome::Saved
+            << Lines{{LinePlayerName, "Петя"}} << QStringList{};
+        QTest::newRow("a time that is no time")
+            << Lines{{LineTime, "25:00"}} << all << shift << Outcome::Saved
+            << Lines{{LineTime, "0:00:00"}} << QStringList{};
+    }
+    void handMadeFiles() {
+        QFETCH(Lines, edits);
+        QFETCH(int, lineCount);
+        QFETCH(int, shift);
+        QFETCH(Outcome, outcome);
+        QFETCH(Lines, expected);
+        QFETCH(QStringList, boxes);
+
+        QStringList lines = m_saved;
+        for (auto edit = edits.cbegin(); edit != edits.cend(); ++edit)
+            lines[edit.key() - 1] = edit.value();
+        while (lines.size() > lineCount)
+            lines.removeLast();
+        while (lines.size() < lineCount)
+            lines << QStringLiteral("0");
+        const QString file = path(QStringLiteral("hand.QZV"));
+        writeBytes(file, fileOf(lines, quint8(shift)));
+
+        startGame(QStringLiteral("Петя"));
+        Form<frmMain>().tmrTime->setEnabled(false);
+        const QStringList current = linesOf(Game());
+        scripted().clearRecords();
+        if (outcome == Outcome::NewGame)
+            scriptNameDialog(QStringLiteral("Новичок"));
+        ReadSaveFile(file, QStringLiteral("hand.QZV"));
+
+        QCOMPARE(boxTitles(), boxes);
+        QStringList want = outcome == Outcome::Unchanged ? current : m_saved;
+        for (auto line = expected.cbegin(); line != expected.cend(); ++line)
+            want[line.key() - 1] = line.value().isEmpty() ? current[line.key() - 1] : line.value();
+        const QStringList got = linesOf(Game());
+        if (outcome == Outcome::NewGame) {
+            // Nothing of the file after the death reaches the new game.
+            QCOMPARE(Game().PlayerName, QStringLiteral("Новичок"));
+            QCOMPARE(got[LineMoney - 1], QStringLiteral("15"));
+            QCOMPARE(got.mid(LineHard - 1, 9), QStringList(9, QStringLiteral("0")));
+            QCOMPARE(got[LineSons - 1], QStringLiteral("0"));
+            QCOMPARE(Form<frmMain>().lblOs->text(), QStringLiteral("Нет вооще"));
+            QCOMPARE(Form<frmMain>().windowTitle(), Caption + QStringLiteral("Новичок"));
+            return;
+        }
+        for (int line = 1; line <= SaveLineCount; ++line)
+            QCOMPARE(got[line - 1], want[line - 1]);
+        QCOMPARE(Form<frmMain>().windowTitle(),
+                 Caption + (outcome == Outcome::Unchanged ? QStringLiteral("Петя")
+                                                          : got[LinePlayerName - 1]));
+        // A skipped level never reaches the rating, and a refused program is shown.
+        int rating = 0;
+        for (int slot = 0; slot < HardSlotCount; ++slot)
+            rating += got[LineHard - 1 + slot].toInt();
+        QCOMPARE(ComputerRating(), qint16(rating));
+        for (qint16 category = 0; category < SoftCategoryCount; ++category)
+            QCOMPARE(SoftLabel(category)->text(),
+                     SoftName(category, Game().SoftLevel[std::size_t(category)]));
+    }
+
+    void missingFile() {
+        startGame(QStringLiteral("Петя"));
+        Form<frmMain>().tmrTime->setEnabled(false);
+        const QStringList current = linesOf(Game());
+        scripted().clearRecords();
+        ReadSaveFile(path(QStringLiteral("none.QZV")), QStringLiteral("none.QZV"));
+        QCOMPARE(scripted().boxes.size(), 1);
+        QCOMPARE(scripted().boxes[0].title, QStringLiteral("Ошибка"));
+        QCOMPARE(scripted().boxes[0].text, QStringLiteral("Файл игры none.QZV не найден!"));
+        QCOMPARE(scripted().boxes[0].icon, MsgIcon::Critical);
+        QCOMPARE(linesOf(Game()), current);
+        QCOMPARE(Form<frmMain>().lblMoney->text(), QStringLiteral("$15"));
+    }
+
+    void deathUnderARefusalStopsLoading() {
+        QStringList lines = m_saved;
+        lines[HardLine(CPU) - 1] = QStringLiteral("0"); // Unix is refused
+        const QString file = path(QStringLiteral("tick.QZV"));
+        writeBytes(file, fileOf(lines));
+        startGame(QStringLiteral("Петя"));
+        scripted().clearRecords();
+        // The clock runs under the refusal box, and its first hour kills the player.
+        TickHooks().hourly = [] { SetHealth(-50); };
+        scriptNameDialog(QStringLiteral("Новичок"));
+        ReadSaveFile(file, QStringLiteral("tick.QZV"));
+        restoreHooks();
+        QCOMPARE(boxTitles(), QStringList({"Ну у Вас и запросы...", "Дара Тимина"}));
+        QCOMPARE(Game().PlayerName, QStringLiteral("Новичок"));
+        // Neither the refused program's label nor the categories after it.
+        QCOMPARE(Form<frmMain>().lblOs->text(), QStringLiteral("Нет вооще"));
+        QCOMPARE(Form<frmMain>().lblAntiv->text(), QStringLiteral("Нет вооще"));
+        QCOMPARE(Game().SoftLevel[ANTIVIRUS], qint16(0));
+    }
+
+    void lenientReading_data() {
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QVariant>("value"); // invalid: the line is skipped
+        QTest::newRow("hour of one digit")
+            << int(LineTime) << QByteArray("9:05") << QVariant(QTime(9, 5));
+        QTest::newRow("seconds are dropped")
+            << int(LineTime) << QByteArray("09:05:59") << QVariant(QTime(9, 5));
+        QTest::newRow("hour 24") << int(LineTime) << QByteArray("24:00:00") << QVariant();
+        QTest::newRow("time with a date")
+            << int(LineTime) << QByteArray("01.01.2001 9:05") << QVariant();
+        QTest::newRow("date of one-digit day and month")
+            << int(LineDate) << QByteArray("5.3.2003") << QVariant(QDate(2003, 3, 5));
+        QTest::newRow("two-digit year")
+            << int(LineDate) << QByteArray("05.03.03") << QVariant(QDate(2003, 3, 5));
+        QTest::newRow("30 February") << int(LineDate) << QByteArray("30.02.2004") << QVariant();
+        QTest::newRow("year 9999")
+            << int(LineDate) << QByteArray("31.12.9999") << QVariant(QDate(9999, 12, 31));
+        QTest::newRow("year 10000") << int(LineDate) << QByteArray("01.01.10000") << QVariant();
+        QTest::newRow("spaces round a number")
+            << int(LineSons) << QByteArray(" 12 ") << QVariant(qint64(12));
+        QTest::newRow("hex is no number") << int(LineSons) << QByteArray("0x10") << QVariant();
+        QTest::newRow("fraction is no number") << int(LineSons) << QByteArray("1.5") << QVariant();
+        QTest::newRow("empty number") << int(LineAlimony) << QByteArray("") << QVariant();
+        QTest::newRow("negative flag is True")
+            << int(LineSchool) << QByteArray("-3") << QVariant(qint64(-1));
+        QTest::newRow("flag beyond 16 bits")
+            << int(LineSchool) << QByteArray("65536") << QVariant();
+        QTest::newRow("speed 15") << int(LineGameSpeed) << QByteArray("15") << QVariant(qint64(15));
+        QTest::newRow("top CPU") << int(HardLine(CPU)) << QByteArray("10") << QVariant(qint64(10));
+        QTest::newRow("CPU above the top") << int(HardLine(CPU)) << QByteArray("11") << QVariant();
+        QTest::newRow("printer above the top")
+            << int(HardLine(PRINTER)) << QByteArray("5") << QVariant();
+        QTest::newRow("negative level") << int(SoftLine(OS)) << QByteArray("-1") << QVariant();
+        QTest::newRow("byte without a character")
+            << int(LinePlayerName) << QByteArray("\xC2\x98\xFF")
+            << QVariant(QStringLiteral("В\uFFFDя"));
+        QTest::newRow("a lone LF stays in the title line")
+            << int(LineWorkTitle) << QByteArray("a\nb") << QVariant(QStringLiteral("a\nb"));
+    }
+    void lenientReading() {
+        QFETCH(int, line);
+        QFETCH(QByteArray, text);
+        QFETCH(QVariant, value);
+        QList<QByteArray> lines;
+        for (const QString& saved : m_saved)
+            lines << ToCp1251(saved);
+        lines[line - 1] = text;
+        // A break after the scrambled text is dropped before decoding.
+        const QByteArray bytes = EncodeSaveText(lines.join("\r\n")) + "\r\n";
+        const ParsedSave parsed = ParseSaveFile(bytes);
+        QCOMPARE(parsed.check, SaveCheck::Readable);
+        const std::optional<SaveValue>& got = parsed.record.at(line);
+        QCOMPARE(got.has_value(), value.isValid());
+        if (!got)
+            return;
+        const QVariant read =
+            std::visit([](const auto& v) { return QVariant::fromValue(v); }, *got);
+        QCOMPARE(read, value);
+        QVERIFY(parsed.record.at(LineAlimony).has_value());
+    }
+
+    void emptyFileIsAnotherVersion() {
+        QCOMPARE(ParseSaveFile(QByteArray()).check, SaveCheck::WrongVersion);
+        QCOMPARE(ParseSaveFile(QByteArray("\r\n")).check, SaveCheck::WrongVersion);
+    }
+
+    void savingReplacesWithoutAQuestion() {
+        const QString file = path(QStringLiteral("again.QZV"));
+        writeBytes(file, QByteArray(5000, 'x'));
+        makeVariedGame();
+        scripted().clearRecords();
+        WriteSaveFile(file);
+        QVERIFY(scripted().boxes.isEmpty());
+        QCOMPARE(readBytes(file), ComposeSaveFile(Game()));
+    }
+
+    void interruptedSaveLosesNothing() {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("game.QZV"));
+        const QByteArray previous = ComposeSaveFile(Game());
+        writeBytes(file, previous);
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(), {CrashWhileSaving, file});
+        QVERIFY(child.waitForFinished(30000));
+        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+        QCOMPARE(readBytes(file), previous);
+        QCOMPARE(SavedGameFiles(dir.path()), QStringList{QStringLiteral("game.QZV")});
+        // A first save that crashes leaves no file at all.
+        const QString fresh = dir.filePath(QStringLiteral("fresh.QZV"));
+        child.start(QCoreApplication::applicationFilePath(), {CrashWhileSaving, fresh});
+        QVERIFY(child.waitForFinished(30000));
+        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+        QVERIFY(!QFile::exists(fresh));
+        QCOMPARE(SavedGameFiles(dir.path()), QStringList{QStringLiteral("game.QZV")});
+    }
+
+    void failedWritesReportTheirCause_data() {
+        QTest::addColumn<QString>("cause");
+        QTest::addColumn<int>("number");
+        QTest::newRow("missing folder") << "missing" << 76;
+        QTest::newRow("access refused") << "refused" << 75;
+        QTest::newRow("full disk") << "full" << 61;
+    }
+    void failedWritesReportTheirCause() {
+        QFETCH(QString, cause);
+        QFETCH(int, number);
+        QTemporaryDir dir;
+        QString file = dir.filePath(QStringLiteral("game.QZV"));
+        const QByteArray previous("previous save");
+        writeBytes(file, previous);
+        const QStringList before = linesOf(Game());
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        if (cause == "missing") {
+            file = dir.filePath(QStringLiteral("gone/game.QZV"));
+        } else if (cause == "refused") {
+            if (geteuid() == 0) {
+                // Permissions don't hold the superuser back; a file system that
+                // takes no files does.
+                file = QStringLiteral("/sys/game.QZV");
+            } else {
+                QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+            }
+        } else {
+            // The disk fills after a few bytes.
+            std::signal(SIGXFSZ, SIG_IGN);
+            rlimit small = limit;
+            small.rlim_cur = 16;
+            setrlimit(RLIMIT_FSIZE, &small);
+        }
+        WriteSaveFile(file);
+        setrlimit(RLIMIT_FSIZE, &limit);
+        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QCOMPARE(scripted().boxes.size(), 1);
+        QVERIFY2(scripted().boxes[0].text.startsWith(QStringLiteral("Возникла непредвиденная "
+                                                                    "ошибка № ") +
+                                                     QString::number(number) + " : "),
+                 qPrintable(scripted().boxes[0].text));
+        QCOMPARE(readBytes(dir.filePath(QStringLiteral("game.QZV"))), previous);
+        QCOMPARE(linesOf(Game()), before);
+    }
+
+    void errorNumbers_data() {
+        QTest::addColumn<int>("systemError");
+        QTest::addColumn<bool>("atWrite");
+        QTest::addColumn<bool>("folderExists");
+        QTest::addColumn<int>("number");
+        QTest::newRow("no space") << ENOSPC << true << true << 61;
+        QTest::newRow("quota") << EDQUOT << true << true << 61;
+        QTest::newRow("permission") << EACCES << false << true << 75;
+        QTest::newRow("read-only file system") << EROFS << false << true << 75;
+        QTest::newRow("no such folder") << ENOENT << false << false << 76;
+        QTest::newRow("silent, folder gone") << 0 << false << false << 76;
+        QTest::newRow("silent open") << 0 << false << true << 75;
+        QTest::newRow("silent short write") << 0 << true << true << 61;
+    }
+    void errorNumbers() {
+        QFETCH(int, systemError);
+        QFETCH(bool, atWrite);
+        QFETCH(bool, folderExists);
+        QFETCH(int, number);
+        QCOMPARE(SaveErrorNumber(systemError, atWrite, folderExists), number);
+    }
+};
+
+int main(int argc, char* argv[]) {
+    if (argc == 3 && QString::fromLocal8Bit(argv[1]) == CrashWhileSaving) {
+        QCoreApplication app(argc, argv);
+        return crashWhileSaving(QString::fromLocal8Bit(argv[2]));
+    }
+    QApplication app(argc, argv);
+    TestSaveFile test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_saveFile.moc"
