@@ -135,6 +135,8 @@ static_assert(std::size(SaveLines) == SaveLineCount);
 #undef SOFT
 
 template <class... F> struct Overloaded : F... { using F::operator()...; };
+// Compilers before C++20's deduction for aggregates need the guide spelled out.
+template <class... F> Overloaded(F...) -> Overloaded<F...>;
 
 const QString TimeFormat = QStringLiteral("H:mm:ss");
 const QString DateFormat = QStringLiteral("dd.MM.yyyy");
