@@ -1,22 +1,12 @@
 // Quillmoret 1.5: starts the first game and hands over to the main window's event loop.
 #include "core/newGame.h"
-#include "ui/clickLabel.h"
-#include "ui/fonts.h"
-#include "ui/qtBackend.h"
+#include "ui/application.h"
 
 #include <QApplication>
-#include <QIcon>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Quillmoret"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Quillmoret 1.5"));
-    // The program ends from the game's own handlers, never by its last window closing.
-    QApplication::setQuitOnLastWindowClosed(false);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
-    SetUiBackend(std::make_unique<QtBackend>());
-    InstallGameFonts();
-    InstallClickLabelAccessibility();
+    SetUpApplication();
     Main();
     return QApplication::exec();
 }

@@ -53,27 +53,14 @@ constexpr int CaptionLeft = 240, CaptionWidth = 1335;
 constexpr int ValueLeft = 1680, ValueWidth = 3255;
 constexpr int PanelWidth = 1215;
 
-ControlRow text(const char* name, ControlBinding bind, const char16_t* caption, int left, int top,
-                int width, int height, const ControlFont& font, const QColor& colour) {
-    return {.kind = ControlKind::Label,
-            .name = name,
-            .left = left,
-            .top = top,
-            .width = width,
-            .height = height,
-            .caption = caption,
-            .font = font,
-            .fore = colour,
-            .bind = bind};
-}
-
 ControlRow rowCaption(const char16_t* caption, int top) {
-    return text("", nullptr, caption, CaptionLeft, top, CaptionWidth, RowHeight, RowFont,
-                LightCyan);
+    return LabelRow("", nullptr, caption, CaptionLeft, top, CaptionWidth, RowHeight, RowFont,
+                    LightCyan);
 }
 
 ControlRow rowValue(const char* name, ControlBinding bind, const char16_t* caption, int top) {
-    return text(name, bind, caption, ValueLeft, top, ValueWidth, RowHeight, RowFont, LightGreen);
+    return LabelRow(name, bind, caption, ValueLeft, top, ValueWidth, RowHeight, RowFont,
+                    LightGreen);
 }
 
 template <int Slot> ControlRow hardRow(const char16_t* caption) {
@@ -84,7 +71,8 @@ template <int Slot> ControlRow hardRow(const char16_t* caption) {
 }
 
 ControlRow playerValue(const char* name, ControlBinding bind, const char16_t* caption, int top) {
-    ControlRow row = text(name, bind, caption, 0, top, PanelWidth, 255, PlayerValueFont, LightCyan);
+    ControlRow row =
+        LabelRow(name, bind, caption, 0, top, PanelWidth, 255, PlayerValueFont, LightCyan);
     row.parent = "picPlayer";
     row.align = TextAlign::Centre;
     return row;
@@ -92,7 +80,7 @@ ControlRow playerValue(const char* name, ControlBinding bind, const char16_t* ca
 
 ControlRow playerCaption(const char16_t* caption, int top) {
     ControlRow row =
-        text("", nullptr, caption, 0, top, PanelWidth, 135, PlayerCaptionFont, LightCyan);
+        LabelRow("", nullptr, caption, 0, top, PanelWidth, 135, PlayerCaptionFont, LightCyan);
     row.parent = "picPlayer";
     row.align = TextAlign::Centre;
     return row;
@@ -100,15 +88,7 @@ ControlRow playerCaption(const char16_t* caption, int top) {
 
 ControlRow button(const char* name, ControlBinding bind, const char16_t* caption, int left,
                   int top) {
-    return {.kind = ControlKind::Button,
-            .name = name,
-            .left = left,
-            .top = top,
-            .width = 1575,
-            .height = 375,
-            .caption = caption,
-            .font = ButtonFont,
-            .bind = bind};
+    return ButtonRow(name, bind, caption, left, top, 1575, 375, ButtonFont);
 }
 
 const ControlRow Rows[] = {
@@ -118,15 +98,15 @@ const ControlRow Rows[] = {
      .top = 1080,
      .width = PanelWidth,
      .height = 4455},
-    text("lblGameSpeed", Into<&frmMain::lblGameSpeed>, u"Скорость игры: %GameSpeed%", 120, 0, 2805,
-         195, TopFont, LightCyan),
-    text("lblGameLevel", Into<&frmMain::lblGameLevel>, u"Сложность игры: %GameLevel%", 3480, 0,
-         2895, 195, TopFont, LightCyan),
-    text("lblTime", Into<&frmMain::lblTime>, u"%GAMEDATETIME%", 120, 360, 6135, 255, TopFont,
-         LightGreen),
-    text("lblCurrWork", Into<&frmMain::lblCurrWork>, u"%WORK%", 120, 600, 6255, 255, TopFont,
-         LightCyan),
-    text("", nullptr, u"Компьютер (Hardware)", 480, 960, 4455, 240, HeadingFont, LightGreen),
+    LabelRow("lblGameSpeed", Into<&frmMain::lblGameSpeed>, u"Скорость игры: %GameSpeed%", 120, 0,
+             2805, 195, TopFont, LightCyan),
+    LabelRow("lblGameLevel", Into<&frmMain::lblGameLevel>, u"Сложность игры: %GameLevel%", 3480, 0,
+             2895, 195, TopFont, LightCyan),
+    LabelRow("lblTime", Into<&frmMain::lblTime>, u"%GAMEDATETIME%", 120, 360, 6135, 255, TopFont,
+             LightGreen),
+    LabelRow("lblCurrWork", Into<&frmMain::lblCurrWork>, u"%WORK%", 120, 600, 6255, 255, TopFont,
+             LightCyan),
+    LabelRow("", nullptr, u"Компьютер (Hardware)", 480, 960, 4455, 240, HeadingFont, LightGreen),
     rowCaption(u"Процессор:", HardTop + 0 * RowStep),
     hardRow<0>(u"%CPU%"),
     rowCaption(u"ОЗУ:", HardTop + 1 * RowStep),
@@ -145,7 +125,7 @@ const ControlRow Rows[] = {
     hardRow<7>(u"%SCANNER%"),
     rowCaption(u"Принтер:", HardTop + 8 * RowStep),
     hardRow<8>(u"%PRINTER%"),
-    text("", nullptr, u"Компьютер (Software)", 480, 3600, 4455, 240, HeadingFont, LightGreen),
+    LabelRow("", nullptr, u"Компьютер (Software)", 480, 3600, 4455, 240, HeadingFont, LightGreen),
     rowCaption(u"ОС:", SoftTop + 0 * RowStep),
     rowValue("lblOs", Into<&frmMain::lblOs>, u"%OS%", SoftTop + 0 * RowStep),
     rowCaption(u"Программ-е:", SoftTop + 1 * RowStep),
@@ -175,7 +155,8 @@ const ControlRow Rows[] = {
     playerValue("lblFamily", Into<&frmMain::lblFamily>, u"NO WIFE", 3720),
     playerCaption(u"Семья", 4080),
     // The message line stands out from the values around it.
-    text("lblMessage", Into<&frmMain::lblMessage>, u"", 120, 6720, 6285, 195, TopFont, LightYellow),
+    LabelRow("lblMessage", Into<&frmMain::lblMessage>, u"", 120, 6720, 6285, 195, TopFont,
+             LightYellow),
     button("cmdHard", Into<&frmMain::cmdHard>, u"Железо", 120, 5880),
     button("cmdSoft", Into<&frmMain::cmdSoft>, u"Программы", 1680, 5880),
     button("cmdHappy", Into<&frmMain::cmdHappy>, u"Развлечения", 3240, 5880),
@@ -217,6 +198,11 @@ frmMain::frmMain() : GameForm(this) {
     m_client->setFixedSize(TwipsSize(ClientWidth, ClientHeight));
     setCentralWidget(m_client);
     m_controls.build(this, m_client, Rows, RunSilentHandler);
+    // The time line's box reaches a pixel into the job line's below it. The
+    // clock rewrites the time line on every tick, and a transparent label
+    // that overlaps another repaints it too, with the picture under both:
+    // the time line is shown only down to where the job line begins.
+    lblTime->setMask(QRegion(0, 0, lblTime->width(), lblCurrWork->y() - lblTime->y()));
     buildMenus();
 
     tmrTime = Ui().createTimer(250, [] { tmrTime_Timer(); });

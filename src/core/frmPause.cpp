@@ -1,73 +1,65 @@
-// The pause window, its engraved caption and its three buttons.
+// The pause window's controls: the engraved caption and the three buttons.
 #include "core/frmPause.h"
 
 #include "core/clock.h"
 #include "core/frmMain.h"
 #include "core/hooks.h"
-#include "support/errors.h"
-#include "ui/controls.h"
-#include "ui/fonts.h"
-#include "ui/twips.h"
+#include "ui/classicLook.h"
 
-#include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
 
 namespace {
 
-struct ButtonSpec {
-    QPushButton* frmPause::*member;
-    const char* name;
-    const char16_t* caption;
-    int left;
-    void (frmPause::*handler)();
+const ControlFont CaptionFont{WinFont::TimesNewRoman, 24, true};
+const ControlFont ButtonFont{WinFont::MsSansSerif, 8, false};
+
+// The caption is drawn twice for an engraved look: the highlight copy lies
+// over the shadow copy, 25 twips lower and further right.
+ControlRow caption(const char* name, ControlBinding bind, int offset, const QColor& colour) {
+    ControlRow row = LabelRow(name, bind, u"Игра приостановлена", 120 + offset, 120 + offset, 5310,
+                              735, CaptionFont, colour);
+    row.align = TextAlign::Centre;
+    return row;
+}
+
+ControlRow button(const char* name, ControlBinding bind, const char16_t* text, int left,
+                  ControlHandler onClick, bool isDefault = false) {
+    ControlRow row = ButtonRow(name, bind, text, left, 960, 1695, 375, ButtonFont, onClick);
+    row.isDefault = isDefault;
+    return row;
+}
+
+const ControlRow Rows[] = {
+    caption("Label1", Into<&frmPause::Label1>, 0, ClassicShadow),
+    caption("Label2", Into<&frmPause::Label2>, 25, ClassicHighlight),
+    button("Command3", Into<&frmPause::Command3>, u"Свернуть игру", 120,
+           On<&frmPause::Command3_Click>),
+    // Enter, like Space on the focused button, goes on with the game.
+    button("Command1", Into<&frmPause::Command1>, u"Продолжить", 1920,
+           On<&frmPause::Command1_Click>, true),
+    // Saving leaves the game paused.
+    button("Command2", Into<&frmPause::Command2>, u"Сохранить игру", 3720,
+           On<&frmPause::Command2_Click>),
 };
 
-// "Сохранить игру" leaves the game paused: only "Продолжить" resumes.
-const ButtonSpec Buttons[] = {
-    {&frmPause::Command3, "Command3", u"Свернуть игру", 120, &frmPause::Command3_Click},
-    {&frmPause::Command1, "Command1", u"Продолжить", 1920, &frmPause::Command1_Click},
-    {&frmPause::Command2, "Command2", u"Сохранить игру", 3720, &frmPause::Command2_Click},
-};
+// Esc and the close button resume, rather than leave the game paused with no
+// window to resume it from.
+const WindowTable Table{.name = "frmPause",
+                        .caption = u"",
+                        .width = 5550,
+                        .height = 1455,
+                        .rows = Rows,
+                        .look = WindowLook::Untitled,
+                        .close = CloseRule::Handler,
+                        .onClose = On<&frmPause::Command1_Click>,
+                        .font = ButtonFont,
+                        .classic = true};
 
 } // namespace
 
-frmPause::frmPause() : QDialog(nullptr), GameForm(this) {
-    setObjectName(QStringLiteral("frmPause"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint);
-    setWindowTitle(QString());
-    setFixedSize(TwipsSize(5550, 1455));
-
-    // Drawn twice for an engraved look: the highlight copy lies over the
-    // shadow copy, 25 twips lower and further right.
-    const QRect textRect = TwipsRect(120, 120, 5310, 735);
-    const QFont font = GameFont(WinFont::TimesNewRoman, 24, true);
-    Label1 = new QLabel(QStringLiteral("Игра приостановлена"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label2 = new QLabel(QStringLiteral("Игра приостановлена"), this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    const std::pair<QLabel*, QPalette::ColorRole> copies[] = {{Label1, QPalette::Dark},
-                                                              {Label2, QPalette::Light}};
-    for (const auto& [label, role] : copies) {
-        label->setFont(font);
-        label->setAlignment(Qt::AlignCenter);
-        SetTextColour(label, label->palette().color(role));
-    }
-    Label1->setGeometry(textRect);
-    Label2->setGeometry(textRect.translated(TwipsToPixels(25), TwipsToPixels(25)));
-
-    for (const ButtonSpec& row : Buttons)
-        this->*row.member =
-            AddButton(this, row.name, QString::fromUtf16(row.caption),
-                      TwipsRect(row.left, 960, 1695, 375), [this, handler = row.handler] {
-                          if (handler)
-                              (this->*handler)();
-                      });
-}
-
-void frmPause::loadForm() {
-    if (QWidget* owner = parentWidget())
-        CentreWindow(this, owner->geometry());
+frmPause::frmPause() {
+    build(Table);
 }
 
 void frmPause::Command1_Click() {
@@ -79,15 +71,13 @@ void frmPause::Command2_Click() {
 }
 
 void frmPause::Command3_Click() {
-    Silently([] { Form<frmMain>().showMinimized(); });
+    // The pause window is owned by the main window and goes with it.
+    Form<frmMain>().showMinimized();
 }
 
-void frmPause::reject() {
-    // Esc resumes rather than leaving the game paused with no window to resume it.
-    Command1_Click();
-}
-
-void frmPause::closeEvent(QCloseEvent* event) {
-    event->ignore();
-    Command1_Click();
+void frmPause::showEvent(QShowEvent* event) {
+    // Every opening starts on "Продолжить", whichever button had the focus
+    // when the window last closed.
+    Command1->setFocus();
+    TableWindow::showEvent(event);
 }

@@ -1,29 +1,25 @@
 // The pause window: the clock stands still while it is open.
 #pragma once
 
-#include "ui/forms.h"
-
-#include <QDialog>
+#include "support/tableWindow.h"
 
 class QLabel;
 class QPushButton;
 
-class frmPause : public QDialog, public GameForm {
+class frmPause : public TableWindow {
 public:
     frmPause();
 
-    QLabel* Label1;
-    QLabel* Label2;
-    QPushButton* Command1;
-    QPushButton* Command2;
-    QPushButton* Command3;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QPushButton* Command1 = nullptr;
+    QPushButton* Command2 = nullptr;
+    QPushButton* Command3 = nullptr;
 
     void Command1_Click();
     void Command2_Click();
     void Command3_Click();
 
 protected:
-    void loadForm() override;
-    void reject() override;
-    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 };

@@ -1,85 +1,108 @@
-// The name dialog: fixed size, centred, its text selected whenever it gets the focus.
+// The name dialog's controls; its text is selected whenever it gets the focus.
 #include "core/frmPlayerName.h"
 
 #include "support/jpegPicture.h"
-#include "ui/controls.h"
-#include "ui/fonts.h"
 #include "ui/pictureBox.h"
-#include "ui/twips.h"
+#include "ui/printableText.h"
 #include "ui/ui.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 
 namespace {
-constexpr int DialogWidth = 5400;
-constexpr int DialogHeight = 3240;
-} // namespace
 
-frmPlayerName::frmPlayerName() : GameForm(this) {
-    setObjectName(QStringLiteral("frmPlayerName"));
-    setWindowTitle(QStringLiteral("Имя игрока"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
-    setFixedSize(TwipsSize(DialogWidth, DialogHeight));
-    setFont(GameFont(WinFont::Tahoma, 8, false));
+const ControlFont DialogFont{WinFont::Tahoma, 8, false};
 
-    Image1 = new PictureBox(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(TwipsRect(120, 120, 2520, 840));
-    Image2 = new PictureBox(this);
-    Image2->setObjectName(QStringLiteral("Image2"));
-    Image2->setGeometry(TwipsRect(2760, 120, 2520, 840));
-
-    Label2 = new QLabel(
-        QStringLiteral("Введите Ваше имя и выберите уровень сложности, нажмите ОК и играйте!"),
-        this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setWordWrap(true);
-    Label2->setGeometry(TwipsRect(120, 1080, 5160, 435));
-
-    Label1 = new QLabel(QStringLiteral("Введите Ваше имя:"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(TwipsRect(120, 1650, 1740, 255));
-
-    Text1 = Place(new QLineEdit(this), "Text1", TwipsRect(1920, 1590, 3360, 330));
-    Text1->installEventFilter(this);
-    // A name pasted with its line break would split the saved game's lines.
-    connect(Text1, &QLineEdit::textChanged, this, [this](const QString& text) {
-        if (!text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n')))
-            return;
-        QString oneLine = text;
-        oneLine.remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
-        Text1->setText(oneLine);
-    });
-
-    Combo1 = Place(new QComboBox(this), "Combo1", TwipsRect(1920, 2070, 3360, 330));
-    Combo1->addItems(
-        {QStringLiteral("Сложный"), QStringLiteral("Нормальный"), QStringLiteral("Простой")});
-
-    Command1 = AddButton(this, "Command1", QStringLiteral("OK"), TwipsRect(1920, 2640, 1575, 375),
-                         [this] { Command1_Click(); });
-    Command1->setDefault(true);
-    Command2 = AddButton(this, "Command2", QStringLiteral("Отмена"),
-                         TwipsRect(3705, 2640, 1575, 375), [this] { Command2_Click(); });
+ControlRow picture(const char* name, ControlBinding bind, int left) {
+    return {.kind = ControlKind::Picture,
+            .name = name,
+            .left = left,
+            .top = 120,
+            .width = 2520,
+            .height = 840,
+            .bind = bind};
 }
 
-void frmPlayerName::loadForm() {
+ControlRow text(const char* name, ControlBinding bind, const char16_t* caption, int left, int top,
+                int width, int height) {
+    return LabelRow(name, bind, caption, left, top, width, height, DialogFont);
+}
+
+ControlRow box(ControlKind kind, const char* name, ControlBinding bind, int top,
+               const char16_t* caption = u"") {
+    ControlRow row = LabelRow(name, bind, caption, 1920, top, 3360, 330, DialogFont);
+    row.kind = kind;
+    return row;
+}
+
+ControlRow button(const char* name, ControlBinding bind, const char16_t* caption, int left,
+                  ControlHandler onClick) {
+    return ButtonRow(name, bind, caption, left, 2640, 1575, 375, DialogFont, onClick);
+}
+
+ControlRow wrapped(ControlRow row) {
+    row.wordWrap = true;
+    return row;
+}
+
+ControlRow asDefault(ControlRow row) {
+    row.isDefault = true;
+    return row;
+}
+
+const ControlRow Rows[] = {
+    picture("Image1", Into<&frmPlayerName::Image1>, 120),
+    picture("Image2", Into<&frmPlayerName::Image2>, 2760),
+    wrapped(text("Label2", Into<&frmPlayerName::Label2>,
+                 u"Введите Ваше имя и выберите уровень сложности, нажмите ОК и играйте!", 120, 1080,
+                 5160, 435)),
+    text("Label1", Into<&frmPlayerName::Label1>, u"Введите Ваше имя:", 120, 1650, 1740, 255),
+    box(ControlKind::TextBox, "Text1", Into<&frmPlayerName::Text1>, 1590, u"Введите Ваше имя"),
+    box(ControlKind::ComboBox, "Combo1", Into<&frmPlayerName::Combo1>, 2070),
+    asDefault(button("Command1", Into<&frmPlayerName::Command1>, u"OK", 1920,
+                     On<&frmPlayerName::Command1_Click>)),
+    button("Command2", Into<&frmPlayerName::Command2>, u"Отмена", 3705,
+           On<&frmPlayerName::Command2_Click>),
+};
+
+// Esc and the title bar's close button mean "Отмена", as in any dialog.
+const WindowTable Table{.name = "frmPlayerName",
+                        .caption = u"Имя игрока",
+                        .width = 5400,
+                        .height = 3240,
+                        .rows = Rows,
+                        .look = WindowLook::Dialog,
+                        .close = CloseRule::Handler,
+                        .onClose = On<&frmPlayerName::Command2_Click>,
+                        .font = DialogFont};
+
+// The levels, in the order of their numbers.
+const char16_t* const Levels[] = {u"Сложный", u"Нормальный", u"Простой"};
+
+} // namespace
+
+frmPlayerName::frmPlayerName() {
+    build(Table);
+    Text1->installEventFilter(this);
+    Text1->setValidator(new PrintableTextValidator(Text1));
+}
+
+void frmPlayerName::Form_Load() {
     // Two views of the town's street at night, from the main window's picture.
-    const QImage street = LoadJpegPicture(QStringLiteral("MAIN"));
+    const QPixmap street = LoadJpegPicture(QStringLiteral("MAIN"));
     if (!street.isNull()) {
         const QSize size = Image1->size();
-        Image1->setPicture(street.copy(QRect(QPoint(0, 200), size * 1)));
+        Image1->setPicture(street.copy(QRect(QPoint(0, 200), size)));
         Image2->setPicture(street.copy(QRect(QPoint(street.width() - size.width(), 260), size)));
     }
-    Text1->setText(QStringLiteral("Введите Ваше имя"));
+    for (const char16_t* level : Levels)
+        Combo1->addItem(QString::fromUtf16(level));
     Combo1->setCurrentIndex(1);
     Text1->setFocus();
-    CentreOnScreen(this);
 }
 
 void frmPlayerName::Command1_Click() {
@@ -90,21 +113,11 @@ void frmPlayerName::Command2_Click() {
     Ui().exitProgram();
 }
 
-void frmPlayerName::reject() {
-    // Esc must not throw away the name being typed; only "Отмена" ends the game.
-}
-
-void frmPlayerName::closeEvent(QCloseEvent* event) {
-    // The title bar's close button means the same as "Отмена".
-    event->ignore();
-    Command2_Click();
-}
-
 bool frmPlayerName::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Text1 && event->type() == QEvent::FocusIn) {
         // Selected after the focus change has finished, or a mouse click that
         // brought the focus would at once put the cursor down instead.
         QTimer::singleShot(0, Text1, [this] { Text1->selectAll(); });
     }
-    return QDialog::eventFilter(watched, event);
+    return TableWindow::eventFilter(watched, event);
 }

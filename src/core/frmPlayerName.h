@@ -1,9 +1,7 @@
 // The name dialog of a new game: the player's name and the difficulty.
 #pragma once
 
-#include "ui/forms.h"
-
-#include <QDialog>
+#include "support/tableWindow.h"
 
 class QComboBox;
 class QLabel;
@@ -11,25 +9,23 @@ class QLineEdit;
 class QPushButton;
 class PictureBox;
 
-class frmPlayerName : public QDialog, public GameForm {
+class frmPlayerName : public TableWindow {
 public:
     frmPlayerName();
 
-    PictureBox* Image1;
-    PictureBox* Image2;
-    QLabel* Label1;
-    QLabel* Label2;
-    QLineEdit* Text1;
-    QComboBox* Combo1;
-    QPushButton* Command1;
-    QPushButton* Command2;
+    PictureBox* Image1 = nullptr;
+    PictureBox* Image2 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLineEdit* Text1 = nullptr;
+    QComboBox* Combo1 = nullptr;
+    QPushButton* Command1 = nullptr;
+    QPushButton* Command2 = nullptr;
 
+    void Form_Load() override;
     void Command1_Click();
     void Command2_Click();
 
 protected:
-    void loadForm() override;
-    void reject() override;
-    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 };

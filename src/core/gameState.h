@@ -15,6 +15,9 @@
 enum HardSlot { CPU, RAM, VIDEO, HDD, CDROM, COMM, SOUND, SCANNER, PRINTER, HardSlotCount };
 enum SoftCategory { OS, ANTIVIRUS, PROGRAMMING, GRAPHIC, BROWSER, GAMES, SoftCategoryCount };
 
+// Every game starts on this day.
+inline const QDate GameStartDate(2001, 1, 1);
+
 struct GameState {
     GameState() = default;
     GameState(const GameState&) = delete;
@@ -26,8 +29,9 @@ struct GameState {
     qint16 EatLevel = 0;
     qint16 Education = 0;
     qint16 Status = 0;
-    // A date field that was never set holds day zero, 30 December 1899.
-    QDate GameDate = QDate(1899, 12, 30);
+    // Before the first game the clock already stands at a game's start, so
+    // that the tick that creates the main window shows no earlier date.
+    QDate GameDate = GameStartDate;
     QTime GameTime = QTime(0, 0);
     qint16 GameSpeed = 0;
     qint16 GameLevel = 0;

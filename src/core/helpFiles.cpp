@@ -1,6 +1,7 @@
 // The help files are Windows-1251 text beside the program.
 #include "core/helpFiles.h"
 
+#include "core/frmMain.h"
 #include "support/codepage.h"
 #include "support/errors.h"
 #include "support/files.h"
@@ -17,6 +18,6 @@ void ShowHelpFile(const QString& fileName, const QString& notFoundOpening) {
         }
         QString text = FromCp1251(ReadWholeFile(path));
         text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        TextViewerFor(fileName).showText(fileName, text);
+        TextViewerFor(fileName).showText(fileName, text, LoadedForm<frmMain>());
     });
 }

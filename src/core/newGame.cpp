@@ -8,7 +8,7 @@
 #include "core/hooks.h"
 #include "support/errors.h"
 #include "ui/forms.h"
-#include "ui/twips.h"
+#include "ui/printableText.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -65,7 +65,7 @@ void startNewGame() {
     game.Daughters = 0;
     game.Alimony = 0;
     UpdateFamilyLabel();
-    game.GameDate = QDate(2001, 1, 1);
+    game.GameDate = GameStartDate;
     game.GameTime = QTime(0, 0);
     // Level 0 costs nothing, so buying it never refuses.
     for (qint16 slot = 0; slot < HardSlotCount; ++slot)
@@ -74,6 +74,10 @@ void startNewGame() {
         InstallSoftware(category, 0);
     frmMain& main = Form<frmMain>();
     ShowPlayerInCaption();
+    // Restored and centred, wherever the last game left the window: minimised
+    // from the pause window, maximised, or moved by the player.
+    main.setWindowState(main.windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
+    CentreOnScreen(&main);
     main.show();
     Ui().setOwnerWindow(&main);
 }
@@ -126,7 +130,9 @@ QString AskPlayerName() {
     for (;;) {
         Silently([&] { dialog.Text1->selectAll(); });
         Silently([&] { Ui().showModal(&dialog); });
-        const QString name = dialog.Text1->text();
+        // The box drops what the player types or pastes of these; text put
+        // there some other way is cleaned all the same.
+        const QString name = PrintableText(dialog.Text1->text());
         if (name.contains(NamePrompt) || name.isEmpty()) {
             MsgBox(QStringLiteral("Введите корректное имя"), QStringLiteral("Внимание"),
                    MsgIcon::Exclamation);

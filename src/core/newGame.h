@@ -6,9 +6,6 @@
 #include <QString>
 #include <QtGlobal>
 
-inline constexpr int MainWidth = 6630;
-inline constexpr int MainHeight = 7765;
-
 void Main();
 void NewGame();
 QString AskPlayerName();

@@ -20,16 +20,7 @@ ControlRow explanation(const char* name, const char16_t* caption, int top) {
 
 ControlRow toggle(const char* name, ControlBinding bind, const char16_t* caption, int top,
                   ControlHandler onClick) {
-    return {.kind = ControlKind::Button,
-            .name = name,
-            .left = 240,
-            .top = top,
-            .width = 4215,
-            .height = 375,
-            .caption = caption,
-            .font = TextFont,
-            .bind = bind,
-            .onClick = onClick};
+    return ButtonRow(name, bind, caption, 240, top, 4215, 375, TextFont, onClick);
 }
 
 const ControlRow Rows[] = {

@@ -2,10 +2,7 @@
 #include "support/frmAbout.h"
 
 #include "support/systemInfo.h"
-#include "ui/controls.h"
-#include "ui/fonts.h"
 #include "ui/pictureBox.h"
-#include "ui/twips.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -14,28 +11,8 @@
 
 namespace {
 
-struct TextSpec {
-    QLabel* frmAbout::*member;
-    const char* name;
-    const char16_t* text;
-    int left, top, width, height;
-};
-
-const TextSpec Texts[] = {
-    {&frmAbout::Label1, "Label1", u"Tarnovel", 2040, 120, 3135, 255},
-    {&frmAbout::Label2, "Label2", u"Quillmoret 1.5", 2040, 360, 3135, 375},
-    {&frmAbout::Label3, "Label3", u"Версия 1.5 для Windows и Linux", 2040, 840, 3135, 255},
-    {&frmAbout::Label4, "Label4", u"© 2001–2026 Tarnovel. Все права защищены.", 2040, 3000, 3135,
-     495},
-    {&frmAbout::Label5, "Label5", u"Tarnovel, ул. Кленовая, 15, г. Кварцевск\nhttp://tarnovel.test",
-     2040, 3480, 3135, 495},
-    {&frmAbout::Label6, "Label6",
-     u"Ваши идеи и пожелания присылайте на ideas@tarnovel.test — лучшие войдут в новую версию!",
-     2040, 4080, 3135, 495},
-    {&frmAbout::Label9, "Label9", u"Программа:\ncode@tarnovel.test", 120, 1320, 1695, 495},
-    {&frmAbout::Label7, "Label7", u"Рисунки города:", 120, 1920, 1695, 255},
-    {&frmAbout::Label8, "Label8", u"art@tarnovel.test", 120, 2160, 1695, 255},
-};
+const ControlFont TextFont{WinFont::Tahoma, 8, false};
+const ControlFont ProductFont{WinFont::TimesNewRoman, 14, true};
 
 const char16_t* const Credits =
     u"Quillmoret 1.5 — игра о жизни в большом городе.\n\n"
@@ -66,48 +43,88 @@ QImage logo(const QSize& size, const QColor& screen) {
     return image;
 }
 
-} // namespace
-
-frmAbout::frmAbout() : QDialog(nullptr), GameForm(this) {
-    setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("О Quillmoret 1.5"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
-    setFixedSize(TwipsSize(5325, 4740));
-    setFont(GameFont(WinFont::Tahoma, 8, false));
-
-    Image1 = Place(new PictureBox(this), "Image1", TwipsRect(120, 120, 1725, 1125));
-    Image1->setPicture(logo(Image1->size(), QColor(40, 90, 170)));
-    Image2 = Place(new PictureBox(this), "Image2", TwipsRect(120, 2520, 1725, 1080));
-    Image2->setPicture(logo(Image2->size(), QColor(60, 140, 80)));
-
-    for (const TextSpec& row : Texts) {
-        auto* label = Place(new QLabel(QString::fromUtf16(row.text), this), row.name,
-                            TwipsRect(row.left, row.top, row.width, row.height));
-        label->setWordWrap(true);
-        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        this->*row.member = label;
-    }
-    Label2->setFont(GameFont(WinFont::TimesNewRoman, 14, true));
-
-    Text2 = Place(new QPlainTextEdit(QString::fromUtf16(Credits), this), "Text2",
-                  TwipsRect(2040, 1200, 3135, 1695));
-    Text2->setReadOnly(true);
-    Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-
-    Command2 = AddButton(this, "Command2", QStringLiteral("О системе..."),
-                         TwipsRect(120, 3720, 1815, 375), [this] { Command2_Click(); });
-    Command2->setAutoDefault(false);
-    Command1 = AddButton(this, "Command1", QStringLiteral("OK"), TwipsRect(120, 4200, 1815, 375),
-                         [this] { Command1_Click(); });
-    Command1->setDefault(true);
+ControlRow text(const char* name, ControlBinding bind, const char16_t* caption, int left, int top,
+                int width, int height, const ControlFont& font = TextFont) {
+    ControlRow row = LabelRow(name, bind, caption, left, top, width, height, font);
+    row.wordWrap = true;
+    return row;
 }
 
-void frmAbout::loadForm() {
+ControlRow button(const char* name, ControlBinding bind, const char16_t* caption, int top,
+                  ControlHandler onClick, bool isDefault) {
+    ControlRow row = ButtonRow(name, bind, caption, 120, top, 1815, 375, TextFont, onClick);
+    row.isDefault = isDefault;
+    return row;
+}
+
+const ControlRow Rows[] = {
+    {.kind = ControlKind::Picture,
+     .name = "Image1",
+     .left = 120,
+     .top = 120,
+     .width = 1725,
+     .height = 1125,
+     .bind = Into<&frmAbout::Image1>},
+    {.kind = ControlKind::Picture,
+     .name = "Image2",
+     .left = 120,
+     .top = 2520,
+     .width = 1725,
+     .height = 1080,
+     .bind = Into<&frmAbout::Image2>},
+    text("Label1", Into<&frmAbout::Label1>, u"Tarnovel", 2040, 120, 3135, 255),
+    text("Label2", Into<&frmAbout::Label2>, u"Quillmoret 1.5", 2040, 360, 3135, 375, ProductFont),
+    text("Label3", Into<&frmAbout::Label3>, u"Версия 1.5 для Windows и Linux", 2040, 840, 3135,
+         255),
+    {.kind = ControlKind::TextArea,
+     .name = "Text2",
+     .left = 2040,
+     .top = 1200,
+     .width = 3135,
+     .height = 1695,
+     .caption = Credits,
+     .font = TextFont,
+     .bind = Into<&frmAbout::Text2>},
+    text("Label4", Into<&frmAbout::Label4>, u"© 2001–2026 Tarnovel. Все права защищены.", 2040,
+         3000, 3135, 495),
+    text("Label5", Into<&frmAbout::Label5>,
+         u"Tarnovel, ул. Кленовая, 15, г. Кварцевск\nhttp://tarnovel.test", 2040, 3480, 3135, 495),
+    text("Label6", Into<&frmAbout::Label6>,
+         u"Ваши идеи и пожелания присылайте на ideas@tarnovel.test — лучшие войдут в новую версию!",
+         2040, 4080, 3135, 495),
+    text("Label9", Into<&frmAbout::Label9>, u"Программа:\ncode@tarnovel.test", 120, 1320, 1695,
+         495),
+    text("Label7", Into<&frmAbout::Label7>, u"Рисунки города:", 120, 1920, 1695, 255),
+    text("Label8", Into<&frmAbout::Label8>, u"art@tarnovel.test", 120, 2160, 1695, 255),
+    button("Command2", Into<&frmAbout::Command2>, u"О системе...", 3720,
+           On<&frmAbout::Command2_Click>, false),
+    button("Command1", Into<&frmAbout::Command1>, u"OK", 4200, On<&frmAbout::Command1_Click>, true),
+};
+
+// Esc and the close button mean OK.
+const WindowTable Table{.name = "frmAbout",
+                        .caption = u"О Quillmoret 1.5",
+                        .width = 5325,
+                        .height = 4740,
+                        .rows = Rows,
+                        .look = WindowLook::Dialog,
+                        .close = CloseRule::Handler,
+                        .onClose = On<&frmAbout::Command1_Click>,
+                        .font = TextFont};
+
+} // namespace
+
+frmAbout::frmAbout() {
+    build(Table);
+    // The pictures are drawn, not loaded: they are part of the design.
+    Image1->setPicture(logo(Image1->size(), QColor(40, 90, 170)));
+    Image2->setPicture(logo(Image2->size(), QColor(60, 140, 80)));
+    Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+}
+
+void frmAbout::Form_Load() {
     Text2->moveCursor(QTextCursor::Start);
     Command1->setFocus();
-    if (QWidget* owner = parentWidget())
-        CentreWindow(this, owner->geometry());
 }
 
 void frmAbout::Command1_Click() {
@@ -116,9 +133,4 @@ void frmAbout::Command1_Click() {
 
 void frmAbout::Command2_Click() {
     StartSystemInfo();
-}
-
-void frmAbout::reject() {
-    // Esc, like Enter, means OK.
-    Command1_Click();
 }

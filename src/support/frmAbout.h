@@ -1,38 +1,33 @@
 // The about box.
 #pragma once
 
-#include "ui/forms.h"
-
-#include <QDialog>
+#include "support/tableWindow.h"
 
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class PictureBox;
 
-class frmAbout : public QDialog, public GameForm {
+class frmAbout : public TableWindow {
 public:
     frmAbout();
 
-    PictureBox* Image1;
-    PictureBox* Image2;
-    QLabel* Label1;
-    QLabel* Label2;
-    QLabel* Label3;
-    QLabel* Label4;
-    QLabel* Label5;
-    QLabel* Label6;
-    QLabel* Label7;
-    QLabel* Label8;
-    QLabel* Label9;
-    QPlainTextEdit* Text2;
-    QPushButton* Command1;
-    QPushButton* Command2;
+    PictureBox* Image1 = nullptr;
+    PictureBox* Image2 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* Label6 = nullptr;
+    QLabel* Label7 = nullptr;
+    QLabel* Label8 = nullptr;
+    QLabel* Label9 = nullptr;
+    QPlainTextEdit* Text2 = nullptr;
+    QPushButton* Command1 = nullptr;
+    QPushButton* Command2 = nullptr;
 
+    void Form_Load() override;
     void Command1_Click();
     void Command2_Click();
-
-protected:
-    void loadForm() override;
-    void reject() override;
 };

@@ -6,8 +6,21 @@
 #include "ui/ui.h"
 
 #include <QFile>
+#include <QHash>
 
 #include <turbojpeg.h>
+
+namespace {
+
+// The byte order of QImage::Format_RGB32 in memory, with the unused byte at 0xFF.
+constexpr int NativePixelFormat = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? TJPF_BGRX : TJPF_XRGB;
+
+QHash<QString, QPixmap>& decodedPictures() {
+    static QHash<QString, QPixmap> pictures;
+    return pictures;
+}
+
+} // namespace
 
 QImage DecodeJpeg(const QByteArray& bytes) {
     tjhandle handle = tjInitDecompress();
@@ -19,18 +32,20 @@ QImage DecodeJpeg(const QByteArray& bytes) {
     QImage picture;
     if (tjDecompressHeader3(handle, data, size, &width, &height, &subsampling, &colourspace) == 0 &&
         width > 0 && height > 0) {
-        picture = QImage(width, height, QImage::Format_RGB888);
-        if (picture.isNull() ||
-            tjDecompress2(handle, data, size, picture.bits(), width,
-                          static_cast<int>(picture.bytesPerLine()), height, TJPF_RGB, 0) != 0)
+        picture = QImage(width, height, QImage::Format_RGB32);
+        if (picture.isNull() || tjDecompress2(handle, data, size, picture.bits(), width,
+                                              static_cast<int>(picture.bytesPerLine()), height,
+                                              NativePixelFormat, 0) != 0)
             picture = QImage();
     }
     tjDestroy(handle);
     return picture;
 }
 
-QImage LoadJpegPicture(const QString& key) {
-    return GuardedResult(QImage(), [&](QImage& picture) {
+QPixmap LoadJpegPicture(const QString& key) {
+    if (const auto found = decodedPictures().constFind(key); found != decodedPictures().cend())
+        return *found;
+    return GuardedResult(QPixmap(), [&](QPixmap& picture) {
         QByteArray bytes;
         QFile resource(QStringLiteral(":/JPEGINSIDEDATA/") + key + QStringLiteral("PICTURE"));
         if (resource.open(QIODevice::ReadOnly))
@@ -40,7 +55,10 @@ QImage LoadJpegPicture(const QString& key) {
                    QStringLiteral("JPEGInside Critical Error"), MsgIcon::Critical);
             return;
         }
-        // A picture that does not decode leaves the window without its background.
-        picture = DecodeJpeg(bytes);
+        // A picture that does not decode leaves the window without its
+        // background; it is not kept, so the next load tries again.
+        picture = QPixmap::fromImage(DecodeJpeg(bytes));
+        if (!picture.isNull())
+            decodedPictures().insert(key, picture);
     });
 }

@@ -3,6 +3,7 @@
 
 #include "support/errors.h"
 #include "support/jpegPicture.h"
+#include "ui/classicLook.h"
 #include "ui/pictureBox.h"
 #include "ui/twips.h"
 
@@ -24,13 +25,24 @@ void TableWindow::build(const WindowTable& table) {
     m_table = &table;
     setObjectName(QString::fromLatin1(table.name));
     setWindowTitle(QString::fromUtf16(table.caption));
-    if (table.look == WindowLook::Town)
+    switch (table.look) {
+    case WindowLook::Town:
         setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    else
-        setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                       Qt::WindowCloseButtonHint);
+        break;
+    case WindowLook::Dialog:
+        // A window that refuses to be closed offers no close button.
+        setWindowFlags(table.close == CloseRule::Refuse
+                           ? FixedDialogFlags & ~Qt::WindowCloseButtonHint
+                           : FixedDialogFlags);
+        break;
+    case WindowLook::Untitled:
+        setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint);
+        break;
+    }
     setFixedSize(TwipsSize(table.width, table.height));
     setFont(GameFont(table.font.family, table.font.points, table.font.bold));
+    if (table.classic)
+        setPalette(ClassicPalette(palette()));
     if (table.face.isValid()) {
         QPalette face = palette();
         face.setColor(QPalette::Window, table.face);

@@ -12,8 +12,9 @@
 class PictureBox;
 
 enum class WindowLook {
-    Town,   // borderless, over its picture; the title names it for the desktop
-    Dialog, // a fixed dialog with a title bar and no maximise button
+    Town,     // borderless, over its picture; the title names it for the desktop
+    Dialog,   // a fixed dialog with a title bar and no maximise button
+    Untitled, // a fixed dialog without a title bar
 };
 
 // What Esc and the title-bar close button do.
@@ -34,6 +35,9 @@ struct WindowTable {
     ControlHandler onClose = nullptr;
     ControlFont font = {};
     QColor face = {}; // the window's own colour, where it has one
+    // The grey face, shadow and highlight of a classic dialog, which engraved
+    // texts need to stand out (see ui/classicLook.h).
+    bool classic = false;
 };
 
 class TableWindow : public QDialog, public GameForm {

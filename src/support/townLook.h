@@ -13,15 +13,7 @@ inline const ControlFont ItemFont{WinFont::Tahoma, 9.75, true};
 // A text over the window's picture.
 inline ControlRow TownText(const char* name, const char16_t* caption, int left, int top, int width,
                            int height, const ControlFont& font, const QColor& colour) {
-    return {.kind = ControlKind::Label,
-            .name = name,
-            .left = left,
-            .top = top,
-            .width = width,
-            .height = height,
-            .caption = caption,
-            .font = font,
-            .fore = colour};
+    return LabelRow(name, nullptr, caption, left, top, width, height, font, colour);
 }
 
 // A heading's black copy; its row comes before the heading's, so that the

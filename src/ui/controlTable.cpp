@@ -134,6 +134,9 @@ void applyRow(const ControlRow& row, QWidget* control) {
     case ControlKind::Picture:
         break;
     }
+    // Fixed at its place: a control whose text changes then asks the window
+    // for no new layout, which the table's windows never need.
+    control->setFixedSize(place.size());
     control->setGeometry(place);
     control->setEnabled(row.enabled);
     control->setVisible(row.visible);

@@ -109,6 +109,33 @@ struct ControlRow {
     bool isCancel = false;
 };
 
+// A text at its place, in its font and colour; with no binding when the game
+// never changes it.
+inline ControlRow LabelRow(const char* name, ControlBinding bind, const char16_t* caption, int left,
+                           int top, int width, int height, const ControlFont& font,
+                           const QColor& fore = {}) {
+    return {.kind = ControlKind::Label,
+            .name = name,
+            .left = left,
+            .top = top,
+            .width = width,
+            .height = height,
+            .caption = caption,
+            .font = font,
+            .fore = fore,
+            .bind = bind};
+}
+
+// A push button at its place, with its click handler.
+inline ControlRow ButtonRow(const char* name, ControlBinding bind, const char16_t* caption,
+                            int left, int top, int width, int height, const ControlFont& font,
+                            ControlHandler onClick = nullptr) {
+    ControlRow row = LabelRow(name, bind, caption, left, top, width, height, font);
+    row.kind = ControlKind::Button;
+    row.onClick = onClick;
+    return row;
+}
+
 // The controls a table built, in table order, for re-applying the design.
 class ControlSet {
 public:

@@ -11,19 +11,18 @@ namespace {
 
 struct Mapping {
     WinFont font;
-    const char* design;
     // Installed families in order of preference.
     const char* candidates[3];
 };
 
 const Mapping Mappings[] = {
-    {WinFont::Tahoma, "Tahoma", {"Tahoma", "DejaVu Sans Condensed", "DejaVu Sans"}},
+    {WinFont::Tahoma, {"Tahoma", "DejaVu Sans Condensed", "DejaVu Sans"}},
     // No installed font has Verdana's metrics; DejaVu Sans comes from the same
     // wide, open design and fits the headings drawn in it.
-    {WinFont::Verdana, "Verdana", {"DejaVu Sans", "Liberation Sans", nullptr}},
-    {WinFont::Arial, "Arial", {"Liberation Sans", "Arimo", "DejaVu Sans"}},
-    {WinFont::MsSansSerif, "MS Sans Serif", {"MS Sans Serif", "Tahoma", "Liberation Sans"}},
-    {WinFont::TimesNewRoman, "Times New Roman", {"Liberation Serif", "Tinos", "DejaVu Serif"}},
+    {WinFont::Verdana, {"DejaVu Sans", "Liberation Sans", nullptr}},
+    {WinFont::Arial, {"Liberation Sans", "Arimo", "DejaVu Sans"}},
+    {WinFont::MsSansSerif, {"MS Sans Serif", "Tahoma", "Liberation Sans"}},
+    {WinFont::TimesNewRoman, {"Liberation Serif", "Tinos", "DejaVu Serif"}},
 };
 
 // Clones that fontconfig does not scan by itself.
@@ -73,10 +72,6 @@ void InstallGameFonts() {
             QFontDatabase::addApplicationFont(QString::fromLatin1(path));
     }
     familyCache().clear();
-}
-
-QString DesignFamily(WinFont font) {
-    return QString::fromLatin1(mappingOf(font).design);
 }
 
 QFont GameFont(WinFont font, double points, bool bold) {

@@ -11,7 +11,5 @@ enum class WinFont { Tahoma, Verdana, Arial, MsSansSerif, TimesNewRoman };
 // and registers the substitutions. Call once after the application exists.
 void InstallGameFonts();
 
-// The family that is asked for, as designed.
-QString DesignFamily(WinFont font);
 // Sizes are in points and may be fractional, as designed ("9.75-point Tahoma").
 QFont GameFont(WinFont font, double points, bool bold);

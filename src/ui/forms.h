@@ -5,6 +5,8 @@
 // pulls that window out from under the code still running in it.
 #pragma once
 
+#include <Qt>
+
 class QRect;
 class QWidget;
 
@@ -71,6 +73,12 @@ template <class T> T* LoadedForm() {
 template <class T> T& LoadHidden() {
     return Form<T>();
 }
+
+// A dialog of fixed size: a title and a close button, and no maximise button
+// that could do nothing.
+inline constexpr Qt::WindowFlags FixedDialogFlags =
+    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+    Qt::MSWindowsFixedSizeDialogHint;
 
 // Places a window's frame centred on a rectangle (the screen, or its owner).
 void CentreWindow(QWidget* window, const QRect& over);

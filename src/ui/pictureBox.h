@@ -3,17 +3,20 @@
 #pragma once
 
 #include <QImage>
+#include <QPixmap>
 #include <QWidget>
 
 class PictureBox : public QWidget {
 public:
-    explicit PictureBox(QWidget* parent = nullptr) : QWidget(parent) {}
+    explicit PictureBox(QWidget* parent = nullptr);
+    void setPicture(const QPixmap& picture);
+    // Converted once here, not at every repaint.
     void setPicture(const QImage& picture);
-    const QImage& picture() const { return m_picture; }
+    const QPixmap& picture() const { return m_picture; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QImage m_picture;
+    QPixmap m_picture;
 };

@@ -1,11 +1,14 @@
 // Qt's own dialogs and event loops behind the game's user-interface calls.
 #include "ui/qtBackend.h"
 
+#include "ui/forms.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
 #include <QEventLoop>
 #include <QInputDialog>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
@@ -101,7 +104,7 @@ MsgAnswer QtBackend::messageBox(const QString& text, const QString& title, MsgIc
                                 MsgButtons buttons) {
     const auto qtButtons =
         buttons == MsgButtons::YesNo ? (QMessageBox::Yes | QMessageBox::No) : QMessageBox::Ok;
-    QMessageBox box(toQtIcon(icon), title, text, qtButtons, ownerWindow());
+    QMessageBox box(toQtIcon(icon), title, text, qtButtons, ownerWindow(), FixedDialogFlags);
     if (buttons == MsgButtons::YesNo) {
         box.button(QMessageBox::Yes)->setText(QStringLiteral("Да"));
         box.button(QMessageBox::No)->setText(QStringLiteral("Нет"));
@@ -114,13 +117,15 @@ MsgAnswer QtBackend::messageBox(const QString& text, const QString& title, MsgIc
 
 std::optional<QString> QtBackend::inputBox(const QString& prompt, const QString& title,
                                            const QString& initial) {
-    QInputDialog dialog(ownerWindow());
+    QInputDialog dialog(ownerWindow(), FixedDialogFlags);
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setWindowTitle(title);
     dialog.setLabelText(prompt);
     dialog.setTextValue(initial);
     dialog.setOkButtonText(QStringLiteral("OK"));
     dialog.setCancelButtonText(QStringLiteral("Отмена"));
+    if (QLayout* layout = dialog.layout())
+        layout->setSizeConstraint(QLayout::SetFixedSize);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.textValue();

@@ -9,12 +9,15 @@ class QPlainTextEdit;
 class TextViewer : public QWidget {
 public:
     TextViewer();
-    void showText(const QString& title, const QString& text);
+    // Shows the text beside the given window where the screen has room for
+    // it, else over the window but clear of its menu bar.
+    void showText(const QString& title, const QString& text, const QWidget* beside);
     QPlainTextEdit* view() const { return m_view; }
 
 private:
+    void placeBeside(const QWidget* anchor);
+
     QPlainTextEdit* m_view;
-    bool m_placed = false;
 };
 
 // The viewer of one file, created on first use and kept for the program's life.

@@ -25,7 +25,14 @@ void SetUiBackend(std::unique_ptr<UiBackend> backend) {
 }
 
 QWidget* UiBackend::ownerWindow() const {
-    return m_modalStack.empty() ? m_owner : m_modalStack.back();
+    // A window that was hidden while its modal wait is still on the stack
+    // (a new game closes every window from inside a handler) owns nothing:
+    // what opens next stands over the next window out that is still shown.
+    for (auto window = m_modalStack.rbegin(); window != m_modalStack.rend(); ++window) {
+        if (!(*window)->isHidden())
+            return *window;
+    }
+    return m_owner;
 }
 
 bool UiBackend::isOpenModally(const QWidget* window) const {

@@ -9,7 +9,6 @@ namespace {
 // Records which hooks a tick ran, with the game date each one saw.
 struct HookLog {
     QStringList calls;
-    int ratings = 0;
     HookLog() {
         auto stamp = [this](const char* what) {
             calls << QString::fromLatin1(what) + QLatin1Char('@') +
@@ -21,10 +20,7 @@ struct HookLog {
             stamp(IsTrue(monthEnded) ? "monthEnd" : "life");
         };
         TickHooks().yearly = [stamp] { stamp("yearly"); };
-        TickHooks().rating = [this] {
-            ++ratings;
-            return qint16(0);
-        };
+        TickHooks().rating = [] { return qint16(0); };
     }
 };
 
@@ -94,6 +90,20 @@ private slots:
         QCOMPARE(Game().GameDate, newDate);
         QCOMPARE(Game().GameTime, newTime);
         QCOMPARE(Form<frmMain>().lblTime->text(), GameTimeText(newDate, newTime));
+    }
+
+    void deathInAnHourlyEventLeavesTheNewGamesClock() {
+        Game().GameDate = QDate(2003, 6, 10);
+        Game().GameTime = QTime(10, 30);
+        SetGameSpeed(30);
+        TickHooks().hourly = [] { SetHealth(-100); };
+        scripted().answerBox(MsgAnswer::Ok);
+        scriptNameDialog(QStringLiteral("Второй"));
+        tmrTime_Timer();
+        // What was left of the old game's tick (its 11:00) belongs to no game.
+        QCOMPARE(Game().PlayerName, QStringLiteral("Второй"));
+        QCOMPARE(Game().GameDate, QDate(2001, 1, 1));
+        QCOMPARE(Game().GameTime, QTime(0, 0));
     }
 
     void timeLabelText() {

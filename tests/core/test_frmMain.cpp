@@ -5,12 +5,15 @@
 #include "gameFixture.h"
 #include "support/codepage.h"
 #include "support/files.h"
+#include "support/frmAbout.h"
 #include "ui/pictureBox.h"
 #include "ui/textViewer.h"
 
 #include <QFile>
 #include <QMenuBar>
+#include <QPaintEvent>
 #include <QPlainTextEdit>
+#include <QScreen>
 
 namespace {
 
@@ -33,6 +36,31 @@ private:
     QString m_path;
     QString m_away;
 };
+
+TableWindow& windowNamed(const QString& name) {
+    if (name == QLatin1String("frmPause"))
+        return Form<frmPause>();
+    if (name == QLatin1String("frmAbout"))
+        return Form<frmAbout>();
+    return Form<frmPlayerName>();
+}
+
+QString textOf(const QWidget* control) {
+    if (auto* label = qobject_cast<const QLabel*>(control))
+        return label->text();
+    if (auto* button = qobject_cast<const QPushButton*>(control))
+        return button->text();
+    return qobject_cast<const QLineEdit*>(control)->text();
+}
+
+void setTextOf(QWidget* control, const QString& text) {
+    if (auto* label = qobject_cast<QLabel*>(control))
+        label->setText(text);
+    else if (auto* button = qobject_cast<QPushButton*>(control))
+        button->setText(text);
+    else
+        qobject_cast<QLineEdit*>(control)->setText(text);
+}
 
 } // namespace
 
@@ -75,6 +103,37 @@ private slots:
         QVERIFY(geometry.height() >= widget->fontMetrics().height() ||
                 !qobject_cast<QLabel*>(widget));
         QCOMPARE(Form<frmMain>().client()->size(), QSize(434, 465));
+    }
+
+    void aTickRepaintsOnlyTheTimeLine() {
+        frmMain& main = Form<frmMain>();
+        // Paints what is due at once, as the toolkit does when the screen is ready.
+        auto paintWhatIsDue = [&] {
+            QEvent request(QEvent::UpdateRequest);
+            QCoreApplication::sendEvent(&main, &request);
+        };
+        // The window system's news (the window is on the screen) is delivered.
+        QCoreApplication::processEvents();
+        paintWhatIsDue();
+        struct PaintLog : QObject {
+            QMap<QString, QRegion> painted;
+            bool eventFilter(QObject* watched, QEvent* event) override {
+                if (event->type() == QEvent::Paint)
+                    painted[watched->objectName()] += static_cast<QPaintEvent*>(event)->region();
+                return false;
+            }
+        } log;
+        for (QWidget* widget : main.client()->findChildren<QWidget*>())
+            widget->installEventFilter(&log);
+        main.client()->installEventFilter(&log);
+        tmrTime_Timer();
+        paintWhatIsDue();
+        QVERIFY(log.painted.contains("lblTime"));
+        log.painted.remove("lblTime");
+        // The picture under it, and nothing else.
+        const QRegion picture = log.painted.take("client");
+        QVERIFY(main.lblTime->geometry().contains(picture.boundingRect()));
+        QCOMPARE(log.painted.keys(), QStringList{});
     }
 
     void textsAndColoursAfterNewGame() {
@@ -130,24 +189,123 @@ private slots:
             QTest::mouseClick(pause.Command1, Qt::LeftButton);
         });
         PauseGame();
+        // The save dialog opened over the pause window.
+        QCOMPARE(scripted().modalsShown, QStringList({"frmPause", "frmLocGame"}));
         QVERIFY(stillOpenAfterSave);
         QVERIFY(Form<frmMain>().tmrTime->isEnabled());
     }
 
+    void pauseWindowGoesOnWithTheKeysOfGoingOn_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("Space") << int(Qt::Key_Space);
+    }
+    void pauseWindowGoesOnWithTheKeysOfGoingOn() {
+        QFETCH(int, key);
+        // Whatever had the focus when the window last closed.
+        Form<frmPause>().Command3->setFocus();
+        QWidget* focused = nullptr;
+        scripted().onModal([&](QWidget& window) {
+            focused = window.focusWidget();
+            QTest::keyClick(focused ? focused : &window, Qt::Key(key));
+        });
+        PauseGame();
+        QCOMPARE(focused, Form<frmPause>().Command1);
+        QVERIFY(Form<frmPause>().isHidden());
+        QVERIFY(!Form<frmMain>().isMinimized());
+        QVERIFY(Form<frmMain>().tmrTime->isEnabled());
+    }
+
+    void pauseHeadingIsEngravedOnAClassicFace() {
+        frmPause& pause = Form<frmPause>();
+        const QColor face(192, 192, 192);
+        QCOMPARE(pause.palette().color(QPalette::Window), face);
+        // The shadow copy below, the white highlight copy on top of it.
+        QCOMPARE(textColour(pause.Label1), QColor(128, 128, 128));
+        QCOMPARE(textColour(pause.Label2), QColor(Qt::white));
+        QCOMPARE(pause.Label2->pos(), pause.Label1->pos() + QPoint(2, 2));
+        const QObjectList order = pause.Label1->parentWidget()->children();
+        QVERIFY(order.indexOf(pause.Label1) < order.indexOf(pause.Label2));
+    }
+
+    void windowsReloadToTheirDesign_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("design");
+        QTest::addColumn<QColor>("colour");
+        QTest::newRow("pause window's highlight copy")
+            << "frmPause"
+            << "Label2"
+            << "Игра приостановлена" << QColor(Qt::white);
+        QTest::newRow("pause window's button") << "frmPause"
+                                               << "Command2"
+                                               << "Сохранить игру" << QColor();
+        QTest::newRow("name dialog's text box") << "frmPlayerName"
+                                                << "Text1"
+                                                << "Введите Ваше имя" << QColor();
+        QTest::newRow("name dialog's label") << "frmPlayerName"
+                                             << "Label1"
+                                             << "Введите Ваше имя:" << QColor();
+        QTest::newRow("about box's label") << "frmAbout"
+                                           << "Label3"
+                                           << "Версия 1.5 для Windows и Linux" << QColor();
+    }
+    void windowsReloadToTheirDesign() {
+        QFETCH(QString, window);
+        QFETCH(QString, control);
+        QFETCH(QString, design);
+        QFETCH(QColor, colour);
+        QWidget* changed = windowNamed(window).controls().find(qPrintable(control));
+        QVERIFY(changed);
+        setTextOf(changed, QStringLiteral("changed"));
+        changed->setEnabled(false);
+        QPalette red = changed->palette();
+        red.setColor(QPalette::WindowText, Qt::red);
+        changed->setPalette(red);
+
+        QString text;
+        bool enabled = false;
+        QColor shownColour;
+        auto look = [&] {
+            text = textOf(changed);
+            enabled = changed->isEnabled();
+            shownColour = changed->palette().color(QPalette::WindowText);
+        };
+        scripted().onModal([&](QWidget& shown) {
+            // The new game's name dialog, loaded afresh.
+            if (window == QLatin1String("frmPlayerName"))
+                look();
+            auto& dialog = static_cast<frmPlayerName&>(shown);
+            dialog.Text1->setText(QStringLiteral("Вася"));
+            QTest::mouseClick(dialog.Command1, Qt::LeftButton);
+        });
+        NewGame();
+        if (window != QLatin1String("frmPlayerName")) {
+            windowNamed(window);
+            look();
+        }
+        QCOMPARE(text, design);
+        QVERIFY(enabled);
+        QVERIFY(shownColour != QColor(Qt::red));
+        if (colour.isValid())
+            QCOMPARE(shownColour, colour);
+    }
+
     void closingAsksAndEnds_data() {
         QTest::addColumn<int>("answer");
-        QTest::newRow("yes") << int(MsgAnswer::Yes);
-        QTest::newRow("no") << int(MsgAnswer::No);
+        QTest::addColumn<bool>("saves");
+        QTest::newRow("yes offers the save dialog, then ends") << int(MsgAnswer::Yes) << true;
+        QTest::newRow("no ends without saving") << int(MsgAnswer::No) << false;
     }
     void closingAsksAndEnds() {
         QFETCH(int, answer);
+        QFETCH(bool, saves);
         scripted().answerBox(MsgAnswer(answer));
         // Yes offers the save dialog; the program ends all the same.
         if (MsgAnswer(answer) == MsgAnswer::Yes)
             scripted().onModal([](QWidget& window) { window.close(); });
         QVERIFY_THROWS_EXCEPTION(ProgramExit, Form<frmMain>().Form_Unload());
-        QCOMPARE(scripted().modalsShown,
-                 MsgAnswer(answer) == MsgAnswer::Yes ? QStringList{"frmLocGame"} : QStringList{});
+        QCOMPARE(scripted().modalsShown, saves ? QStringList{"frmLocGame"} : QStringList{});
         QCOMPARE(scripted().boxes.size(), 1);
         QCOMPARE(scripted().boxes.first().title, QStringLiteral("Вопрос"));
         QCOMPARE(scripted().boxes.first().text, QStringLiteral("Сохранить игру сейчас???"));
@@ -158,9 +316,16 @@ private slots:
     void resizingSnapsBack() {
         frmMain& main = Form<frmMain>();
         const QSize fixed = main.size();
-        main.resize(fixed + QSize(60, 40));
-        QCOMPARE(main.size(), fixed);
         QCOMPARE(fixed.width(), 434);
+        // A window manager that ignores the fixed-size hint: the limits are
+        // lifted so that the resize reaches the window, which must size itself back.
+        main.setMinimumSize(0, 0);
+        main.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        main.resize(fixed + QSize(60, 40));
+        QCoreApplication::sendPostedEvents();
+        const QSize after = main.size();
+        main.fixSize();
+        QCOMPARE(after, fixed);
     }
 
     void menusHaveEveryItem() {
@@ -257,6 +422,36 @@ private slots:
         QVERIFY(viewer.view()->isReadOnly());
         QVERIFY(viewer.view()->toPlainText().startsWith(QStringLiteral("Лицензия\nСвободно")));
         viewer.hide();
+    }
+
+    void helpViewerLeavesTheMenuBarFree_data() {
+        QTest::addColumn<bool>("atLeftEdge");
+        QTest::addColumn<bool>("beside");
+        QTest::newRow("room on the right: beside the window") << true << true;
+        QTest::newRow("centred, no room beside: below the menu bar") << false << false;
+    }
+    void helpViewerLeavesTheMenuBarFree() {
+        QFETCH(bool, atLeftEdge);
+        QFETCH(bool, beside);
+        frmMain& main = Form<frmMain>();
+        const QRect area = main.screen()->availableGeometry();
+        if (atLeftEdge)
+            main.move(area.topLeft());
+        else
+            CentreOnScreen(&main);
+        QVERIFY2(area.width() - main.frameGeometry().width() >= 330 || !atLeftEdge,
+                 "the screen is too narrow for a viewer beside the window");
+        menuItem("Справка", "Справка")->trigger();
+        TextViewer& viewer = TextViewerFor(QStringLiteral("Readme.txt"));
+        QVERIFY(viewer.isVisible());
+        const QRect menuBar(main.menuBar()->mapToGlobal(QPoint(0, 0)), main.menuBar()->size());
+        const QRect viewerFrame = viewer.frameGeometry();
+        const QRect mainFrame = main.frameGeometry();
+        viewer.hide();
+        CentreOnScreen(&main);
+        QVERIFY(!viewerFrame.intersects(menuBar));
+        QCOMPARE(!viewerFrame.intersects(mainFrame), beside);
+        QVERIFY(area.contains(viewerFrame));
     }
 
     void shippedHelpFilesAreRussianText() {

@@ -1,9 +1,11 @@
 // The name dialog, the starting values, the difficulty and the sound nesting
 // of deaths and new games.
 #include "core/clock.h"
+#include "core/frmPause.h"
 #include "gameFixture.h"
 
 #include <QMenuBar>
+#include <QScreen>
 
 class TestNewGame : public QObject {
     Q_OBJECT
@@ -12,6 +14,14 @@ private slots:
     void cleanup() {
         restoreHooks();
         QVERIFY(scriptUsedUp());
+    }
+
+    // Must run first: it needs the program's very first game.
+    void firstStartShowsNoDateBeforeTheGame() {
+        QVERIFY(!LoadedForm<frmMain>());
+        startGame();
+        // The tick that created the window ran on the clock of no game yet.
+        QCOMPARE(Form<frmMain>().lblTime->text(), QStringLiteral("1 января 2001 г. - 00:00"));
     }
 
     void nameValidation_data() {
@@ -54,15 +64,77 @@ private slots:
         QCOMPARE(scripted().modalsShown.size(), rejected ? 2 : 1);
     }
 
-    void pastedNameLosesLineBreaks() {
-        scripted().onModal([](QWidget& window) {
+    void nameDropsControlsAndBidiMarks_data() {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("line breaks") << "Ва\r\nся\n"
+                                     << "Вася";
+        QTest::newRow("tab and NUL") << QString("Ва\tс") + QChar(0) + "я"
+                                     << "Вася";
+        QTest::newRow("other controls") << QString("\x1b[31mВася\x7f") + QChar(0x85) << "[31mВася";
+        QTest::newRow("right-to-left override")
+            << QString(QChar(0x202E)) + "ясаВ" + QChar(0x202C) << "ясаВ";
+        QTest::newRow("isolates and marks")
+            << QString(QChar(0x2067)) + "Ва" + QChar(0x200F) + "ся" + QChar(0x2069) << "Вася";
+        QTest::newRow("line separator") << QString("Ва") + QChar(0x2028) + "ся"
+                                        << "Вася";
+        QTest::newRow("letters of any script stay") << "Ёж Zoë 李"
+                                                    << "Ёж Zoë 李";
+    }
+    void nameDropsControlsAndBidiMarks() {
+        QFETCH(QString, pasted);
+        QFETCH(QString, name);
+        QString shown;
+        scripted().onModal([&](QWidget& window) {
             auto& dialog = static_cast<frmPlayerName&>(window);
-            dialog.Text1->clear();
-            dialog.Text1->insert(QStringLiteral("Вася\r\nПупкин\n"));
+            // Pasting replaces the selected prompt, as typing does.
+            dialog.Text1->selectAll();
+            dialog.Text1->insert(pasted);
+            shown = dialog.Text1->text();
             QTest::mouseClick(dialog.Command1, Qt::LeftButton);
         });
         NewGame();
-        QCOMPARE(Game().PlayerName, QStringLiteral("ВасяПупкин"));
+        QCOMPARE(shown, name);
+        QCOMPARE(Game().PlayerName, name);
+        QCOMPARE(Form<frmMain>().windowTitle(),
+                 QStringLiteral("Tarnovel Quillmoret 1.5 - ") + name);
+    }
+
+    void nameOfControlsOnlyIsRejected() {
+        scriptNameDialog(QStringLiteral("\t\r\n"));
+        scriptNameDialog(QStringLiteral("Вася"));
+        NewGame();
+        QCOMPARE(scripted().boxes.size(), 1);
+        QCOMPARE(scripted().boxes.first().text, QStringLiteral("Введите корректное имя"));
+        QCOMPARE(Game().PlayerName, QStringLiteral("Вася"));
+    }
+
+    void newGameShowsTheWindowRestoredAndCentred_data() {
+        QTest::addColumn<bool>("minimised");
+        QTest::newRow("minimised from the pause window") << true;
+        QTest::newRow("moved by the player") << false;
+    }
+    void newGameShowsTheWindowRestoredAndCentred() {
+        QFETCH(bool, minimised);
+        startGame();
+        frmMain& main = Form<frmMain>();
+        main.move(main.pos() + QPoint(70, -40));
+        if (minimised) {
+            scripted().onModal([](QWidget& window) {
+                auto& pause = static_cast<frmPause&>(window);
+                QTest::mouseClick(pause.Command3, Qt::LeftButton);
+                QTest::mouseClick(pause.Command1, Qt::LeftButton);
+            });
+            PauseGame();
+            QVERIFY(main.isMinimized());
+        }
+        startGame(QStringLiteral("Второй"));
+        QVERIFY(main.isVisible());
+        QVERIFY(!main.isMinimized());
+        QCOMPARE(main.windowState(), Qt::WindowNoState);
+        const QRect area = main.screen()->availableGeometry();
+        QVERIFY(qAbs(main.geometry().center().x() - area.center().x()) <= 4);
+        QVERIFY(qAbs(main.geometry().center().y() - area.center().y()) <= 4);
     }
 
     void startingValues() {

@@ -7,9 +7,7 @@
 class TestFamily : public QObject {
     Q_OBJECT
 private slots:
-    void init() {
-        startStoppedGame();
-    }
+    void init() { startStoppedGame(); }
     void cleanup() {
         QCOMPARE(QueuedRndLeft(), 0);
         QVERIFY(scriptUsedUp());

@@ -3,7 +3,10 @@
 # Defines fail, which shows the game's log, and size_of a window.
 work="$(mktemp -d)"
 
-"$exe" >"$work/game.log" 2>&1 &
+# The game goes onto this display whatever platform the caller's environment
+# names: QT_QPA_PLATFORM=offscreen, or a Wayland session, would otherwise take
+# its windows away from the display.
+env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$exe" >"$work/game.log" 2>&1 &
 game=$!
 trap 'kill "$game" 2>/dev/null || true; rm -rf "$work"' EXIT
 

@@ -11,6 +11,8 @@
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 
+#include <turbojpeg.h>
+
 namespace {
 QString sep(const QString& path) {
     return QString(path).replace(QLatin1Char('\\'), PathSeparator());
@@ -77,7 +79,9 @@ private slots:
         // A character the code page has no place for becomes "?".
         QCOMPARE(ToCp1251(QStringLiteral("a\u4E2Db")), QByteArray("a?b"));
         // The one byte without a character reads as the replacement character.
-        QCOMPARE(FromCp1251(QByteArray("a\x98" "b")), QStringLiteral("a\uFFFDb"));
+        QCOMPARE(FromCp1251(QByteArray("a\x98"
+                                       "b")),
+                 QStringLiteral("a\uFFFDb"));
     }
 
     void everyPictureIsBuiltIn_data() {
@@ -96,22 +100,55 @@ private slots:
     void everyPictureIsBuiltIn() {
         QFETCH(QString, key);
         QFETCH(QSize, size);
-        const QImage picture = LoadJpegPicture(key);
-        QCOMPARE(picture.size(), size);
+        const QPixmap pixmap = LoadJpegPicture(key);
+        QCOMPARE(pixmap.size(), size);
         QVERIFY(scripted().boxes.isEmpty());
+        // Kept once decoded: a second load hands out the same picture.
+        QCOMPARE(LoadJpegPicture(key).cacheKey(), pixmap.cacheKey());
+        const QImage picture = pixmap.toImage();
+        QVERIFY(!picture.hasAlphaChannel());
         // Decoded, not blank: the corners and the centre differ.
         QVERIFY(picture.pixel(0, 0) != picture.pixel(size.width() / 2, size.height() / 2) ||
                 picture.pixel(size.width() - 1, size.height() - 1) != picture.pixel(0, 0));
     }
 
     void missingPictureIsReported() {
-        const QImage picture = LoadJpegPicture(QStringLiteral("NOSUCH"));
-        QVERIFY(picture.isNull());
-        QCOMPARE(scripted().boxes.size(), 1);
+        QVERIFY(LoadJpegPicture(QStringLiteral("NOSUCH")).isNull());
+        // Nothing is kept of a missing picture: every load reports it again.
+        QVERIFY(LoadJpegPicture(QStringLiteral("NOSUCH")).isNull());
+        QCOMPARE(scripted().boxes.size(), 2);
         QCOMPARE(scripted().boxes.first().title, QStringLiteral("JPEGInside Critical Error"));
         QCOMPARE(scripted().boxes.first().text,
                  QStringLiteral("Error 48: Picture not Exist or Data Damage Error"));
         QCOMPARE(scripted().boxes.first().icon, MsgIcon::Critical);
+    }
+
+    void decodedColoursKeepTheirChannels() {
+        // A plain picture of one colour, made with the same library.
+        const int side = 16;
+        const QColor colour(200, 40, 90);
+        QByteArray rgb;
+        for (int i = 0; i < side * side; ++i)
+            rgb.append(char(colour.red())).append(char(colour.green())).append(char(colour.blue()));
+        tjhandle encoder = tjInitCompress();
+        QVERIFY(encoder);
+        unsigned char* jpeg = nullptr;
+        unsigned long size = 0;
+        const int failed =
+            tjCompress2(encoder, reinterpret_cast<const unsigned char*>(rgb.constData()), side,
+                        side * 3, side, TJPF_RGB, &jpeg, &size, TJSAMP_444, 95, 0);
+        const QByteArray bytes(reinterpret_cast<const char*>(jpeg), qsizetype(size));
+        tjFree(jpeg);
+        tjDestroy(encoder);
+        QCOMPARE(failed, 0);
+
+        const QImage picture = DecodeJpeg(bytes);
+        QCOMPARE(picture.size(), QSize(side, side));
+        const QColor decoded = picture.pixelColor(side / 2, side / 2);
+        QVERIFY2(qAbs(decoded.red() - colour.red()) <= 3 &&
+                     qAbs(decoded.green() - colour.green()) <= 3 &&
+                     qAbs(decoded.blue() - colour.blue()) <= 3 && decoded.alpha() == 255,
+                 qPrintable(decoded.name(QColor::HexArgb)));
     }
 
     void damagedJpegGivesNoPicture() {

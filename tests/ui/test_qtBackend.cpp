@@ -6,6 +6,7 @@
 #include "core/gameState.h"
 #include "core/hooks.h"
 #include "core/newGame.h"
+#include "support/frmAbout.h"
 #include "ui/fonts.h"
 #include "ui/qtBackend.h"
 
@@ -44,6 +45,49 @@ private slots:
         Ui().wait(600);
         QVERIFY(Game().GameTime >= QTime(0, 30));
         QCOMPARE(main.lblTime->text(), GameTimeText(Game().GameDate, Game().GameTime));
+    }
+
+    void fixedWindowsOfferNoMaximise_data() {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("name dialog") << "name dialog";
+        QTest::newRow("about box") << "about box";
+        QTest::newRow("message box") << "message box";
+        QTest::newRow("input box") << "input box";
+    }
+    void fixedWindowsOfferNoMaximise() {
+        QFETCH(QString, window);
+        Qt::WindowFlags flags;
+        QSize minimum, maximum;
+        auto inspect = [&](QWidget* shown) {
+            QVERIFY(shown);
+            flags = shown->windowFlags();
+            minimum = shown->minimumSize();
+            maximum = shown->maximumSize();
+        };
+        auto inspectAndClose = [&] {
+            QTimer::singleShot(50, [&] {
+                QWidget* box = QApplication::activeModalWidget();
+                inspect(box);
+                if (box)
+                    box->close();
+            });
+        };
+        if (window == QLatin1String("name dialog")) {
+            inspect(&Form<frmPlayerName>());
+        } else if (window == QLatin1String("about box")) {
+            inspect(&Form<frmAbout>());
+        } else if (window == QLatin1String("message box")) {
+            inspectAndClose();
+            MsgBox(QStringLiteral("Текст"), QStringLiteral("Заголовок"), MsgIcon::Information);
+        } else {
+            inspectAndClose();
+            Ui().inputBox(QStringLiteral("Введите чит:"), QStringLiteral("Quillmoret 1.5"),
+                          QString());
+        }
+        QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+        QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+        QVERIFY(!minimum.isEmpty());
+        QCOMPARE(minimum, maximum);
     }
 
     void ticksGoOnUnderAMessageBoxOpenedByATick() {

@@ -90,6 +90,7 @@ private slots:
         QWidget inner;
         QWidget* ownerInside = nullptr;
         int innerOpenedAgain = 0;
+        QWidget* ownerAfterHide = nullptr;
         m_backend->onModal([&](QWidget& shown) {
             ownerInside = m_backend->ownerWindow();
             m_backend->onModal([&](QWidget& second) {
@@ -101,9 +102,12 @@ private slots:
             });
             m_backend->showModal(&inner);
             shown.hide();
+            // Hidden while its wait is still on the stack: it owns nothing more.
+            ownerAfterHide = m_backend->ownerWindow();
         });
         m_backend->showModal(&outer);
         QCOMPARE(ownerInside, &outer);
+        QCOMPARE(ownerAfterHide, &main);
         QCOMPARE(outer.parentWidget(), &main);
         QCOMPARE(innerOpenedAgain, 1);
         QCOMPARE(m_backend->modalsShown, QStringList({"", ""}));

@@ -1,1 +1,0 @@
-// Compiled only so that the tests have a precompiled header to share.
