@@ -2,7 +2,7 @@
 # Installs what is missing, builds the game with two compilers and runs every
 # test headless in both builds: GCC with optimisation and warnings as errors,
 # then clang 14 with AddressSanitizer and UndefinedBehaviorSanitizer, also
-# with warnings as errors. The two compilers warn about different faults; the
+# with warnings as errors; last, fuzzes the save reader for a minute. The two compilers warn about different faults; the
 # sanitizers run on the clang build so that the tree is built twice, not three
 # times, which keeps the whole check within a quarter of an hour on two cores.
 set -euo pipefail
@@ -31,4 +31,15 @@ echo "== Tests of the sanitizer build"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
     ctest --test-dir build/sanitize --output-on-failure -j"$jobs"
-echo "== All tests passed in both builds in $((SECONDS - started)) s"
+echo "== The save reader's fuzzer in build/fuzz, for a minute"
+cmake -S . -B build/fuzz -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=Debug \
+    "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -gline-tables-only" -DQUILLMORET_FUZZ=ON
+cmake --build build/fuzz -j"$jobs" --target fuzz_saveFile
+# New inputs go to a scratch folder; the committed corpus stays as it is.
+corpus="$(mktemp -d)"
+trap 'rm -rf "$corpus"' EXIT
+(cd build/fuzz && ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 \
+    UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+    ./fuzz_saveFile -max_total_time=60 -detect_leaks=0 -print_final_stats=1 \
+        -dict=../../tests/hardening/fuzz/saveFile.dict "$corpus" ../../tests/hardening/saves)
+echo "== All tests passed in both builds, the fuzzer found nothing, in $((SECONDS - started)) s"
