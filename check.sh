@@ -2,7 +2,9 @@
 # Installs what is missing, builds the game with two compilers and runs every
 # test headless in both builds: GCC with optimisation and warnings as errors,
 # then clang 14 with AddressSanitizer and UndefinedBehaviorSanitizer, also
-# with warnings as errors; last, fuzzes the save reader for a minute. The two compilers warn about different faults; the
+# with warnings as errors; builds the Debian package and validates it and the
+# desktop files with the validators that are installed; last, fuzzes the save
+# reader for a minute. The two compilers warn about different faults; the
 # sanitizers run on the clang build so that the tree is built twice, not three
 # times, which keeps the whole check within a quarter of an hour on two cores.
 set -euo pipefail
@@ -17,6 +19,22 @@ cmake -S . -B build/check -DCMAKE_BUILD_TYPE=Release -DQUILLMORET_WERROR=ON
 cmake --build build/check -j"$jobs"
 echo "== Tests of the GCC build"
 ctest --test-dir build/check --output-on-failure -j"$jobs"
+
+echo "== The Debian package and the desktop files"
+(cd build/check && cpack -G DEB)
+# Each validator runs where it is installed; lintian is not among the packages
+# installed above, it is large.
+if command -v desktop-file-validate >/dev/null; then
+    desktop-file-validate data/desktop/*.desktop
+    echo "desktop entry is valid"
+fi
+if command -v appstreamcli >/dev/null; then
+    appstreamcli validate --no-net data/desktop/*.metainfo.xml
+fi
+if command -v lintian >/dev/null; then
+    lintian --fail-on error build/check/quillmoret_*.deb
+    echo "lintian found no error in the package"
+fi
 
 echo "== clang 14 build with sanitizers in build/sanitize"
 # -O1 with line tables: the sanitizers' reports keep their file and line, and

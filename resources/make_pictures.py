@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Draws the game's background pictures and the window icon.
+"""Draws the game's background pictures, the window icon and the menu icons.
 
 Every picture is painted from scratch with shapes, gradients and a little
 grain, so the art belongs to the game and can be rebuilt at any time:
@@ -33,10 +33,21 @@ except ImportError:
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT_DIR = os.path.join(HERE, "pictures")
+ICON_DIR = os.path.join(HERE, "icons")
+
+# The window icon, and the icon of the desktop's theme, in the sizes that the
+# theme looks up; each size is drawn from the design rather than scaled from
+# another size.
+THEME_ICON_SIZES = (16, 32, 48, 64, 128, 256)
 
 # Scenes are painted at twice the final size and scaled down, which gives
 # cheap anti-aliasing for all the polygons and thin lines.
 SS = 2
+# The final size as a multiple of the designed one. Every picture is also
+# drawn at twice its size, from the same shapes, for screens of two device
+# pixels per pixel; the drawing code works in designed pixels and only
+# `SS` and this factor change between the two passes.
+OUT_SCALE = 1
 
 JPEG_QUALITY = 85
 
@@ -205,7 +216,8 @@ class Canvas:
 
     # finishing --------------------------------------------------------------
     def finish(self, rng, grain=6, vignette=0.35):
-        img = self.im.convert("RGB").resize((self.w, self.h), Image.LANCZOS)
+        img = self.im.convert("RGB").resize((self.w * OUT_SCALE, self.h * OUT_SCALE),
+                                            Image.LANCZOS)
         if vignette > 0:
             img = apply_vignette(img, vignette)
         if grain > 0:
@@ -1625,11 +1637,24 @@ MAX_BRIGHT_SHARE = 0.02
 MAX_BYTES = 60 * 1024
 
 
+def draw_at(draw, scale):
+    """Runs a scene's drawing with the picture `scale` times its designed size."""
+    global SS, OUT_SCALE
+    SS, OUT_SCALE = 2 * scale, scale
+    try:
+        return draw()
+    finally:
+        SS, OUT_SCALE = 2, 1
+
+
 def main():
     os.makedirs(OUT_DIR, exist_ok=True)
     problems = []
-    for name, draw, size in SCENES:
-        img = draw()
+    for (base, draw, (w, h)), scale in [(scene, k) for scene in SCENES for k in (1, 2)]:
+        # MAIN.jpg at twice the size is MAIN@2x.jpg
+        name = base if scale == 1 else base.replace(".jpg", "@%dx.jpg" % scale)
+        size = (w * scale, h * scale)
+        img = draw_at(draw, scale)
         if img.size != size:
             problems.append("%s is %dx%d, expected %dx%d" % ((name,) + img.size + size))
         path = os.path.join(OUT_DIR, name)
@@ -1639,23 +1664,24 @@ def main():
         check.load()
         lum = luminance(check)
         # only the top 465 rows of the dashboard picture are on screen
-        area = check.crop((0, 0, 440, 465)) if name == "MAIN.jpg" else check
+        area = check.crop((0, 0, 440 * scale, 465 * scale)) if base == "MAIN.jpg" else check
         bright = bright_fraction(area)
         nbytes = os.path.getsize(path)
-        print("%-10s %3dx%-3d %6d bytes  mean luminance %4.1f%%  bright patches %4.2f%%"
+        print("%-13s %3dx%-4d %6d bytes  mean luminance %4.1f%%  bright patches %4.2f%%"
               % (name, check.size[0], check.size[1], nbytes, lum * 100, bright * 100))
-        if lum > MAX_MEAN.get(name, DEFAULT_MAX_MEAN):
+        if lum > MAX_MEAN.get(base, DEFAULT_MAX_MEAN):
             problems.append("%s is too bright for light text (%.1f%%)" % (name, lum * 100))
         if bright > MAX_BRIGHT_SHARE:
             problems.append("%s has too many bright patches (%.2f%%)" % (name, bright * 100))
-        if nbytes > MAX_BYTES:
+        if nbytes > MAX_BYTES * scale * scale:
             problems.append("%s is %d bytes" % (name, nbytes))
 
-    icon = make_icon(32)
-    icon_path = os.path.join(OUT_DIR, "icon.png")
-    icon.save(icon_path, "PNG", optimize=True)
-    print("%-10s %3dx%-3d %6d bytes" % ("icon.png", icon.size[0], icon.size[1],
-                                        os.path.getsize(icon_path)))
+    os.makedirs(ICON_DIR, exist_ok=True)
+    for size in THEME_ICON_SIZES:
+        name = "quillmoret-%d.png" % size
+        path = os.path.join(ICON_DIR, name)
+        make_icon(size).save(path, "PNG", optimize=True)
+        print("%-18s %6d bytes" % ("icons/" + name, os.path.getsize(path)))
 
     for p in problems:
         print("warning:", p, file=sys.stderr)

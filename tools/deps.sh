@@ -8,7 +8,8 @@ game_packages=(
 )
 # clang-14 is the second compiler; its runtime libraries bring the sanitizers
 # and libFuzzer.
-test_packages=(xvfb xauth xdotool imagemagick x11-utils clang-14 libclang-rt-14-dev)
+test_packages=(xvfb xauth xdotool imagemagick x11-utils desktop-file-utils appstream
+    clang-14 libclang-rt-14-dev)
 
 install_missing() {
     local missing=()

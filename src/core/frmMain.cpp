@@ -288,7 +288,9 @@ void frmMain::unloadForm() {
 
 void frmMain::Form_Load() {
     Silently(tmrTime_Timer);
-    Silently([this] { m_client->setPicture(LoadJpegPicture(QStringLiteral("MAIN"))); });
+    Silently([this] {
+        m_client->setPicture(LoadJpegPicture(QStringLiteral("MAIN"), devicePixelRatio()));
+    });
 }
 
 void frmMain::Form_Resize() {

@@ -93,11 +93,12 @@ frmPlayerName::frmPlayerName() {
 
 void frmPlayerName::Form_Load() {
     // Two views of the town's street at night, from the main window's picture.
-    const QPixmap street = LoadJpegPicture(QStringLiteral("MAIN"));
+    const QPixmap street = LoadJpegPicture(QStringLiteral("MAIN"), devicePixelRatio());
     if (!street.isNull()) {
         const QSize size = Image1->size();
-        Image1->setPicture(street.copy(QRect(QPoint(0, 200), size)));
-        Image2->setPicture(street.copy(QRect(QPoint(street.width() - size.width(), 260), size)));
+        const int width = qRound(street.deviceIndependentSize().width());
+        Image1->setPicture(PicturePart(street, QRect(QPoint(0, 200), size)));
+        Image2->setPicture(PicturePart(street, QRect(QPoint(width - size.width(), 260), size)));
     }
     for (const char16_t* level : Levels)
         Combo1->addItem(QString::fromUtf16(level));

@@ -20,6 +20,11 @@ QHash<QString, QPixmap>& decodedPictures() {
     return pictures;
 }
 
+QByteArray resourceBytes(const QString& name) {
+    QFile resource(QStringLiteral(":/JPEGINSIDEDATA/") + name);
+    return resource.open(QIODevice::ReadOnly) ? resource.readAll() : QByteArray();
+}
+
 } // namespace
 
 QImage DecodeJpeg(const QByteArray& bytes) {
@@ -42,14 +47,21 @@ QImage DecodeJpeg(const QByteArray& bytes) {
     return picture;
 }
 
-QPixmap LoadJpegPicture(const QString& key) {
-    if (const auto found = decodedPictures().constFind(key); found != decodedPictures().cend())
+QPixmap LoadJpegPicture(const QString& key, qreal devicePixelRatio) {
+    // Ratios between one and two, too, take the larger picture: scaled down it
+    // stays sharper than the small one scaled up.
+    const int scale = devicePixelRatio > 1.0 ? 2 : 1;
+    const QString name = key + QStringLiteral("PICTURE");
+    const QString kept = scale == 1 ? name : name + QStringLiteral("@2x");
+    if (const auto found = decodedPictures().constFind(kept); found != decodedPictures().cend())
         return *found;
     return GuardedResult(QPixmap(), [&](QPixmap& picture) {
-        QByteArray bytes;
-        QFile resource(QStringLiteral(":/JPEGINSIDEDATA/") + key + QStringLiteral("PICTURE"));
-        if (resource.open(QIODevice::ReadOnly))
-            bytes = resource.readAll();
+        QByteArray bytes = resourceBytes(kept);
+        int ratio = scale;
+        if (bytes.isEmpty() && scale != 1) {
+            bytes = resourceBytes(name);
+            ratio = 1;
+        }
         if (bytes.isEmpty()) {
             MsgBox(QStringLiteral("Error 48: Picture not Exist or Data Damage Error"),
                    QStringLiteral("JPEGInside Critical Error"), MsgIcon::Critical);
@@ -58,7 +70,16 @@ QPixmap LoadJpegPicture(const QString& key) {
         // A picture that does not decode leaves the window without its
         // background; it is not kept, so the next load tries again.
         picture = QPixmap::fromImage(DecodeJpeg(bytes));
+        picture.setDevicePixelRatio(ratio);
         if (!picture.isNull())
-            decodedPictures().insert(key, picture);
+            decodedPictures().insert(kept, picture);
     });
+}
+
+QPixmap PicturePart(const QPixmap& picture, const QRect& part) {
+    const qreal ratio = picture.devicePixelRatio();
+    const QRect pixels(part.topLeft() * ratio, part.size() * ratio);
+    QPixmap copy = picture.copy(pixels);
+    copy.setDevicePixelRatio(ratio);
+    return copy;
 }

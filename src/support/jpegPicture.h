@@ -10,7 +10,13 @@
 // Each picture is decoded once, on first use, and kept for the program's life
 // in the form the screen paints from, so that neither a window's next load
 // nor any repaint decodes or converts it again.
-QPixmap LoadJpegPicture(const QString& key);
+// For a window of more than one device pixel per pixel it is the picture drawn
+// at twice the size, key + "PICTURE@2x", marked with that ratio so that it
+// paints over the same area at full sharpness; the plain one where that is missing.
+QPixmap LoadJpegPicture(const QString& key, qreal devicePixelRatio = 1.0);
+// The part of a picture within a rectangle given in pixels of the window,
+// whatever the picture's device pixel ratio.
+QPixmap PicturePart(const QPixmap& picture, const QRect& part);
 // Decodes a complete JPEG file held in memory into an opaque 32-bit image;
 // a null image when it cannot.
 QImage DecodeJpeg(const QByteArray& bytes);

@@ -58,7 +58,8 @@ void TableWindow::loadForm() {
     m_controls.applyDesign();
     if (m_table->picture)
         Guarded([this] {
-            m_background->setPicture(LoadJpegPicture(QString::fromLatin1(m_table->picture)));
+            m_background->setPicture(
+                LoadJpegPicture(QString::fromLatin1(m_table->picture), devicePixelRatio()));
         });
     Guarded([this] { Form_Load(); });
 }

@@ -6,6 +6,7 @@
 #include "ui/qtBackend.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QIcon>
 
 void SetUpApplication() {
@@ -13,10 +14,16 @@ void SetUpApplication() {
     // No display name: the toolkit would append it to every window title, and
     // each window's title is its own text and nothing more.
     QApplication::setApplicationName(QStringLiteral("Quillmoret"));
-    QApplication::setDesktopFileName(QStringLiteral("quillmoret"));
+    // The menu entry's name ties the windows to the installed entry and its icon.
+    QApplication::setDesktopFileName(QStringLiteral(QUILLMORET_APP_ID));
     // The program ends from the game's own handlers, never by its last window closing.
     QApplication::setQuitOnLastWindowClosed(false);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
+    // Every size that is built in, so the desktop never scales a small one up.
+    QIcon icon;
+    const QDir icons(QStringLiteral(":/icons"));
+    for (const QString& name : icons.entryList(QDir::Files))
+        icon.addFile(icons.filePath(name));
+    QApplication::setWindowIcon(icon);
     SetUiBackend(std::make_unique<QtBackend>());
     InstallGameFonts();
     InstallClickLabelAccessibility();

@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QHash>
 
 namespace {
@@ -44,12 +45,23 @@ QHash<int, QString>& familyCache() {
     return cache;
 }
 
+// A bitmap-only family has glyphs at the pixel sizes it was drawn for and no
+// others. On a screen of two device pixels per pixel its small glyphs come out
+// at the doubled spacing, thin and far apart, so only outline fonts serve there.
+bool fitsTheScreens(const QString& family) {
+    const bool dense = qGuiApp && qGuiApp->devicePixelRatio() > 1.0;
+    return !dense || QFontDatabase::isSmoothlyScalable(family);
+}
+
 QString lookUpFamily(WinFont font) {
     const Mapping& mapping = mappingOf(font);
     const QStringList families = QFontDatabase::families();
     for (const char* candidate : mapping.candidates) {
-        if (candidate && families.contains(QString::fromLatin1(candidate)))
-            return QString::fromLatin1(candidate);
+        if (!candidate)
+            continue;
+        const QString family = QString::fromLatin1(candidate);
+        if (families.contains(family) && fitsTheScreens(family))
+            return family;
     }
     // Nothing of the list is installed: the toolkit's own sans serif.
     return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();

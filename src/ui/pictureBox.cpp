@@ -22,9 +22,14 @@ void PictureBox::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     // Only the part that needs it: a tick repaints a label's strip, not the window.
     const QRect area = event->rect();
-    const QRect covered = area & m_picture.rect();
+    // The picture's own pixels may be finer than the window's: one drawn at
+    // twice the size covers the same area, two of its pixels to one.
+    const qreal ratio = m_picture.devicePixelRatio();
+    const QRect covered = area & QRect(QPoint(), m_picture.deviceIndependentSize().toSize());
     if (!covered.isEmpty())
-        painter.drawPixmap(covered.topLeft(), m_picture, covered);
+        painter.drawPixmap(
+            QRectF(covered), m_picture,
+            QRectF(QPointF(covered.topLeft()) * ratio, QSizeF(covered.size()) * ratio));
     const QRegion uncovered = QRegion(area) - covered;
     for (const QRect& rest : uncovered)
         painter.fillRect(rest, palette().color(QPalette::Window));

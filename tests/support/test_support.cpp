@@ -1,5 +1,6 @@
 // Paths, files, the code page, the resource pictures and the about box.
 #include "gameFixture.h"
+#include "pictureRows.h"
 #include "support/codepage.h"
 #include "support/files.h"
 #include "support/frmAbout.h"
@@ -84,24 +85,13 @@ private slots:
                  QStringLiteral("a\uFFFDb"));
     }
 
-    void everyPictureIsBuiltIn_data() {
-        QTest::addColumn<QString>("key");
-        QTest::addColumn<QSize>("size");
-        QTest::newRow("main") << "MAIN" << QSize(440, 520);
-        QTest::newRow("work") << "WORK" << QSize(387, 282);
-        QTest::newRow("shop") << "SHOP" << QSize(317, 247);
-        QTest::newRow("hospital") << "HOSP" << QSize(232, 248);
-        QTest::newRow("entertainment") << "HAPPY" << QSize(228, 247);
-        QTest::newRow("education") << "EDUC" << QSize(318, 303);
-        QTest::newRow("hardware") << "HARD" << QSize(239, 383);
-        QTest::newRow("software") << "SOFT" << QSize(280, 280);
-        QTest::newRow("online") << "NET" << QSize(311, 335);
-    }
+    void everyPictureIsBuiltIn_data() { addEveryPictureRow(); }
     void everyPictureIsBuiltIn() {
         QFETCH(QString, key);
         QFETCH(QSize, size);
         const QPixmap pixmap = LoadJpegPicture(key);
         QCOMPARE(pixmap.size(), size);
+        QCOMPARE(pixmap.devicePixelRatio(), 1.0);
         QVERIFY(scripted().boxes.isEmpty());
         // Kept once decoded: a second load hands out the same picture.
         QCOMPARE(LoadJpegPicture(key).cacheKey(), pixmap.cacheKey());

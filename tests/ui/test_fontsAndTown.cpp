@@ -1,4 +1,5 @@
 // The font mapping and the town windows' shared look.
+#include "fontRows.h"
 #include "gameFixture.h"
 #include "support/errors.h"
 #include "support/tableWindow.h"
@@ -146,14 +147,7 @@ private slots:
         InstallClickLabelAccessibility();
     }
 
-    void everyFamilyHoldsCyrillic_data() {
-        QTest::addColumn<int>("font");
-        QTest::newRow("Tahoma") << int(WinFont::Tahoma);
-        QTest::newRow("Verdana") << int(WinFont::Verdana);
-        QTest::newRow("Arial") << int(WinFont::Arial);
-        QTest::newRow("MS Sans Serif") << int(WinFont::MsSansSerif);
-        QTest::newRow("Times New Roman") << int(WinFont::TimesNewRoman);
-    }
+    void everyFamilyHoldsCyrillic_data() { addEveryFontRow(); }
     void everyFamilyHoldsCyrillic() {
         QFETCH(int, font);
         const QFont chosen = GameFont(WinFont(font), 10, false);
@@ -174,6 +168,10 @@ private slots:
         if (QFontDatabase::families().contains(QStringLiteral("Liberation Serif")))
             QCOMPARE(QFontInfo(GameFont(WinFont::TimesNewRoman, 8, false)).family(),
                      QStringLiteral("Liberation Serif"));
+        // At 100 % the bitmap clone, whose strikes match the designed sizes.
+        if (QFontDatabase::families().contains(QStringLiteral("MS Sans Serif")))
+            QCOMPARE(QFontInfo(GameFont(WinFont::MsSansSerif, 8, false)).family(),
+                     QStringLiteral("MS Sans Serif"));
     }
 
     void townWindowLook() {

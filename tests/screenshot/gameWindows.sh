@@ -1,0 +1,53 @@
+# Steps shared by the checks that run the real game under a virtual display:
+# starting and stopping it, finding its windows, naming the player, the size
+# of a window. Sourced; the caller sets $work to a private folder for the
+# game's log.
+
+fail() {
+    echo "FAIL: $*"
+    if [ -s "$work/game.log" ]; then
+        echo "-- the game's output:"
+        cat "$work/game.log"
+    fi
+    exit 1
+}
+
+size_of() {
+    xwininfo -id "$1" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'
+}
+
+# A command that the game is started through, such as setpriv to run it as
+# another user; none by default.
+game_runner=()
+
+# start_game EXECUTABLE [NAME=VALUE...]: starts the game in the background with
+# the extra environment given and sets $game. The game goes onto this display
+# whatever platform the caller's environment names: QT_QPA_PLATFORM=offscreen,
+# or a Wayland session, would otherwise take its windows away from the display.
+start_game() {
+    local exe="$1"
+    shift
+    "${game_runner[@]}" env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$@" "$exe" \
+        >"$work/game.log" 2>&1 &
+    game=$!
+}
+
+# Ends the game and waits until its windows are gone.
+stop_game() {
+    kill "$game" 2>/dev/null || true
+    wait "$game" 2>/dev/null || true
+}
+
+# The first window whose title matches the pattern, once it is there; fails
+# after twenty seconds.
+window_named() {
+    timeout 20 xdotool search --sync --name "$1" | head -n 1
+}
+
+# name_player DIALOG [NAME]: the player names himself in the name dialog,
+# "Tester" unless told. The prompt text is selected, so typing replaces it.
+name_player() {
+    timeout 10 xdotool windowfocus --sync "$1" || fail "the name dialog did not take the focus"
+    xdotool type --delay 40 "${2:-Tester}"
+    xdotool key Return
+}
