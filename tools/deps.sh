@@ -6,7 +6,10 @@ game_packages=(
     qt6-base-dev qt6-qpa-plugins libgl-dev libturbojpeg0-dev
     fonts-wine fonts-liberation2 fonts-dejavu-core
 )
-test_packages=(xvfb xauth xdotool imagemagick x11-utils desktop-file-utils appstream)
+# clang-14 is the second compiler; its runtime libraries bring the sanitizers
+# and libFuzzer.
+test_packages=(xvfb xauth xdotool imagemagick x11-utils desktop-file-utils appstream
+    clang-14 libclang-rt-14-dev)
 
 install_missing() {
     local missing=()

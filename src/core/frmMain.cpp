@@ -256,7 +256,7 @@ void frmMain::buildMenus() {
     });
     help->addSeparator();
     help->addAction(QStringLiteral("О программе..."), this,
-                    [this] { Silently([this] { Ui().showModal(&Form<frmAbout>()); }); });
+                    [] { Silently([] { Ui().showModal(&Form<frmAbout>()); }); });
 }
 
 void frmMain::resetToDesign() {

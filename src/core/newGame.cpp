@@ -47,15 +47,29 @@ const QString NamePrompt = QStringLiteral("Введите Ваше имя");
 
 void startNewGame() {
     ++generation;
+    Game().PlayerName = AskPlayerName();
+    GiveStartingValues(static_cast<qint16>(Form<frmPlayerName>().Combo1->currentIndex()));
+    frmMain& main = Form<frmMain>();
+    ShowPlayerInCaption();
+    // Restored and centred, wherever the last game left the window: minimised
+    // from the pause window, maximised, or moved by the player.
+    main.setWindowState(main.windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
+    CentreOnScreen(&main);
+    main.show();
+    Ui().setOwnerWindow(&main);
+}
+
+} // namespace
+
+void GiveStartingValues(qint16 level) {
     GameState& game = Game();
-    game.PlayerName = AskPlayerName();
     SetMoney(15);
     SetHappy(25);
     SetWork(0);
     SetEatLevel(75);
     SetHealth(40);
     SetGameSpeed(30);
-    SetGameLevel(static_cast<qint16>(Form<frmPlayerName>().Combo1->currentIndex()));
+    SetGameLevel(level);
     SetSoftSize(0);
     SetStatus(1);
     SetEducation(20);
@@ -72,17 +86,7 @@ void startNewGame() {
         SetHardware(slot, 0, True);
     for (qint16 category = 0; category < SoftCategoryCount; ++category)
         InstallSoftware(category, 0);
-    frmMain& main = Form<frmMain>();
-    ShowPlayerInCaption();
-    // Restored and centred, wherever the last game left the window: minimised
-    // from the pause window, maximised, or moved by the player.
-    main.setWindowState(main.windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
-    CentreOnScreen(&main);
-    main.show();
-    Ui().setOwnerWindow(&main);
 }
-
-} // namespace
 
 bool GameIsEnding() {
     return ending;

@@ -9,6 +9,9 @@
 void Main();
 void NewGame();
 QString AskPlayerName();
+// Every value of a new game through its setter, at the given difficulty; the
+// name, the windows and the clock are the new game's own business.
+void GiveStartingValues(qint16 level);
 void SetGameLevel(qint16 level);
 // Titles the main window with the player's name, as a new game and a loaded game do.
 void ShowPlayerInCaption();

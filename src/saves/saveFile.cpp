@@ -135,6 +135,8 @@ static_assert(std::size(SaveLines) == SaveLineCount);
 #undef SOFT
 
 template <class... F> struct Overloaded : F... { using F::operator()...; };
+// Compilers before C++20's deduction for aggregates need the guide spelled out.
+template <class... F> Overloaded(F...) -> Overloaded<F...>;
 
 const QString TimeFormat = QStringLiteral("H:mm:ss");
 const QString DateFormat = QStringLiteral("dd.MM.yyyy");
@@ -264,7 +266,12 @@ void store(const SaveLine& line, const SaveValue& value) {
                line.field);
 }
 
-void (*beforeCommit)() = nullptr;
+void (*savePointHook)(SavePoint) = nullptr;
+
+void reach(SavePoint point) {
+    if (savePointHook)
+        savePointHook(point);
+}
 
 struct ErrorCause {
     int systemError;
@@ -405,8 +412,8 @@ int SaveErrorNumber(int systemError, bool atWrite, bool folderExists) {
     return atWrite ? ErrDiskFull : ErrPathFileAccess;
 }
 
-void SetBeforeSaveCommit(void (*hook)()) {
-    beforeCommit = hook;
+void SetSavePointHook(void (*hook)(SavePoint)) {
+    savePointHook = hook;
 }
 
 void WriteSaveFile(const QString& path) {
@@ -418,17 +425,19 @@ void WriteSaveFile(const QString& path) {
         errno = 0;
         if (!file.open(QIODevice::WriteOnly))
             raiseSaveError(path, false);
+        reach(SavePoint::AfterOpening);
         errno = 0;
         // Everything is on the disk before the commit, which would otherwise
         // put a file cut short by a full disk in place of the old one.
-        if (file.write(bytes) != bytes.size() || !file.flush()) {
+        const bool written = file.write(bytes) == bytes.size();
+        reach(SavePoint::AfterWriting);
+        if (!written || !file.flush()) {
             const int systemError = errno;
             file.cancelWriting();
             errno = systemError;
             raiseSaveError(path, true);
         }
-        if (beforeCommit)
-            beforeCommit();
+        reach(SavePoint::BeforeCommitting);
         errno = 0;
         if (!file.commit())
             raiseSaveError(path, true);
@@ -450,6 +459,12 @@ void ReadSaveFile(const QString& path, const QString& fileName) {
         if (file.error() != QFileDevice::NoError)
             return;
         file.close();
+        ReadSaveBytes(bytes);
+    });
+}
+
+void ReadSaveBytes(const QByteArray& bytes) {
+    Guarded([&] {
         const ParsedSave parsed = ParseSaveFile(bytes);
         switch (parsed.check) {
         case SaveCheck::TooManyLines:

@@ -111,11 +111,15 @@ void WriteSaveFile(const QString& path);
 // Restores the game from the file, or leaves it as it was after a message.
 // fileName is what the player knows the file by, for the message that it is missing.
 void ReadSaveFile(const QString& path, const QString& fileName);
+// The same for a file's bytes once they have been read.
+void ReadSaveBytes(const QByteArray& bytes);
 
 // The error number for a failed save, by the system's error code; `atWrite`
 // tells a failure while writing or committing from one while opening.
 int SaveErrorNumber(int systemError, bool atWrite, bool folderExists);
 
-// Runs between writing a save and committing it. A test crashes there to
-// show that an interrupted save leaves the previous one whole.
-void SetBeforeSaveCommit(void (*hook)());
+// The steps of writing a save at which the program may die: the new file is
+// open, its bytes are written, it is about to replace the old one. A test
+// kills its process at each to show that the previous save stays whole.
+enum class SavePoint { AfterOpening, AfterWriting, BeforeCommitting };
+void SetSavePointHook(void (*hook)(SavePoint point));

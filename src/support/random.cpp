@@ -8,7 +8,8 @@
 
 namespace {
 
-quint64 state = 0x853C49E6748FEA9BULL;
+constexpr quint64 StartState = 0x853C49E6748FEA9BULL;
+quint64 state = StartState;
 std::deque<double> queued;
 
 quint64 mix(quint64 z) {
@@ -54,5 +55,10 @@ int QueuedRndLeft() {
 }
 
 void ClearQueuedRnd() {
+    queued.clear();
+}
+
+void RestartGenerator() {
+    state = StartState;
     queued.clear();
 }

@@ -20,3 +20,6 @@ void QueueRnd(double u);
 void QueueDraw(int outcome, int k);
 int QueuedRndLeft();
 void ClearQueuedRnd();
+// Puts the generator back to where a program starts it, queue emptied: a
+// test that replays a game from its seed starts every run from here.
+void RestartGenerator();

@@ -30,9 +30,27 @@ private:
     std::shared_ptr<TimerRecord> m_record;
 };
 
+// Marks a box or a modal window as open for as long as it is in scope.
+class ScriptedBackend::Opened {
+public:
+    Opened(ScriptedBackend& backend, bool isBox) : m_open(backend.m_open) {
+        m_open.push_back({isBox});
+    }
+    ~Opened() { m_open.pop_back(); }
+    Opened(const Opened&) = delete;
+    Opened& operator=(const Opened&) = delete;
+
+private:
+    std::vector<OpenThing>& m_open;
+};
+
 MsgAnswer ScriptedBackend::messageBox(const QString& text, const QString& title, MsgIcon icon,
                                       MsgButtons buttons) {
     boxes.append({text, title, icon, buttons, m_now});
+    const Opened opened(*this, true);
+    // A copy: boxes opened under this one's answer grow the record.
+    if (m_boxAnswers.empty() && m_player)
+        return m_player->answerBox(Box(boxes.back()));
     BoxAnswer answer{
         buttons == MsgButtons::YesNo ? MsgAnswer::Yes : MsgAnswer::Ok, DefaultHoldMs, {}};
     if (!m_boxAnswers.empty()) {
@@ -48,6 +66,9 @@ MsgAnswer ScriptedBackend::messageBox(const QString& text, const QString& title,
 std::optional<QString> ScriptedBackend::inputBox(const QString& prompt, const QString& title,
                                                  const QString& initial) {
     inputs.append({prompt, title, initial});
+    const Opened opened(*this, true);
+    if (m_inputAnswers.empty() && m_player)
+        return m_player->answerInput(Input(inputs.back()));
     if (m_inputAnswers.empty()) {
         wait(DefaultHoldMs);
         return std::nullopt;
@@ -62,6 +83,14 @@ void ScriptedBackend::runModal(QWidget* window) {
     modalsShown.append(window->objectName());
     window->setWindowModality(Qt::ApplicationModal);
     window->show();
+    const Opened opened(*this, false);
+    if (m_modalActions.empty() && m_player) {
+        m_player->playModal(*window);
+        if (!window->isHidden())
+            qFatal("The player left modal window \"%s\" (%s) open",
+                   qPrintable(window->windowTitle()), qPrintable(window->objectName()));
+        return;
+    }
     if (m_modalActions.empty()) {
         wait(DefaultHoldMs);
         if (!window->isHidden())
@@ -82,6 +111,11 @@ void ScriptedBackend::runModal(QWidget* window) {
 
 void ScriptedBackend::wait(qint64 ms) {
     const qint64 target = m_now + std::max<qint64>(ms, 0);
+    auto playerMayAct = [this] {
+        if (m_player && (m_open.empty() || !m_open.back().isBox))
+            m_player->duringWait();
+    };
+    playerMayAct();
     for (;;) {
         std::shared_ptr<TimerRecord> next;
         for (const auto& timer : m_timers) {
@@ -97,6 +131,7 @@ void ScriptedBackend::wait(qint64 ms) {
         if (next->due <= m_now)
             next->due = m_now + next->interval;
         next->onTick();
+        playerMayAct();
     }
     m_now = std::max(m_now, target);
     std::erase_if(m_timers, [](const auto& timer) { return !timer->alive; });

@@ -13,6 +13,8 @@
 // Thrown where the real program would end at once.
 struct ProgramExit {};
 
+class ScriptedPlayer;
+
 class ScriptedBackend : public UiBackend {
 public:
     struct Box {
@@ -55,6 +57,9 @@ public:
     // closed as with its title-bar button.
     void onModal(std::function<void(QWidget&)> action);
     void setSystemClock(const QDateTime& at) { m_systemClock = at; }
+    // Whoever answers what the script leaves unanswered, in place of the
+    // default hold; null for none. Not owned.
+    void setPlayer(ScriptedPlayer* player) { m_player = player; }
 
     // Lets virtual time pass in the outer event loop.
     void advance(qint64 ms) { wait(ms); }
@@ -80,10 +85,33 @@ private:
         qint64 holdMs;
     };
 
+    // Keeps a player from acting under a box: boxes and windows open, innermost last.
+    struct OpenThing {
+        bool isBox;
+    };
+    class Opened;
+
     qint64 m_now = 0;
+    ScriptedPlayer* m_player = nullptr;
+    std::vector<OpenThing> m_open;
     QDateTime m_systemClock = QDateTime(QDate(2001, 1, 1), QTime(12, 0));
     std::vector<std::shared_ptr<TimerRecord>> m_timers;
     std::deque<BoxAnswer> m_boxAnswers;
     std::deque<InputAnswer> m_inputAnswers;
     std::deque<std::function<void(QWidget&)>> m_modalActions;
+};
+
+// A player who is not given a script: answers every box, input box and modal
+// window as it comes, and may act on the window on top while the game waits.
+// Each answer may itself wait, so that ticks run under it.
+class ScriptedPlayer {
+public:
+    virtual ~ScriptedPlayer() = default;
+    virtual MsgAnswer answerBox(const ScriptedBackend::Box& box) = 0;
+    virtual std::optional<QString> answerInput(const ScriptedBackend::Input& input) = 0;
+    // Must leave the window hidden.
+    virtual void playModal(QWidget& window) = 0;
+    // Called as a wait begins and after each tick under it, unless a box is
+    // the innermost thing open: the player can't reach any window then.
+    virtual void duringWait() = 0;
 };

@@ -88,8 +88,10 @@ void TextViewer::placeBeside(const QWidget* anchor) {
 }
 
 TextViewer& TextViewerFor(const QString& fileName) {
-    static QHash<QString, TextViewer*> viewers;
-    TextViewer*& viewer = viewers[fileName];
+    // Never destroyed, like the viewers it holds: a table destroyed at exit
+    // would leave the viewers that are still open unreachable, as leaks.
+    static auto* const viewers = new QHash<QString, TextViewer*>;
+    TextViewer*& viewer = (*viewers)[fileName];
     if (!viewer)
         viewer = new TextViewer;
     return *viewer;

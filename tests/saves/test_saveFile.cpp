@@ -1,5 +1,6 @@
 // The saved-game file: its layout, the round trip of every field, hand-made
-// and damaged files, lenient times and dates, and writing that never loses a save.
+// and damaged files, lenient times and dates, and writing that reports its
+// failures (killing a save on its way is test_saveKill).
 #include "computer/catalogue.h"
 #include "computer/software.h"
 #include "core/clock.h"
@@ -13,7 +14,6 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <csignal>
@@ -23,7 +23,6 @@
 
 namespace {
 
-const QString CrashWhileSaving = QStringLiteral("--crash-while-saving");
 const QString Caption = QStringLiteral("Tarnovel Quillmoret 1.5 - ");
 
 // A game that uses every field: married with children and alimony, the top
@@ -86,15 +85,6 @@ QStringList boxTitles() {
     for (const auto& box : scripted().boxes)
         titles << box.title;
     return titles;
-}
-
-// What a crashed save leaves: the child is killed between writing and committing.
-int crashWhileSaving(const QString& path) {
-    Game().PlayerName = QStringLiteral("Ребёнок");
-    Game().Money = 999;
-    SetBeforeSaveCommit([] { std::raise(SIGKILL); });
-    WriteSaveFile(path);
-    return 0;
 }
 
 enum class Outcome { Saved, Unchanged, NewGame };
@@ -455,26 +445,6 @@ private slots:
         QCOMPARE(readBytes(file), ComposeSaveFile(Game()));
     }
 
-    void interruptedSaveLosesNothing() {
-        QTemporaryDir dir;
-        const QString file = dir.filePath(QStringLiteral("game.QZV"));
-        const QByteArray previous = ComposeSaveFile(Game());
-        writeBytes(file, previous);
-        QProcess child;
-        child.start(QCoreApplication::applicationFilePath(), {CrashWhileSaving, file});
-        QVERIFY(child.waitForFinished(30000));
-        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
-        QCOMPARE(readBytes(file), previous);
-        QCOMPARE(SavedGameFiles(dir.path()), QStringList{QStringLiteral("game.QZV")});
-        // A first save that crashes leaves no file at all.
-        const QString fresh = dir.filePath(QStringLiteral("fresh.QZV"));
-        child.start(QCoreApplication::applicationFilePath(), {CrashWhileSaving, fresh});
-        QVERIFY(child.waitForFinished(30000));
-        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
-        QVERIFY(!QFile::exists(fresh));
-        QCOMPARE(SavedGameFiles(dir.path()), QStringList{QStringLiteral("game.QZV")});
-    }
-
     void failedWritesReportTheirCause_data() {
         QTest::addColumn<QString>("cause");
         QTest::addColumn<int>("number");
@@ -544,14 +514,6 @@ private slots:
     }
 };
 
-int main(int argc, char* argv[]) {
-    if (argc == 3 && QString::fromLocal8Bit(argv[1]) == CrashWhileSaving) {
-        QCoreApplication app(argc, argv);
-        return crashWhileSaving(QString::fromLocal8Bit(argv[2]));
-    }
-    QApplication app(argc, argv);
-    TestSaveFile test;
-    return QTest::qExec(&test, argc, argv);
-}
+QTEST_MAIN(TestSaveFile)
 
 #include "test_saveFile.moc"

@@ -1,0 +1,120 @@
+// The program's folder for a test is a fresh copy, so that what the game
+// writes beside itself can be checked file by file.
+#include "freshFolder.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+const char* const CopyMark = "QUILLMORET_FRESH_FOLDER";
+
+std::filesystem::path ownPath() {
+    return std::filesystem::read_symlink("/proc/self/exe");
+}
+
+} // namespace
+
+int RunFromFreshFolder(int argc, char** argv, const QStringList& dataFiles) {
+    if (std::getenv(CopyMark))
+        return -1;
+    namespace fs = std::filesystem;
+    const fs::path self = ownPath();
+    std::string pattern = (fs::temp_directory_path() / "quillmoret-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) {
+        std::perror("mkdtemp");
+        return 1;
+    }
+    const fs::path root = pattern;
+    const fs::path program = root / "program";
+    const fs::path home = root / "home";
+    fs::create_directories(program);
+    fs::create_directories(home);
+    const fs::path copy = program / self.filename();
+    fs::copy_file(self, copy);
+    for (const QString& name : dataFiles)
+        fs::copy_file(self.parent_path() / name.toStdString(), program / name.toStdString());
+
+    const pid_t child = fork();
+    if (child == 0) {
+        // The copy runs in its own folder, with a home of its own, so that a
+        // path taken from the current folder or the home lands where it is seen.
+        setenv(CopyMark, "1", 1);
+        setenv("HOME", home.c_str(), 1);
+        unsetenv("XDG_DATA_HOME");
+        unsetenv("XDG_CONFIG_HOME");
+        // QHash's order then stays the same from run to run, as a replay needs.
+        setenv("QT_HASH_SEED", "0", 1);
+        if (chdir(program.c_str()) != 0)
+            _exit(126);
+        std::vector<char*> args(argv, argv + argc);
+        std::string copyPath = copy.string();
+        args[0] = copyPath.data();
+        args.push_back(nullptr);
+        execv(copyPath.c_str(), args.data());
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    int code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    // Whatever the game made in the home, bar the toolkit's caches, is a file
+    // written outside its folder.
+    std::error_code ignored;
+    for (const auto& entry : fs::recursive_directory_iterator(home, ignored)) {
+        const fs::path relative = fs::relative(entry.path(), home);
+        if (entry.is_regular_file() && *relative.begin() != ".cache") {
+            std::fprintf(stderr, "Written outside the program's folder: %s\n",
+                         entry.path().c_str());
+            if (code == 0)
+                code = 1;
+        }
+    }
+    fs::remove_all(root, ignored);
+    return code;
+}
+
+QMap<QString, QByteArray> FolderSnapshot(const QString& folder, const QString& except) {
+    QMap<QString, QByteArray> files;
+    const QDir base(folder);
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString relative = base.relativeFilePath(path);
+        if (relative.section(QLatin1Char('/'), 0, 0) == except)
+            continue;
+        QFile file(path);
+        QByteArray hash = "unreadable";
+        if (file.open(QIODevice::ReadOnly))
+            hash = QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1).toHex();
+        files.insert(relative, hash);
+    }
+    return files;
+}
+
+QStringList SnapshotChanges(const QMap<QString, QByteArray>& before,
+                            const QMap<QString, QByteArray>& after) {
+    QStringList changes;
+    for (auto it = after.begin(); it != after.end(); ++it) {
+        if (!before.contains(it.key()))
+            changes << QStringLiteral("new file ") + it.key();
+        else if (before.value(it.key()) != it.value())
+            changes << QStringLiteral("changed file ") + it.key();
+    }
+    for (auto it = before.begin(); it != before.end(); ++it)
+        if (!after.contains(it.key()))
+            changes << QStringLiteral("removed file ") + it.key();
+    return changes;
+}

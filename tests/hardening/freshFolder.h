@@ -1,0 +1,23 @@
+// Runs a test program from a copy of itself in a fresh temporary folder, which
+// is then the program's own folder, with the game's data files beside it; and
+// tells whether anything was written there outside the folder of saved games.
+#pragma once
+
+#include <QByteArray>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+// In the parent: copies the program and the data files (from beside it) into a
+// fresh folder, runs the copy there with the same arguments, removes the folder
+// and returns the copy's exit code (128 + the signal when it was killed).
+// In the copy: returns -1 at once, and the caller goes on with the test.
+int RunFromFreshFolder(int argc, char** argv, const QStringList& dataFiles);
+
+// Every file under the folder except those under `except` (a folder name at
+// the top), by relative path, with its contents' hash.
+QMap<QString, QByteArray> FolderSnapshot(const QString& folder, const QString& except);
+
+// The differences between two snapshots, one line each; empty when none.
+QStringList SnapshotChanges(const QMap<QString, QByteArray>& before,
+                            const QMap<QString, QByteArray>& after);

@@ -1,0 +1,148 @@
+// The save reader under libFuzzer. An input is the plain text of a saved game
+// after its title line; the harness puts the title in front and scrambles the
+// whole as the game writes it, so that every input gets past the version
+// check. Each input is read into a fresh game with the clock stopped, a few
+// ticks run, the hardware and software windows are refreshed, and the game
+// must then hold its invariants; a broken one aborts as a crash would.
+#include "computer/catalogue.h"
+#include "computer/frmHard.h"
+#include "computer/frmSoft.h"
+#include "computer/hardware.h"
+#include "computer/software.h"
+#include "core/clock.h"
+#include "core/frmMain.h"
+#include "core/frmPlayerName.h"
+#include "core/gameState.h"
+#include "core/hooks.h"
+#include "core/newGame.h"
+#include "saves/saveFile.h"
+#include "support/random.h"
+#include "ui/scriptedBackend.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+// Answers every box at once and gives every new game a name: a saved game
+// that kills the player starts one while it loads.
+class QuietPlayer : public ScriptedPlayer {
+public:
+    MsgAnswer answerBox(const ScriptedBackend::Box& box) override {
+        return box.buttons == MsgButtons::YesNo ? MsgAnswer::No : MsgAnswer::Ok;
+    }
+    std::optional<QString> answerInput(const ScriptedBackend::Input&) override {
+        return std::nullopt;
+    }
+    void playModal(QWidget& window) override {
+        if (auto* dialog = dynamic_cast<frmPlayerName*>(&window)) {
+            dialog->Text1->setText(QStringLiteral("Игрок"));
+            dialog->Command1->click();
+        }
+        window.hide();
+    }
+    void duringWait() override {}
+};
+
+[[noreturn]] void broken(const char* what, const QString& detail = QString()) {
+    std::fprintf(stderr, "Invariant broken after loading: %s %s\n", what, qPrintable(detail));
+    std::abort();
+}
+
+void expectText(const QLabel* label, const QString& text, const char* what) {
+    if (label->text() != text)
+        broken(what, label->text() + QStringLiteral(" instead of ") + text);
+}
+
+QString percent(qint16 value) {
+    return QString::number(value) + QLatin1Char('%');
+}
+
+void checkInvariants() {
+    const GameState& game = Game();
+    frmMain& main = Form<frmMain>();
+    for (qint16 slot = 0; slot < HardSlotCount; ++slot) {
+        const qint16 level = game.HardLevel[std::size_t(slot)];
+        if (level < 0 || level > HardTopLevel(slot))
+            broken("hardware level outside its catalogue", QString::number(level));
+        expectText(main.lblhard[std::size_t(slot)], SplitHardItem(HardItem(slot, level)).name,
+                   "hardware label");
+    }
+    for (qint16 category = 0; category < SoftCategoryCount; ++category) {
+        const qint16 level = game.SoftLevel[std::size_t(category)];
+        if (level < 0 || level > SoftTopLevel(category))
+            broken("software level outside its catalogue", QString::number(level));
+        expectText(SoftLabel(category), SoftName(category, level), "software label");
+    }
+    if (game.GameSpeed != 15 && game.GameSpeed != 30 && game.GameSpeed != 60)
+        broken("speed", QString::number(game.GameSpeed));
+    if (game.GameLevel < 0 || game.GameLevel > 2)
+        broken("difficulty", QString::number(game.GameLevel));
+    if (game.Work < 0 || game.Work > TopJob)
+        broken("job", QString::number(game.Work));
+    if (!game.GameDate.isValid() || !game.GameTime.isValid())
+        broken("date or time");
+    if (game.PlayerName.isEmpty())
+        broken("player's name");
+    expectText(main.lblMoney, QLatin1Char('$') + QString::number(game.Money), "money label");
+    expectText(main.lblHappy, percent(game.Happy), "mood label");
+    expectText(main.lblHealth, percent(game.Health), "health label");
+    expectText(main.lblEat, percent(game.EatLevel), "satiety label");
+    expectText(main.lblEducation, percent(game.Education), "education label");
+    expectText(main.lblStatus, StatusName(game.Status), "rank label");
+}
+
+ScriptedBackend* backend = nullptr;
+QuietPlayer player;
+
+// A fresh record given a new game's values through the setters, over the
+// windows that the one real new game at start-up loaded: a new game for each
+// input would spend most of the time loading windows again.
+void startFromScratch() {
+    GameState& game = Game();
+    std::destroy_at(&game);
+    std::construct_at(&game);
+    RestartGenerator();
+    backend->clearRecords();
+    Form<frmMain>().tmrTime->setEnabled(false);
+    game.PlayerName = QStringLiteral("Игрок");
+    GiveStartingValues(1);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    new QApplication(*argc, *argv);
+    auto owned = std::make_unique<ScriptedBackend>();
+    backend = owned.get();
+    SetUiBackend(std::move(owned));
+    backend->setPlayer(&player);
+    NewGame();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    // A saved game is a few hundred bytes; far longer inputs only slow the search.
+    if (size > 4096)
+        return 0;
+    try {
+        startFromScratch();
+        const QByteArray plain(reinterpret_cast<const char*>(data), qsizetype(size));
+        ReadSaveBytes(EncodeSaveText(SaveTitle.toLatin1() + QByteArrayLiteral("\r\n") + plain));
+        for (int tick = 0; tick < 4; ++tick)
+            tmrTime_Timer();
+        LoadHidden<frmHard>().Form_Load();
+        LoadHidden<frmSoft>().Form_Load();
+        checkInvariants();
+    } catch (const ProgramExit&) {
+        broken("the program ended");
+    }
+    return 0;
+}
