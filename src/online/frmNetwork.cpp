@@ -64,18 +64,10 @@ ControlRow clickLabel(const char* name, ControlBinding bind, ControlHandler onCl
 ControlRow button(const char* name, ControlBinding bind, ControlHandler onClick,
                   const char16_t* caption, int left, int top, int width, int height,
                   const char* parent, int parentIndex = -1) {
-    return {.kind = ControlKind::Button,
-            .name = name,
-            .left = left,
-            .top = top,
-            .width = width,
-            .height = height,
-            .caption = caption,
-            .font = TextFont,
-            .bind = bind,
-            .onClick = onClick,
-            .parent = parent,
-            .parentIndex = parentIndex};
+    ControlRow row = ButtonRow(name, bind, caption, left, top, width, height, TextFont, onClick);
+    row.parent = parent;
+    row.parentIndex = parentIndex;
+    return row;
 }
 
 ControlRow panel(const char* name, int index, ControlBinding bind, int left, int top, int width,
