@@ -19,19 +19,26 @@ size=$(size_of "$net")
 click() {
     xdotool mousemove --window "$net" $(($1 / 15)) $(($2 / 15)) click 1
 }
+# Saves the window as the stage's picture. With an earlier stage named, the
+# window must come to look different from it: on a busy machine the repaint
+# after a click can take a while, so it is given up to ten seconds.
 shot() {
-    sleep 0.5
-    import -window "$net" "$out/$1.png"
-    if [ -n "${2:-}" ]; then
+    local tries=20
+    while :; do
+        sleep 0.5
+        import -window "$net" "$out/$1.png"
+        [ -n "${2:-}" ] || break
         changed=$(compare -metric AE "$out/$2.png" "$out/$1.png" null: 2>&1 || true)
-        [ "${changed%%.*}" -gt 0 ] 2>/dev/null || fail "$1 looks the same as $2"
-    fi
+        [ "${changed%%.*}" -gt 0 ] 2>/dev/null && break
+        tries=$((tries - 1))
+        [ "$tries" -gt 0 ] || fail "$1 looks the same as $2"
+    done
     echo "saved $out/$1.png"
 }
 
 shot design
 click 3000 800 # "Звонить ($1/час)": eight seconds of dialing
-sleep 11
+sleep 13
 shot connected design
 click 2000 1740 # the software site's button
 shot software connected
