@@ -1,11 +1,12 @@
 // The real game for the online window's screenshot check: once the player has
-// named himself, the computer gets a modem and a browser and "Выход в свет" opens.
+// named himself, the computer gets a modem and a browser and "Выход в свет"
+// opens. The days pass without their events, so that no message of the day
+// stands over the online window while the check clicks its way through it.
 #include "core/frmMain.h"
 #include "core/gameState.h"
+#include "core/hooks.h"
 #include "core/newGame.h"
-#include "ui/clickLabel.h"
-#include "ui/fonts.h"
-#include "ui/qtBackend.h"
+#include "ui/application.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -13,12 +14,10 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Quillmoret"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Quillmoret 1.5"));
-    QApplication::setQuitOnLastWindowClosed(false);
-    SetUiBackend(std::make_unique<QtBackend>());
-    InstallGameFonts();
-    InstallClickLabelAccessibility();
+    SetUpApplication();
+    TickHooks().daily = [] {};
+    TickHooks().lifeEvents = [](Bool16) {};
+    TickHooks().yearly = [] {};
     Main();
     Game().HardLevel[COMM] = 1;
     Game().SoftLevel[BROWSER] = 1;
