@@ -7,6 +7,7 @@
 #include "core/hooks.h"
 #include "core/newGame.h"
 #include "support/random.h"
+#include "support/tableWindow.h"
 #include "ui/scriptedBackend.h"
 
 #include <QComboBox>
@@ -103,4 +104,15 @@ inline int errorReports() {
 // of the next test, with references into this test's stack.
 inline bool scriptUsedUp() {
     return scripted().pendingBoxAnswers() == 0 && scripted().pendingModalActions() == 0;
+}
+
+// What the player does in a town place's window: clicks the item, then
+// "Назад" if a new game has not closed the window already.
+inline void scriptPurchase(const QString& item) {
+    scripted().onModal([item](QWidget& window) {
+        const auto& place = static_cast<TableWindow&>(window);
+        QTest::mouseClick(place.controls().find(qPrintable(item)), Qt::LeftButton);
+        if (!window.isHidden())
+            QTest::mouseClick(place.controls().find("Command8"), Qt::LeftButton);
+    });
 }

@@ -25,17 +25,6 @@ void setValues(const Values& values) {
     SetEatLevel(qint16(values.eat));
 }
 
-// What the player does in the place's window: clicks the item, then "Назад"
-// if a new game has not closed the window already.
-void scriptPurchase(const QString& item) {
-    scripted().onModal([item](QWidget& window) {
-        const auto& place = static_cast<TableWindow&>(window);
-        QTest::mouseClick(place.controls().find(qPrintable(item)), Qt::LeftButton);
-        if (!window.isHidden())
-            QTest::mouseClick(place.controls().find("Command8"), Qt::LeftButton);
-    });
-}
-
 void addPurchaseColumns() {
     QTest::addColumn<QString>("item");
     QTest::addColumn<Values>("start");

@@ -141,6 +141,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         LoadHidden<frmHard>().Form_Load();
         LoadHidden<frmSoft>().Form_Load();
         checkInvariants();
+        // No event loop runs here: the toolkit's posted events, deferred
+        // deletions among them, would pile up over millions of inputs.
+        QCoreApplication::sendPostedEvents();
     } catch (const ProgramExit&) {
         broken("the program ended");
     }
