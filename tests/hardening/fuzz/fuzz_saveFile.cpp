@@ -141,9 +141,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         LoadHidden<frmHard>().Form_Load();
         LoadHidden<frmSoft>().Form_Load();
         checkInvariants();
-        // No event loop runs here: the toolkit's posted events, deferred
-        // deletions among them, would pile up over millions of inputs.
-        QCoreApplication::sendPostedEvents();
+        // No event loop runs here: the toolkit's posted events and the window
+        // system's queue (every window shown queues its exposure) would pile
+        // up over millions of inputs.
+        QCoreApplication::processEvents();
     } catch (const ProgramExit&) {
         broken("the program ended");
     }
