@@ -25,7 +25,15 @@
 #include <QPushButton>
 #include <QTimer>
 
+// Counting a tick's instructions needs valgrind's client header; without it
+// the benchmark still builds, times the rest and says why the count is missing.
+#if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
+#define QUILLMORET_CALLGRIND 1
+#else
+#define CALLGRIND_TOGGLE_COLLECT
+#define QUILLMORET_CALLGRIND 0
+#endif
 
 #include <algorithm>
 #include <cerrno>
@@ -356,7 +364,10 @@ int drive(int starts) {
     printRow("first paint of the main window, ms", median(game), median(bare),
              "at most 1.20x (the game shows its name dialog first)");
 
-    if (std::system("valgrind --version >/dev/null 2>&1") == 0) {
+    if (!QUILLMORET_CALLGRIND) {
+        std::printf("%-36s not counted: built without valgrind's headers (apt-get install valgrind)\n",
+                    "instructions of one tick");
+    } else if (std::system("valgrind --version >/dev/null 2>&1") == 0) {
         const auto gameTick = tickInstructions(self, "game");
         const auto bareTick = tickInstructions(self, "bare");
         if (gameTick && bareTick)

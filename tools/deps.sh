@@ -7,9 +7,10 @@ game_packages=(
     fonts-wine fonts-liberation2 fonts-dejavu-core
 )
 # clang-14 is the second compiler; its runtime libraries bring the sanitizers
-# and libFuzzer.
+# and libFuzzer. valgrind counts the benchmark's instructions, and cpack needs
+# file to build the Debian package.
 test_packages=(xvfb xauth xdotool imagemagick x11-utils desktop-file-utils appstream
-    clang-14 libclang-rt-14-dev)
+    clang-14 libclang-rt-14-dev valgrind file)
 
 install_missing() {
     local missing=()
