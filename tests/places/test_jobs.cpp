@@ -19,6 +19,23 @@ void becomePlayer(const Player& p) {
     game.HardLevel[COMM] = qint16(p.comm);
 }
 
+// The ladder as designed, written out so that a slip in the game's own table shows.
+const char16_t* const DesignTitles[] = {
+    u"Безработный",
+    u"Дворник",
+    u"Сантехник",
+    u"Инженер",
+    u"Мененджер",
+    u"Дизайнер",
+    u"Архитектор",
+    u"Бухгалтер",
+    u"Программист",
+    u"Сисадмин",
+    u"Спец. по комп. безоп.",
+    u"Хакер",
+    u"Босс hack-фирмы",
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Player)
@@ -52,7 +69,18 @@ private slots:
         QTest::addColumn<int>("work");
         QTest::addColumn<int>("pay");
         QTest::addColumn<QString>("label");
+        QTest::newRow("unemployed") << 0 << 0 << 0 << "Работа: Безработный ($0/день)";
+        QTest::newRow("yard keeper") << 1 << 1 << 10 << "Работа: Дворник ($10/день)";
         QTest::newRow("plumber") << 2 << 2 << 15 << "Работа: Сантехник ($15/день)";
+        QTest::newRow("engineer") << 3 << 3 << 20 << "Работа: Инженер ($20/день)";
+        QTest::newRow("manager") << 4 << 4 << 80 << "Работа: Мененджер ($80/день)";
+        QTest::newRow("designer") << 5 << 5 << 95 << "Работа: Дизайнер ($95/день)";
+        QTest::newRow("architect") << 6 << 6 << 115 << "Работа: Архитектор ($115/день)";
+        QTest::newRow("accountant") << 7 << 7 << 125 << "Работа: Бухгалтер ($125/день)";
+        QTest::newRow("programmer") << 8 << 8 << 150 << "Работа: Программист ($150/день)";
+        QTest::newRow("system administrator") << 9 << 9 << 175 << "Работа: Сисадмин ($175/день)";
+        QTest::newRow("security specialist")
+            << 10 << 10 << 200 << "Работа: Спец. по комп. безоп. ($200/день)";
         QTest::newRow("pay jumps at the hacker") << 11 << 11 << 540 << "Работа: Хакер ($540/день)";
         QTest::newRow("the boss") << 12 << 12 << 750 << "Работа: Босс hack-фирмы ($750/день)";
         QTest::newRow("above the ladder keeps the job")
@@ -146,7 +174,7 @@ private slots:
         if (refusal.isEmpty()) {
             QVERIFY(scripted().boxes.isEmpty());
             QCOMPARE(Game().Work, qint16(level));
-            QCOMPARE(Game().WorkTitle, QString::fromUtf16(JobTable[level].title));
+            QCOMPARE(Game().WorkTitle, QString::fromUtf16(DesignTitles[level]));
         } else {
             QCOMPARE(scripted().boxes.size(), 1);
             QCOMPARE(scripted().boxes.first().text, refusal);
