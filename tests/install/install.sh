@@ -52,6 +52,13 @@ runner=()
 if [ "$(id -u)" -eq 0 ]; then
     command -v setpriv >/dev/null || fail "missing tool: setpriv"
     runner=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+    # A system whose root folder is closed to other users (a chroot unpacked
+    # into a private folder) lets nobody start any program; what the player
+    # sees cannot be checked there, so the rest of the check is skipped.
+    if ! "${runner[@]}" /bin/true 2>/dev/null; then
+        echo "SKIP: another user cannot start programs on this system (is / closed to others?)"
+        exit 77
+    fi
     chmod 755 "$work"
     chown -R 65534:65534 "$work/home" "$work/cwd" "$work/runtime"
 else
