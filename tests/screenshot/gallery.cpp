@@ -1,0 +1,286 @@
+// Draws every window of the game, in the states that show its colours, fonts
+// and disabled controls, into PNG files: a game started through the scripted
+// backend, with its clock stopped and its chances fixed, so that two runs of
+// the same build draw the same pixels. Comparing two folders of these shows
+// whether a change to the windows' code changed anything the player sees.
+// Usage: window_gallery OUTPUT_FOLDER (with QT_QPA_PLATFORM=offscreen)
+#include "computer/catalogue.h"
+#include "computer/frmHard.h"
+#include "computer/frmSoft.h"
+#include "computer/ladderWindow.h"
+#include "core/clock.h"
+#include "core/frmPause.h"
+#include "core/helpFiles.h"
+#include "gameFixture.h"
+#include "online/frmNetwork.h"
+#include "places/frmEducation.h"
+#include "places/frmHappy.h"
+#include "places/frmHospital.h"
+#include "places/frmShop.h"
+#include "places/frmVirus.h"
+#include "places/frmWork.h"
+#include "saves/frmLocGame.h"
+#include "saves/saveFolder.h"
+#include "support/frmAbout.h"
+#include "ui/clickLabel.h"
+#include "ui/fonts.h"
+#include "ui/textViewer.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace {
+
+QString outputFolder;
+int failures = 0;
+
+void shoot(QWidget& window, const QString& name) {
+    QApplication::processEvents();
+    const QString path = QDir(outputFolder).filePath(name + QStringLiteral(".png"));
+    if (!window.grab().save(path)) {
+        std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+        ++failures;
+        return;
+    }
+    std::printf("%s\n", qPrintable(path));
+}
+
+// A town or computer window drawn as it opens, then left through "Назад".
+template <class Window> void townWindow(void (*open)(), const QString& name) {
+    scripted().onModal([name](QWidget& window) {
+        shoot(window, name);
+        window.hide();
+    });
+    open();
+}
+
+// The main window while its message line holds a whole message: the line
+// is typed letter by letter under waits, and the last wait holds it.
+class MessageWatcher : public ScriptedPlayer {
+public:
+    explicit MessageWatcher(QString text) : m_text(std::move(text)) {}
+    MsgAnswer answerBox(const ScriptedBackend::Box&) override { return MsgAnswer::Ok; }
+    std::optional<QString> answerInput(const ScriptedBackend::Input&) override {
+        return std::nullopt;
+    }
+    void playModal(QWidget& window) override { window.hide(); }
+    void duringWait() override {
+        if (m_shot || Form<frmMain>().lblMessage->text() != m_text)
+            return;
+        m_shot = true;
+        shoot(Form<frmMain>(), QStringLiteral("main-message"));
+    }
+
+private:
+    QString m_text;
+    bool m_shot = false;
+};
+
+void mainWindow() {
+    shoot(Form<frmMain>(), QStringLiteral("main"));
+
+    const QString message = QStringLiteral("Вы нашли на улице $5");
+    MessageWatcher watcher(message);
+    scripted().setPlayer(&watcher);
+    ShowMessage(message);
+    scripted().setPlayer(nullptr);
+
+    // Values past their alarm levels but short of death, a job and a computer.
+    SetMoney(123456);
+    SetHealth(-40);
+    SetEatLevel(-25);
+    SetEducation(60);
+    SetStatus(5);
+    SetWork(4);
+    SetHardware(CPU, 3, False);
+    SetHardware(HDD, 2, False);
+    InstallSoftware(OS, 2);
+    SetSoftSize(345);
+    shoot(Form<frmMain>(), QStringLiteral("main-values"));
+}
+
+void playerNameDialog() {
+    // The next new game's dialog, as every game begins with it.
+    scripted().onModal([](QWidget& window) {
+        auto& dialog = static_cast<frmPlayerName&>(window);
+        shoot(dialog, QStringLiteral("playerName"));
+        dialog.Text1->setText(QStringLiteral("Вася"));
+        dialog.Combo1->setCurrentIndex(2);
+        shoot(dialog, QStringLiteral("playerName-filled"));
+        dialog.Command1->click();
+    });
+    NewGame();
+}
+
+void pauseWindow() {
+    scripted().onModal([](QWidget& window) {
+        shoot(window, QStringLiteral("pause"));
+        static_cast<frmPause&>(window).Command1->click();
+    });
+    PauseGame();
+    Form<frmMain>().tmrTime->setEnabled(false);
+}
+
+void aboutBox() {
+    scripted().onModal([](QWidget& window) {
+        shoot(window, QStringLiteral("about"));
+        static_cast<frmAbout&>(window).Command1->click();
+    });
+    Ui().showModal(&Form<frmAbout>());
+}
+
+void townPlaces() {
+    townWindow<frmShop>(OpenShop, QStringLiteral("shop"));
+    townWindow<frmHospital>(OpenHospital, QStringLiteral("hospital"));
+    townWindow<frmHappy>(OpenEntertainment, QStringLiteral("entertainment"));
+    townWindow<frmWork>(OpenEmployment, QStringLiteral("employment"));
+    townWindow<frmEducation>(OpenEducation, QStringLiteral("education"));
+    // Both courses finished: the two buttons disabled with their last captions.
+    Game().School = True;
+    Game().Status = 8;
+    Game().Education = 100;
+    // Loaded again, as a new game would, so that its refresh runs.
+    Form<frmEducation>().unload();
+    townWindow<frmEducation>(OpenEducation, QStringLiteral("education-finished"));
+    Game().School = False;
+    Game().Status = 5;
+    Game().Education = 60;
+}
+
+void computerWindows() {
+    townWindow<frmHard>(OpenHardware, QStringLiteral("hardware"));
+    townWindow<frmSoft>(OpenSoftware, QStringLiteral("software"));
+    // The top of every ladder: each label shows its last rung, disabled.
+    const auto hardware = Game().HardLevel;
+    const auto software = Game().SoftLevel;
+    for (qint16 slot = 0; slot < HardSlotCount; ++slot)
+        Game().HardLevel[slot] = HardTopLevel(slot);
+    for (qint16 category = 0; category < SoftCategoryCount; ++category)
+        Game().SoftLevel[category] = SoftTopLevel(category);
+    townWindow<frmHard>(OpenHardware, QStringLiteral("hardware-top"));
+    townWindow<frmSoft>(OpenSoftware, QStringLiteral("software-top"));
+    Game().HardLevel = hardware;
+    Game().SoftLevel = software;
+}
+
+void virusWindow() {
+    scripted().onModal([](QWidget& window) {
+        shoot(window, QStringLiteral("virus"));
+        window.hide();
+    });
+    Ui().showModal(&Form<frmVirus>());
+}
+
+void onlineWindow() {
+    Game().HardLevel[COMM] = 1;
+    Game().SoftLevel[BROWSER] = 1;
+    scripted().onModal([](QWidget& window) {
+        auto& net = static_cast<frmNetwork&>(window);
+        shoot(net, QStringLiteral("online"));
+        net.Command1->activate();
+        shoot(net, QStringLiteral("online-connected"));
+        net.cmdChangeLocation[0]->click();
+        shoot(net, QStringLiteral("online-jokes"));
+        QueueRnd(0.25);
+        net.cmdRnd->activate();
+        shoot(net, QStringLiteral("online-joke"));
+        net.Command2->activate();
+        net.cmdChangeLocation[1]->click();
+        shoot(net, QStringLiteral("online-software"));
+        net.Command2->activate();
+        net.cmdChangeLocation[2]->click();
+        shoot(net, QStringLiteral("online-antivirus"));
+        net.Command2->activate();
+        net.Command1->activate();
+        net.Command5->activate();
+        shoot(net, QStringLiteral("online-bbs"));
+        net.Command5->activate();
+        shoot(net, QStringLiteral("online-hungUp"));
+        net.Command9->activate();
+    });
+    OpenNetwork();
+    Game().HardLevel[COMM] = 0;
+    Game().SoftLevel[BROWSER] = 0;
+}
+
+void saveAndLoadDialogs() {
+    // Listed from a folder of the gallery's own, whatever the program's holds.
+    QTemporaryDir folder;
+    for (const char* name : {"Вторая игра", "first", "Первая игра"}) {
+        QFile file(QDir(folder.path()).filePath(QString::fromUtf8(name) + SaveExtension));
+        if (!file.open(QIODevice::WriteOnly))
+            ++failures;
+    }
+    for (const auto& dialogCommand : {std::pair{QStringLiteral("save"), &SaveGame},
+                                      std::pair{QStringLiteral("load"), &LoadGame}}) {
+        const QString name = dialogCommand.first;
+        scripted().onModal([&folder, name](QWidget& window) {
+            auto& dialog = static_cast<frmLocGame&>(window);
+            dialog.ListSavedGames(folder.path());
+            shoot(dialog, name);
+            dialog.List1->setCurrentRow(1);
+            shoot(dialog, name + QStringLiteral("-chosen"));
+            dialog.Command2->click();
+        });
+        dialogCommand.second();
+    }
+}
+
+void helpViewers() {
+    ShowHelpFile(QStringLiteral("Readme.txt"), QStringLiteral("Файл справочной информации '"));
+    ShowHelpFile(QStringLiteral("License.txt"), QStringLiteral("Файл лицензионного соглашения '"));
+    for (const auto& [file, name] :
+         {std::pair{"Readme.txt", "help-readme"}, std::pair{"License.txt", "help-license"}}) {
+        TextViewer& viewer = TextViewerFor(QString::fromLatin1(file));
+        shoot(viewer, QString::fromLatin1(name));
+        viewer.hide();
+    }
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s OUTPUT_FOLDER\n", argv[0]);
+        return 2;
+    }
+    outputFolder = QString::fromLocal8Bit(argv[1]);
+    if (!QDir().mkpath(outputFolder)) {
+        std::fprintf(stderr, "cannot make %s\n", argv[1]);
+        return 1;
+    }
+    // A text cursor that blinks would be drawn in some pictures and not others.
+    QApplication::setCursorFlashTime(0);
+    scripted();
+    InstallGameFonts();
+    InstallClickLabelAccessibility();
+    RestartGenerator();
+
+    try {
+        playerNameDialog();
+        Form<frmMain>().tmrTime->setEnabled(false);
+        mainWindow();
+        pauseWindow();
+        aboutBox();
+        townPlaces();
+        computerWindows();
+        virusWindow();
+        onlineWindow();
+        saveAndLoadDialogs();
+        helpViewers();
+    } catch (const ProgramExit&) {
+        std::fprintf(stderr, "the game ended while it was drawn\n");
+        return 1;
+    }
+    if (!scriptUsedUp()) {
+        std::fprintf(stderr, "a window did not open\n");
+        return 1;
+    }
+    return failures == 0 ? 0 : 1;
+}
