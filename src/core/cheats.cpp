@@ -10,17 +10,14 @@ namespace {
 
 struct Cheat {
     const char* code;
-    void (*apply)();
+    GameValue value;
+    qint16 bonus;
 };
 
-// Each sum is checked before its setter runs, so an overflow changes nothing.
 const Cheat Cheats[] = {
-    {"ZORKMUNDI", [] { SetMoney(CheckedInt32(qint64(Game().Money) + 5000)); }},
-    {"QUARV", [] { SetHappy(CheckedInt16(qint64(Game().Happy) + 50)); }},
-    {"MILVEN", [] { SetEatLevel(CheckedInt16(qint64(Game().EatLevel) + 50)); }},
-    {"RASKET", [] { SetHealth(CheckedInt16(qint64(Game().Health) + 50)); }},
-    {"TULBERANK", [] { SetEducation(CheckedInt16(qint64(Game().Education) + 10)); }},
-    {"FESKOLD", [] { SetStatus(CheckedInt16(qint64(Game().Status) + 1)); }},
+    {"ZORKMUNDI", GameValue::Money, 5000},   {"QUARV", GameValue::Happy, 50},
+    {"MILVEN", GameValue::EatLevel, 50},     {"RASKET", GameValue::Health, 50},
+    {"TULBERANK", GameValue::Education, 10}, {"FESKOLD", GameValue::Status, 1},
 };
 
 } // namespace
@@ -32,7 +29,7 @@ void EnterCheat() {
                                   .value_or(QString());
         for (const Cheat& cheat : Cheats) {
             if (typed == QLatin1String(cheat.code)) {
-                cheat.apply();
+                AddToValue(cheat.value, cheat.bonus);
                 return;
             }
         }

@@ -129,3 +129,27 @@ void ShowMessage(const QString& text) {
         Form<frmMain>().lblMessage->setText(QString());
     });
 }
+
+void AddToValue(GameValue value, qint64 change) {
+    GameState& game = Game();
+    switch (value) {
+    case GameValue::Money:
+        SetMoney(CheckedAdd32(game.Money, change));
+        break;
+    case GameValue::Happy:
+        SetHappy(CheckedAdd16(game.Happy, change));
+        break;
+    case GameValue::Health:
+        SetHealth(CheckedAdd16(game.Health, change));
+        break;
+    case GameValue::EatLevel:
+        SetEatLevel(CheckedAdd16(game.EatLevel, change));
+        break;
+    case GameValue::Education:
+        SetEducation(CheckedAdd16(game.Education, change));
+        break;
+    case GameValue::Status:
+        SetStatus(CheckedAdd16(game.Status, change));
+        break;
+    }
+}

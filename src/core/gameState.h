@@ -65,6 +65,15 @@ void SetEatLevel(qint16 value);
 void SetEducation(qint16 value);
 void SetStatus(qint16 value);
 
+// The values that the rules of the game add to, each through its setter.
+enum class GameValue { Money, Happy, Health, EatLevel, Education, Status };
+
+// Adds the change to the value and stores the sum through the value's setter.
+// The sum is checked against the field's range (32 bits for Money, 16 for the
+// others) before the setter runs: an overflow raises error 6 to the caller and
+// changes nothing.
+void AddToValue(GameValue value, qint64 change);
+
 QString StatusName(qint16 status);
 
 // Types the text into the message line letter by letter, holds it for two

@@ -21,36 +21,18 @@
 
 namespace {
 
-enum class Field { Money, Happy, EatLevel, Health };
-
-// One setter call: the field moves by `amount`, plus `perShown` times the
+// One setter call: the value moves by `amount`, plus `perShown` times the
 // number that the event's message names.
 struct Change {
-    Field field;
+    GameValue value;
     int amount;
     int perShown = 0;
 };
 using Changes = std::vector<Change>;
 
 void apply(const Changes& changes, qint64 shown = 0) {
-    for (const Change& change : changes) {
-        GameState& game = Game();
-        const qint64 by = change.amount + change.perShown * shown;
-        switch (change.field) {
-        case Field::Money:
-            SetMoney(CheckedAdd32(game.Money, by));
-            break;
-        case Field::Happy:
-            SetHappy(CheckedAdd16(game.Happy, by));
-            break;
-        case Field::EatLevel:
-            SetEatLevel(CheckedAdd16(game.EatLevel, by));
-            break;
-        case Field::Health:
-            SetHealth(CheckedAdd16(game.Health, by));
-            break;
-        }
-    }
+    for (const Change& change : changes)
+        AddToValue(change.value, change.amount + change.perShown * shown);
 }
 
 // The family's and the town's small disasters, met while the wife lives at home.
@@ -73,41 +55,41 @@ const FamilyEvent FamilyEvents[] = {
      u"Сообщение от бомжа в мусорке: Твоя жена тебя выгнала на улицу!!!",
      Names::Nothing,
      u"",
-     {{Field::Happy, -15}, {Field::EatLevel, -15}, {Field::Health, -15}}},
+     {{GameValue::Happy, -15}, {GameValue::EatLevel, -15}, {GameValue::Health, -15}}},
     {15,
      Needs::Nothing,
      u"Сообщение от твоей жены: Ты напился, милый, у тебя украли кошелёк с ",
      Names::StolenWallet,
      u" баксами!!!",
      // The money falls by exactly the amount that the message names.
-     {{Field::Happy, -15}, {Field::Money, 0, -1}, {Field::Health, 20}}},
+     {{GameValue::Happy, -15}, {GameValue::Money, 0, -1}, {GameValue::Health, 20}}},
     {25,
      Needs::Nothing,
      u"Сообщение от твоей жены: Сволочь!!! Где все деньги, всё на своё барахло от интел копишь!!!",
      Names::Nothing,
      u"",
-     {{Field::Happy, -10}, {Field::Health, -10}, {Field::EatLevel, -5}}},
+     {{GameValue::Happy, -10}, {GameValue::Health, -10}, {GameValue::EatLevel, -5}}},
     {29,
      Needs::Nothing,
      u"Сообщение от уборщицы: Старый дурак, ты посмотри что ты на полу сделал, пьяница!!! С тебя "
      u"$10!!!",
      Names::Nothing,
      u"",
-     {{Field::Money, -10}}},
+     {{GameValue::Money, -10}}},
     {30,
      Needs::Nothing,
      u"Сообщение от контролёра в трамвае: Ну что браток, помнишь заветную фразу: ''за "
      u"безбилетный проезд штраф $15!!!''!!! Плати, сынок!!!",
      Names::Nothing,
      u"",
-     {{Field::Money, -15}}},
+     {{GameValue::Money, -15}}},
     {31,
      Needs::DeepSadness,
      u"Сообщение от твоего любимого бомжа: Спасибо, что дал мне $15, я вижу ты несчастен и "
      u"неконтролируешь свои поступки!!!",
      Names::Nothing,
      u"",
-     {{Field::Money, -15}}},
+     {{GameValue::Money, -15}}},
     {32,
      Needs::Nothing,
      u"Сообщение от твоей жены: Сволочь!!!! Подонок!!!!! Кусок безобразный!!!! Ты изменил мне с "
@@ -115,7 +97,7 @@ const FamilyEvent FamilyEvents[] = {
      u"убью!!!",
      Names::Nothing,
      u"",
-     {{Field::Money, -50}}},
+     {{GameValue::Money, -50}}},
     {33,
      Needs::Nothing,
      u"Сообщение от майора милиции Ряпушкина Д.С: Сынок, ты попал на такие налоги!!!! Ты вчера "
@@ -123,7 +105,7 @@ const FamilyEvent FamilyEvents[] = {
      u"вооще, она тебе дала $150 (какая жена твоя богатая)!!!",
      Names::Nothing,
      u"",
-     {{Field::Money, 150}}},
+     {{GameValue::Money, 150}}},
     // A child ruins the device that the message names; its slot is reset for nothing.
     {35,
      Needs::Children,
@@ -201,29 +183,29 @@ struct Difficulty {
 
 const Difficulty Difficulties[] = {
     // Hard
-    {{{Field::Happy, -5}, {Field::EatLevel, -10}, {Field::Health, -5}},
-     {{Field::Health, -30}, {Field::EatLevel, -60}},
+    {{{GameValue::Happy, -5}, {GameValue::EatLevel, -10}, {GameValue::Health, -5}},
+     {{GameValue::Health, -30}, {GameValue::EatLevel, -60}},
      4,
-     {{Field::Happy, -50}, {Field::Health, -30}, {Field::EatLevel, -40}},
-     {{Field::Happy, -60}, {Field::Health, -40}, {Field::EatLevel, -5}},
+     {{GameValue::Happy, -50}, {GameValue::Health, -30}, {GameValue::EatLevel, -40}},
+     {{GameValue::Happy, -60}, {GameValue::Health, -40}, {GameValue::EatLevel, -5}},
      50,
-     {{Field::Happy, -20}}},
+     {{GameValue::Happy, -20}}},
     // Normal
-    {{{Field::Happy, -2}, {Field::EatLevel, -5}, {Field::Health, -2}},
-     {{Field::Health, -15}, {Field::EatLevel, -20}},
+    {{{GameValue::Happy, -2}, {GameValue::EatLevel, -5}, {GameValue::Health, -2}},
+     {{GameValue::Health, -15}, {GameValue::EatLevel, -20}},
      10,
-     {{Field::Happy, -20}, {Field::Health, -15}, {Field::EatLevel, -20}},
-     {{Field::Happy, -45}, {Field::Health, -30}, {Field::EatLevel, 2}},
+     {{GameValue::Happy, -20}, {GameValue::Health, -15}, {GameValue::EatLevel, -20}},
+     {{GameValue::Happy, -45}, {GameValue::Health, -30}, {GameValue::EatLevel, 2}},
      25,
-     {{Field::Happy, -10}}},
+     {{GameValue::Happy, -10}}},
     // Easy
-    {{{Field::Happy, -1}, {Field::EatLevel, -2}, {Field::Health, -1}},
-     {{Field::Health, -5}, {Field::EatLevel, -10}},
+    {{{GameValue::Happy, -1}, {GameValue::EatLevel, -2}, {GameValue::Health, -1}},
+     {{GameValue::Health, -5}, {GameValue::EatLevel, -10}},
      50,
-     {{Field::Happy, -10}, {Field::Health, -5}, {Field::EatLevel, -10}},
-     {{Field::Happy, -25}, {Field::Health, -15}, {Field::EatLevel, 10}},
+     {{GameValue::Happy, -10}, {GameValue::Health, -5}, {GameValue::EatLevel, -10}},
+     {{GameValue::Happy, -25}, {GameValue::Health, -15}, {GameValue::EatLevel, 10}},
      10,
-     {{Field::Happy, -5}}},
+     {{GameValue::Happy, -5}}},
 };
 
 // Any level but hard and normal plays as easy.
@@ -289,13 +271,13 @@ void lifeStep(int draw) {
 
 void monthEnd() {
     GameState& game = Game();
-    SetHappy(CheckedAdd16(game.Happy, game.SoftLevel[GAMES]));
+    AddToValue(GameValue::Happy, game.SoftLevel[GAMES]);
     if (game.Alimony > 0)
-        SetMoney(CheckedAdd32(game.Money, -qint64(game.Alimony)));
+        AddToValue(GameValue::Money, -qint64(game.Alimony));
     // Fees are charged even when they drive Money below zero.
     if (IsTrue(game.Courses) && game.Status < TopStatus) {
-        SetMoney(CheckedAdd32(game.Money, -CoursesFee));
-        SetStatus(CheckedAdd16(game.Status, 1));
+        AddToValue(GameValue::Money, -CoursesFee);
+        AddToValue(GameValue::Status, 1);
         if (game.Status == TopStatus) {
             MsgBox(QStringLiteral("Вы прошли компьютерные курсы!"), QStringLiteral("Доцент"),
                    MsgIcon::Information);
@@ -308,8 +290,8 @@ void monthEnd() {
     }
     // School stays on after the last class; the education bound alone stops the fee.
     if (IsTrue(game.School) && game.Education < FullEducation) {
-        SetMoney(CheckedAdd32(game.Money, -SchoolFee));
-        SetEducation(CheckedAdd16(game.Education, SchoolStep));
+        AddToValue(GameValue::Money, -SchoolFee);
+        AddToValue(GameValue::Education, SchoolStep);
         if (game.Education == FullEducation) {
             EventWindows().disableSchool();
             MsgBox(QStringLiteral("Поздравляем! Вы имеете два высших образования!!!"), QString(),
@@ -344,7 +326,7 @@ void DailyEvents() {
         if (IsTrue(game.Wife))
             familyEvent(draw);
         // The wage is paid every day, whatever the day brought.
-        SetMoney(CheckedAdd32(game.Money, game.WorkPay));
+        AddToValue(GameValue::Money, game.WorkPay);
         LifeEvents(False);
     });
 }
@@ -369,6 +351,6 @@ void YearlyEvents() {
                            "заплатили ") +
             Dec(tax) + QStringLiteral(" долларов"));
         apply(level.tax);
-        SetMoney(CheckedAdd32(game.Money, -tax));
+        AddToValue(GameValue::Money, -tax);
     });
 }

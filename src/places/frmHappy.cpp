@@ -30,9 +30,9 @@ const WindowTable Table{.name = "frmHappy",
 
 // An outing is paid for first; the mood comes after.
 const Purchase Items[] = {
-    {25, {{Effect::Pay}, {Effect::Happy, 20}}}, {50, {{Effect::Pay}, {Effect::Happy, 25}}},
-    {75, {{Effect::Pay}, {Effect::Happy, 50}}}, {5, {{Effect::Pay}, {Effect::Happy, 5}}},
-    {15, {{Effect::Pay}, {Effect::Happy, 10}}},
+    {25, {Pay, {GameValue::Happy, 20}}}, {50, {Pay, {GameValue::Happy, 25}}},
+    {75, {Pay, {GameValue::Happy, 50}}}, {5, {Pay, {GameValue::Happy, 5}}},
+    {15, {Pay, {GameValue::Happy, 10}}},
 };
 
 // Money that only just covers the price is not enough here.

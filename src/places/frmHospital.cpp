@@ -33,13 +33,13 @@ const WindowTable Table{.name = "frmHospital",
 // Mind the two orders of mood: childbirth costs it before the bill, the
 // spirit gives it after. The check-up still calls the health setter.
 const Purchase Items[] = {
-    {250, {{Effect::Health, 50}, {Effect::Pay}}},
-    {100, {{Effect::Health, 15}, {Effect::Pay}}},
-    {20, {{Effect::Health, 2}, {Effect::Pay}}},
-    {2, {{Effect::Health, 0}, {Effect::Pay}}},
-    {250, {{Effect::Health, 75}, {Effect::Happy, -50}, {Effect::Pay}}},
-    {20, {{Effect::Health, 10}, {Effect::Pay}}},
-    {25, {{Effect::Health, 10}, {Effect::Pay}, {Effect::Happy, 10}}},
+    {250, {{GameValue::Health, 50}, Pay}},
+    {100, {{GameValue::Health, 15}, Pay}},
+    {20, {{GameValue::Health, 2}, Pay}},
+    {2, {{GameValue::Health, 0}, Pay}},
+    {250, {{GameValue::Health, 75}, {GameValue::Happy, -50}, Pay}},
+    {20, {{GameValue::Health, 10}, Pay}},
+    {25, {{GameValue::Health, 10}, Pay, {GameValue::Happy, 10}}},
 };
 
 const PriceRule Rule{Afford::AtPrice, u"Доктор Ромов: Извините, но мы лечем только за деньги",

@@ -34,11 +34,11 @@ const WindowTable Table{.name = "frmShop",
 
 // The gain comes first, then the payment, then the mood that a dish costs.
 const Purchase Items[] = {
-    {15, {{Effect::EatLevel, 10}, {Effect::Pay}}},
-    {45, {{Effect::EatLevel, 20}, {Effect::Pay}, {Effect::Happy, -15}}},
-    {120, {{Effect::EatLevel, 50}, {Effect::Pay}}},
-    {10, {{Effect::EatLevel, 15}, {Effect::Pay}, {Effect::Happy, -20}}},
-    {60, {{Effect::EatLevel, 75}, {Effect::Pay}}},
+    {15, {{GameValue::EatLevel, 10}, Pay}},
+    {45, {{GameValue::EatLevel, 20}, Pay, {GameValue::Happy, -15}}},
+    {120, {{GameValue::EatLevel, 50}, Pay}},
+    {10, {{GameValue::EatLevel, 15}, Pay, {GameValue::Happy, -20}}},
+    {60, {{GameValue::EatLevel, 75}, Pay}},
 };
 
 const PriceRule Rule{Afford::AtPrice, u"Шеф-Повор: А ну убирайся отсюда!!!!!!", u"Идиот!"};

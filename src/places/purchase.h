@@ -3,19 +3,23 @@
 // every place that sells something.
 #pragma once
 
+#include "core/gameState.h"
+
 #include <QString>
 #include <QtGlobal>
 
 #include <vector>
 
-// What one step of a purchase changes. Pay takes the item's price from Money;
-// the others add their change to the value.
-enum class Effect { Pay, Happy, Health, EatLevel };
-
+// One step of a purchase, one setter call: the value moves by `change` plus
+// `perPrice` times the item's price.
 struct Step {
-    Effect effect;
+    GameValue value;
     qint16 change = 0;
+    qint16 perPrice = 0;
 };
+
+// The step that takes the item's price from Money.
+inline constexpr Step Pay{GameValue::Money, 0, -1};
 
 struct Purchase {
     qint32 price;
