@@ -1,24 +1,18 @@
-// The online window's table, its two call sequences, the pages of the web and
-// the transfers. Every wait lets the game run on, so each step after a wait
-// first checks that its game, and for a status line its connection, is still there.
+// The online window's table, its pages of the web and its handlers, which
+// work the lines; the window shows what the lines tell it.
 #include "online/frmNetwork.h"
 
-#include "core/gameState.h"
 #include "core/hooks.h"
 #include "core/newGame.h"
 #include "online/jokes.h"
-#include "support/errors.h"
-#include "support/random.h"
+#include "support/numeric.h"
 #include "support/townLook.h"
-#include "support/waitSeconds.h"
 #include "ui/clickLabel.h"
 #include "ui/twips.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-
-#include <span>
 
 // One address per site: its location button and its page heading show the same.
 #define JOKE_SITE u"http://anekdot.tarnovel.test"
@@ -216,151 +210,60 @@ const WindowTable Table{
     .font = TextFont,
 };
 
-struct DialStep {
-    const char16_t* status;
-    qint16 seconds;
-};
-
-const DialStep InternetDial[] = {
-    {u"Status: Initializing...", 1},
-    {u"Status: Dialing 555-10-10", 5},
-    {u"Status: Connecting...", 1},
-    {u"Status: Verifying...", 3},
-};
-const DialStep BbsDial[] = {
-    {u"Status: Initializing...", 1},
-    {u"Status: Dialing 555-20-20", 5},
-    {u"Status: Connecting...", 1},
-};
-const DialStep HangUpStep{u"Status: Disconnecting...", 1};
-
-const QString Connected = QStringLiteral("Status: Connected");
-const QString Disconnected = QStringLiteral("Status: Disconnected");
-
 } // namespace
-
-// What differs between the two lines: their controls, their flag, their
-// sequence, and what going up and down does (the internet counts its hours).
-struct frmNetwork::LineRow {
-    QLabel* frmNetwork::*status;
-    ClickLabel* frmNetwork::*call;
-    QWidget* frmNetwork::*panel;
-    Bool16 OnlineLines::*online;
-    std::span<const DialStep> dial;
-    void (*up)(OnlineLines&);
-    void (*down)(OnlineLines&);
-};
-
-namespace {
-
-const frmNetwork::LineRow Lines[] = {
-    {&frmNetwork::Label1, &frmNetwork::Command1, &frmNetwork::Picture1, &OnlineLines::InetOnline,
-     InternetDial, ::StartTraffic, ::StopTraffic},
-    {&frmNetwork::Label2, &frmNetwork::Command5, &frmNetwork::Picture2, &OnlineLines::BbsOnline,
-     BbsDial, [](OnlineLines& lines) { lines.BbsOnline = True; },
-     [](OnlineLines& lines) { lines.BbsOnline = False; }},
-};
-
-} // namespace
-
-// Who started a transfer: its remaining steps belong to that game, and its
-// status line to that connection.
-struct frmNetwork::Transfer {
-    quint64 generation;
-    quint64 call;
-};
 
 frmNetwork::frmNetwork() {
     build(Table);
 }
 
 void frmNetwork::TrafficEvent() {
-    ::TrafficEvent(lines);
-}
-
-void frmNetwork::StartTraffic() {
-    ::StartTraffic(lines);
-}
-
-void frmNetwork::StopTraffic() {
-    ::StopTraffic(lines);
+    m_dialUp.hourPassed();
 }
 
 void frmNetwork::Form_Load() {
     // A new game may begin under a wait of the old one, which is still running.
-    Command9->setEnabled(m_waits == 0);
+    Command9->setEnabled(m_dialUp.mayLeave());
 }
 
 void frmNetwork::unloadForm() {
-    // A new game: the lines go down without a charge, and whatever was
-    // started on them is no longer theirs.
-    ResetLines(lines);
-    ++m_calls[Internet];
-    ++m_calls[Bbs];
+    m_dialUp.reset();
 }
 
-bool frmNetwork::waitSeconds(qint16 n, quint64 generation) {
-    // "Назад" would hide the window while this wait still runs inside its
-    // modal loop, and the window could then not be opened again until it ends.
-    ++m_waits;
-    Command9->setEnabled(false);
-    WaitSeconds(n);
-    if (--m_waits == 0)
-        Command9->setEnabled(true);
-    return GameGeneration() == generation;
+void frmNetwork::showStatus(Line line, const QString& text) {
+    (line == Line::Internet ? Label1 : Label2)->setText(text);
 }
 
-void frmNetwork::callClicked(Line line) {
-    const LineRow& mine = Lines[line];
-    const LineRow& other = Lines[line == Internet ? Bbs : Internet];
-    if (IsTrue(lines.*mine.online)) {
-        hangUp(line);
-        return;
+void frmNetwork::enableControl(LineControl control, bool enabled) {
+    QWidget* widget = nullptr;
+    switch (control) {
+    case LineControl::InternetCall:
+        widget = Command1;
+        break;
+    case LineControl::InternetPanel:
+        widget = Picture1;
+        break;
+    case LineControl::BbsCall:
+        widget = Command5;
+        break;
+    case LineControl::BbsPanel:
+        widget = Picture2;
+        break;
+    case LineControl::SoftDownload:
+        widget = Command6;
+        break;
+    case LineControl::Back:
+        widget = Command9;
+        break;
     }
-    // The other line being dialled does not stop this call: its flag is set
-    // only at the end of its sequence, and both lines may then be up at once.
-    if (IsTrue(lines.*other.online))
-        return;
-    dial(line);
-}
-
-void frmNetwork::dial(Line line) {
-    const LineRow& mine = Lines[line];
-    const quint64 generation = GameGeneration();
-    (this->*mine.call)->setEnabled(false);
-    for (const DialStep& step : mine.dial) {
-        (this->*mine.status)->setText(QString::fromUtf16(step.status));
-        if (!waitSeconds(step.seconds, generation))
-            return;
-    }
-    (this->*mine.status)->setText(Connected);
-    mine.up(lines);
-    ++m_calls[line];
-    (this->*mine.panel)->setEnabled(true);
-    (this->*mine.call)->setEnabled(true);
-}
-
-void frmNetwork::hangUp(Line line) {
-    const LineRow& mine = Lines[line];
-    const quint64 generation = GameGeneration();
-    (this->*mine.call)->setEnabled(false);
-    (this->*mine.status)->setText(QString::fromUtf16(HangUpStep.status));
-    // The internet's hours go on counting until the line is down.
-    if (!waitSeconds(HangUpStep.seconds, generation))
-        return;
-    (this->*mine.status)->setText(Disconnected);
-    ++m_calls[line];
-    (this->*mine.panel)->setEnabled(false);
-    (this->*mine.call)->setEnabled(true);
-    mine.down(lines);
+    widget->setEnabled(enabled);
 }
 
 void frmNetwork::Command1_Click() {
-    callClicked(Internet);
+    m_dialUp.call(Line::Internet);
 }
 
 void frmNetwork::Command5_Click() {
-    callClicked(Bbs);
+    m_dialUp.call(Line::Bbs);
 }
 
 void frmNetwork::Command8_Click() {
@@ -390,61 +293,24 @@ void frmNetwork::Command2_Click() {
 }
 
 void frmNetwork::Command9_Click() {
-    if (m_waits > 0)
-        return;
-    hide();
-}
-
-void frmNetwork::addDownload(int megabytes) {
-    // An overflow is told and keeps the size; the transfer still ends its steps.
-    Guarded([&] { SetSoftSize(CheckedAdd16(Game().SoftSize, megabytes)); });
+    if (m_dialUp.mayLeave())
+        hide();
 }
 
 void frmNetwork::Command6_Click() {
-    webDownload(Draw(10));
+    m_dialUp.softDownload();
 }
 
 void frmNetwork::Command7_Click() {
-    // The antivirus update is what lets the software site offer its next download.
-    if (webDownload(Draw(10)))
-        Command6->setEnabled(true);
-}
-
-bool frmNetwork::webDownload(int megabytes) {
-    const Transfer transfer{GameGeneration(), m_calls[Internet]};
-    Command6->setEnabled(false);
-    Label1->setText(QStringLiteral("Status: Downloading ") + Dec(megabytes) +
-                    QStringLiteral(" Mb..."));
-    if (!waitSeconds(qint16(megabytes), transfer.generation))
-        return false;
-    addDownload(megabytes);
-    if (GameGeneration() != transfer.generation)
-        return false;
-    // A line hung up meanwhile keeps its own status.
-    if (m_calls[Internet] == transfer.call)
-        Label1->setText(Connected);
-    return true;
-}
-
-void frmNetwork::bbsTransfer(const char16_t* status, bool keepsData) {
-    const int megabytes = Draw(10);
-    const Transfer transfer{GameGeneration(), m_calls[Bbs]};
-    Label2->setText(QString::fromUtf16(status) + Dec(qint64(megabytes) * 1024) +
-                    QStringLiteral(" Data..."));
-    if (!waitSeconds(qint16(megabytes), transfer.generation))
-        return;
-    if (m_calls[Bbs] == transfer.call)
-        Label2->setText(Connected);
-    if (keepsData)
-        addDownload(megabytes);
+    m_dialUp.antivirusUpdate();
 }
 
 void frmNetwork::cmdBBSDownload_Click() {
-    bbsTransfer(u"Status: Receiving ", true);
+    m_dialUp.bbsDownload();
 }
 
 void frmNetwork::cmdBBSUpload_Click() {
-    bbsTransfer(u"Status: Sending ", false);
+    m_dialUp.bbsUpload();
 }
 
 void frmNetwork::cmdRnd_Click() {

@@ -1,9 +1,9 @@
-// The online window: two dial-up lines (the internet at $1 a game hour and a
-// free BBS), the three web sites behind the internet, their transfers and the
-// joke page. The lines' state lives in the window for the whole run.
+// The online window: the two dial-up lines' controls, the three web sites
+// behind the internet and the joke page. The window shows the lines, which
+// live with it for the whole run.
 #pragma once
 
-#include "online/traffic.h"
+#include "online/dialUp.h"
 #include "support/tableWindow.h"
 
 #include <array>
@@ -13,7 +13,7 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 
-class frmNetwork : public TableWindow {
+class frmNetwork : public TableWindow, private LineView {
 public:
     frmNetwork();
 
@@ -41,13 +41,12 @@ public:
     QPushButton* Command8;
     ClickLabel* Command9;
 
-    // InetOnline, BbsOnline and Traffic.
-    OnlineLines lines;
+    // InetOnline, BbsOnline and Traffic, to be looked at: they change only
+    // through the window's controls and the hours.
+    const OnlineLines& lines() const { return m_dialUp.lines(); }
 
     // Called once a game hour by the hourly events.
     void TrafficEvent();
-    void StartTraffic();
-    void StopTraffic();
 
     void Command1_Click();
     void Command5_Click();
@@ -62,30 +61,13 @@ public:
     void cmdRnd_Click();
     void Form_Load() override;
 
-    // How many waits of this window are running, nested in one another.
-    int runningWaits() const { return m_waits; }
-
-    enum Line { Internet, Bbs };
-    struct LineRow;
-    struct Transfer;
-
 protected:
     void unloadForm() override;
 
 private:
-    void callClicked(Line line);
-    void dial(Line line);
-    void hangUp(Line line);
-    // WaitSeconds with "Назад" disabled; false when a new game began meanwhile.
-    bool waitSeconds(qint16 n, quint64 generation);
+    void showStatus(Line line, const QString& text) override;
+    void enableControl(LineControl control, bool enabled) override;
     void showPage(int index);
-    void addDownload(int megabytes);
-    // A download from either web site; false when its game is over.
-    bool webDownload(int megabytes);
-    void bbsTransfer(const char16_t* status, bool keepsData);
 
-    int m_waits = 0;
-    // Counts each line's changes between up and down, so that a transfer can
-    // tell whether the connection that started it is still the one on the line.
-    std::array<quint64, 2> m_calls{};
+    DialUp m_dialUp{*this};
 };

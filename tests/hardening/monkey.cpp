@@ -130,8 +130,8 @@ std::unique_ptr<Watchdog> watchdog;
 
 bool networkBusy() {
     const frmNetwork* network = LoadedForm<frmNetwork>();
-    return network && (Ui().isOpenModally(network) || IsTrue(network->lines.InetOnline) ||
-                       IsTrue(network->lines.BbsOnline));
+    return network && (Ui().isOpenModally(network) || IsTrue(network->lines().InetOnline) ||
+                       IsTrue(network->lines().BbsOnline));
 }
 
 QString describe(const QWidget& control) {

@@ -42,7 +42,7 @@ char* toString(const Tracked& t) {
 
 qint16 hoursOnline() {
     const frmNetwork* window = LoadedForm<frmNetwork>();
-    return window ? window->lines.Traffic : 0;
+    return window ? window->lines().Traffic : 0;
 }
 
 Tracked tracked() {
@@ -117,6 +117,13 @@ frmNetwork& net() {
     return Form<frmNetwork>();
 }
 
+// Hours online counted as the hourly events count them, without the rest of
+// the hour's events.
+void countHoursOnline(int hours) {
+    for (int hour = 0; hour < hours; ++hour)
+        net().TrafficEvent();
+}
+
 // The internet's call, which the same button also hangs up.
 void dialOrHangUp() {
     net().Command1->activate();
@@ -132,14 +139,14 @@ void download(int megabytes) {
 // Years online at a stretch, then one more hour, then the hang-up.
 void hourPastTheCount() {
     dialOrHangUp();
-    net().lines.Traffic = TrafficLimit;
+    countHoursOnline(TrafficLimit);
     tmrTime_Timer();
     dialOrHangUp();
 }
 
 void hangUpAfterHours() {
     dialOrHangUp();
-    net().lines.Traffic = 100;
+    countHoursOnline(100);
     dialOrHangUp();
 }
 

@@ -120,7 +120,7 @@ private slots:
         QVERIFY(call->isEnabled());
         QVERIFY(window.Command9->isEnabled());
         QCOMPARE(call->text(), caption);
-        QCOMPARE(internet ? window.lines.InetOnline : window.lines.BbsOnline, True);
+        QCOMPARE(internet ? window.lines().InetOnline : window.lines().BbsOnline, True);
 
         bool disconnectingSeen = false;
         after(250, [&] {
@@ -137,8 +137,8 @@ private slots:
         QVERIFY(!panel->isEnabled());
         QVERIFY(call->isEnabled());
         QCOMPARE(call->text(), caption);
-        QCOMPARE(window.lines.InetOnline, False);
-        QCOMPARE(window.lines.BbsOnline, False);
+        QCOMPARE(window.lines().InetOnline, False);
+        QCOMPARE(window.lines().BbsOnline, False);
     }
 
     void callWhileTheOtherLineIsUpDoesNothing_data() {
@@ -158,8 +158,8 @@ private slots:
         QCOMPARE(scripted().monotonicMs(), start);
         QCOMPARE(secondStatus->text(), Disconnected);
         QVERIFY(second->isEnabled());
-        QCOMPARE(window.lines.InetOnline, ToBool16(internetFirst));
-        QCOMPARE(window.lines.BbsOnline, ToBool16(!internetFirst));
+        QCOMPARE(window.lines().InetOnline, ToBool16(internetFirst));
+        QCOMPARE(window.lines().BbsOnline, ToBool16(!internetFirst));
     }
 
     void callWhileTheOtherLineIsDialingGoesAhead() {
@@ -169,8 +169,8 @@ private slots:
         window.Command1->activate();
         QCOMPARE(window.Label1->text(), Connected);
         QCOMPARE(window.Label2->text(), Connected);
-        QCOMPARE(window.lines.InetOnline, True);
-        QCOMPARE(window.lines.BbsOnline, True);
+        QCOMPARE(window.lines().InetOnline, True);
+        QCOMPARE(window.lines().BbsOnline, True);
         QVERIFY(window.Picture1->isEnabled());
         QVERIFY(window.Picture2->isEnabled());
     }
@@ -208,14 +208,14 @@ private slots:
                 Hours dialing(1000);
                 window.Command1->activate();
             }
-            QCOMPARE(window.lines.Traffic, qint16(0));
+            QCOMPARE(window.lines().Traffic, qint16(0));
             if (leaveWithBack) {
                 scripted().onModal([&](QWidget&) { window.Command9->activate(); });
                 Form<frmMain>().cmdInInet->click();
                 QVERIFY(window.isHidden());
             }
             passHours(hoursOnline.at(call));
-            QCOMPARE(window.lines.Traffic, qint16(hoursOnline.at(call)));
+            QCOMPARE(window.lines().Traffic, qint16(hoursOnline.at(call)));
             if (leaveWithBack) {
                 scripted().onModal([&](QWidget&) {
                     QCOMPARE(window.Label1->text(), Connected);
@@ -232,7 +232,7 @@ private slots:
             QCOMPARE(window.Label1->text(), Disconnected);
             QCOMPARE(Game().Money, moneyAfter.at(call));
             QCOMPARE(Form<frmMain>().lblMoney->text(), "$" + QString::number(moneyAfter.at(call)));
-            QCOMPARE(window.lines.Traffic, qint16(0));
+            QCOMPARE(window.lines().Traffic, qint16(0));
         }
         QVERIFY(scripted().boxes.isEmpty());
     }
@@ -240,7 +240,9 @@ private slots:
     void trafficOverflowIsToldOnce() {
         frmNetwork& window = net();
         window.Command1->activate();
-        window.lines.Traffic = TrafficLimit - 2;
+        // Years online at a stretch, counted hour by hour as the hourly events do.
+        for (int hour = 0; hour < TrafficLimit - 2; ++hour)
+            window.TrafficEvent();
         int hoursUnderTheBox = 0;
         scripted().answerBox(MsgAnswer::Ok, 0, [&] {
             passHours(3);
@@ -250,7 +252,7 @@ private slots:
         QCOMPARE(hoursUnderTheBox, 3);
         QCOMPARE(scripted().boxes.size(), 1);
         QVERIFY(scripted().boxes.first().text.contains(QStringLiteral("№ 6 : Переполнение")));
-        QCOMPARE(window.lines.Traffic, TrafficLimit);
+        QCOMPARE(window.lines().Traffic, TrafficLimit);
         SetMoney(40000);
         window.Command1->activate();
         QCOMPARE(Game().Money, 40000 - 32767);
@@ -445,7 +447,7 @@ private slots:
         QCOMPARE(again.Label1->text(), Disconnected);
         QVERIFY(downloadOffered(again));
         QVERIFY(again.Command9->isEnabled());
-        QCOMPARE(again.lines.InetOnline, False);
+        QCOMPARE(again.lines().InetOnline, False);
     }
 
     void overflowingSoftSizeKeepsItsValue() {
@@ -502,7 +504,7 @@ private slots:
         QVERIFY(stayedOpen);
         QVERIFY(window.isHidden());
         // The window kept its state: the line is still up.
-        QCOMPARE(window.lines.InetOnline, True);
+        QCOMPARE(window.lines().InetOnline, True);
     }
 
     void newGameResetsTheWindow() {
@@ -520,8 +522,8 @@ private slots:
         window.cmdRnd->activate();
         startGame();
         QVERIFY(!LoadedForm<frmNetwork>());
-        QCOMPARE(window.lines.InetOnline, False);
-        QCOMPARE(window.lines.Traffic, qint16(0));
+        QCOMPARE(window.lines().InetOnline, False);
+        QCOMPARE(window.lines().Traffic, qint16(0));
         QCOMPARE(Game().Money, 15);
         frmNetwork& again = net();
         QCOMPARE(&again, &window);
@@ -534,7 +536,7 @@ private slots:
             QVERIFY(!window.cmdChangeLocation[page]->isHidden());
         }
         passHours(3);
-        QCOMPARE(window.lines.Traffic, qint16(0));
+        QCOMPARE(window.lines().Traffic, qint16(0));
     }
 
 private:
