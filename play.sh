@@ -23,8 +23,8 @@ source tools/deps.sh
 install_missing "${game_packages[@]}"
 
 echo "== Building the game in build/release"
-cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release
-cmake --build build/release -j"$(nproc)" --target quillmoret
+cmake --preset release
+cmake --build --preset release -j"$(nproc)"
 
 echo "== Starting Quillmoret 1.5"
 exec build/release/quillmoret

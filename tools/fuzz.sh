@@ -18,15 +18,10 @@ if [[ -n "$inputs" ]]; then
     runs=(-runs=$(((inputs + workers - 1) / workers)))
 fi
 build=build/fuzz
-cmake -S . -B "$build" -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=Debug \
-    "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -gline-tables-only" -DQUILLMORET_FUZZ=ON >/dev/null
-cmake --build "$build" -j"$(nproc)" --target fuzz_saveFile
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz -j"$(nproc)"
 mkdir -p "$build/corpus"
-# The toolkit's font set-up keeps a few bytes for the whole run, which the
-# leak check would take for a fault of the first input.
-# A smaller quarantine keeps each process's memory flat over a long run.
-export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1:quarantine_size_mb=64
-export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+eval "$(cmake -P tools/presetEnvironment.cmake fuzz)"
 cd "$build"
 exec ./fuzz_saveFile -max_total_time="$seconds" "${runs[@]}" -workers="$workers" -jobs="$workers" \
     -detect_leaks=0 -dict=../../tests/hardening/fuzz/saveFile.dict \

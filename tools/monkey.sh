@@ -10,12 +10,12 @@ seeds="${1:-1-20}"
 actions="${2:-5000}"
 build=build/sanitize
 if [ ! -x "$build/test_monkey" ]; then
-    cmake -S . -B "$build" -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=Debug \
-        "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -gline-tables-only" -DQUILLMORET_WERROR=ON -DQUILLMORET_SANITIZE=ON
+    cmake --preset sanitize
 fi
-cmake --build "$build" -j"$(nproc)" --target test_monkey
+cmake --build --preset sanitize -j"$(nproc)" --target test_monkey
+# Run without ctest, which would stop a long run at the test's time limit,
+# with the sanitizers' options of the sanitizer build's tests.
 export QT_QPA_PLATFORM=offscreen
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
-export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+eval "$(cmake -P tools/presetEnvironment.cmake sanitize)"
 QUILLMORET_MONKEY_SEEDS="$seeds" QUILLMORET_MONKEY_ACTIONS="$actions" \
     "$build/test_monkey" play 2>&1 | grep -v "^QWARN.*This plugin does not support"

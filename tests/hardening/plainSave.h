@@ -16,7 +16,7 @@ inline QByteArray SaveFromPlainText(const QByteArray& plain) {
 
 // The plain texts committed beside the tests, by file name.
 inline QString PlainSavePath(const QString& name) {
-    return QStringLiteral(QT_TESTCASE_SOURCEDIR "/tests/hardening/saves/") + name;
+    return QStringLiteral(QT_TESTCASE_SOURCEDIR "/hardening/saves/") + name;
 }
 
 inline QByteArray ReadPlainSave(const QString& name) {

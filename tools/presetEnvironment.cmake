@@ -1,0 +1,25 @@
+# Prints the environment of one of CMakePresets.json's test presets as shell
+# assignments, for the tools that run a test program for longer than ctest
+# would let it:
+#   eval "$(cmake -P tools/presetEnvironment.cmake sanitize)"
+cmake_minimum_required(VERSION 3.25)
+set(wanted "${CMAKE_ARGV3}")
+file(READ "${CMAKE_CURRENT_LIST_DIR}/../CMakePresets.json" presets)
+string(JSON count LENGTH "${presets}" testPresets)
+math(EXPR last "${count} - 1")
+foreach(index RANGE ${last})
+    string(JSON name GET "${presets}" testPresets ${index} name)
+    if(NOT name STREQUAL wanted)
+        continue()
+    endif()
+    string(JSON environment GET "${presets}" testPresets ${index} environment)
+    string(JSON variables LENGTH "${environment}")
+    math(EXPR lastVariable "${variables} - 1")
+    foreach(variable RANGE ${lastVariable})
+        string(JSON key MEMBER "${environment}" ${variable})
+        string(JSON value GET "${environment}" ${key})
+        execute_process(COMMAND ${CMAKE_COMMAND} -E echo "export ${key}='${value}'")
+    endforeach()
+    return()
+endforeach()
+message(FATAL_ERROR "CMakePresets.json has no test preset \"${wanted}\"")
