@@ -4,19 +4,13 @@
 #include "computer/catalogue.h"
 #include "computer/ladderWindow.h"
 #include "computer/software.h"
+#include "core/gameState.h"
 #include "support/errors.h"
-
-#include <iterator>
 
 namespace {
 
 // Light on the dark shelves of the picture, so that every name reads.
 const QColor ItemColour(255, 224, 160);
-
-// Indexed by category.
-const char16_t* const Prefixes[] = {u"ОС - ",      u"Антивирус - ", u"Прог-е - ",
-                                    u"Графика - ", u"Интернет - ",  u"Игра - "};
-static_assert(std::size(Prefixes) == SoftCategoryCount);
 
 const std::vector<ControlRow>& rows() {
     static const std::vector<ControlRow> table =
@@ -49,7 +43,7 @@ QString categoryCaption(qint16 category, qint16 level) {
     const QString name = SoftName(category, level);
     if (name.isEmpty())
         return QString();
-    return QString::fromUtf16(Prefixes[category]) + name;
+    return QString::fromUtf16(SoftCategoryNames[category].offer) + name;
 }
 
 } // namespace

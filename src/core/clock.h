@@ -8,6 +8,30 @@
 // One tick of the clock.
 void tmrTime_Timer();
 
+// A speed the player can choose: the minutes of game time per tick, its item
+// in the speed menu and the text of the speed label.
+struct SpeedRow {
+    qint16 minutesPerTick;
+    const char16_t* menuItem;
+    const char16_t* label;
+};
+
+// In the order of the speed menu.
+inline constexpr SpeedRow GameSpeeds[] = {
+    {60, u"Быстрый", u"Скорость игры: Быстрая"},
+    {30, u"Нормальный", u"Скорость игры: Нормальная"},
+    {15, u"Медленный", u"Скорость игры: Медленная"},
+};
+
+// The row of the speed; null for a speed that the game does not offer.
+constexpr const SpeedRow* FindGameSpeed(qint64 minutesPerTick) {
+    for (const SpeedRow& row : GameSpeeds)
+        if (row.minutesPerTick == minutesPerTick)
+            return &row;
+    return nullptr;
+}
+
+// Any number of minutes is kept; only the speeds of the table are shown.
 void SetGameSpeed(qint16 minutesPerTick);
 void PauseGame();
 void ResumeGame();

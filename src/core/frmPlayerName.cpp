@@ -1,6 +1,8 @@
 // The name dialog's controls; its text is selected whenever it gets the focus.
 #include "core/frmPlayerName.h"
 
+#include "core/difficulty.h"
+
 #include "support/jpegPicture.h"
 #include "ui/pictureBox.h"
 #include "ui/printableText.h"
@@ -80,9 +82,6 @@ const WindowTable Table{.name = "frmPlayerName",
                         .onClose = On<&frmPlayerName::Command2_Click>,
                         .font = DialogFont};
 
-// The levels, in the order of their numbers.
-const char16_t* const Levels[] = {u"Сложный", u"Нормальный", u"Простой"};
-
 } // namespace
 
 frmPlayerName::frmPlayerName() {
@@ -100,9 +99,10 @@ void frmPlayerName::Form_Load() {
         Image1->setPicture(PicturePart(street, QRect(QPoint(0, 200), size)));
         Image2->setPicture(PicturePart(street, QRect(QPoint(width - size.width(), 260), size)));
     }
-    for (const char16_t* level : Levels)
-        Combo1->addItem(QString::fromUtf16(level));
-    Combo1->setCurrentIndex(1);
+    // The list's index is the level.
+    for (const Difficulty& level : Difficulties)
+        Combo1->addItem(QString::fromUtf16(level.name));
+    Combo1->setCurrentIndex(NormalLevel);
     Text1->setFocus();
 }
 

@@ -107,7 +107,8 @@ void SetStatus(qint16 value) {
 QString StatusName(qint16 status) {
     static const char* const names[] = {"BEGIN",   "USER",  "GAMER",  "LAMER",
                                         "PROG-ER", "ADMIN", "HACKER", "PROF"};
-    if (status < 1 || status > 8)
+    static_assert(std::size(names) == TopStatus);
+    if (status < 1 || status > TopStatus)
         return QString();
     return QString::fromLatin1(names[status - 1]);
 }

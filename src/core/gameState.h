@@ -11,9 +11,34 @@
 #include <QTime>
 
 #include <array>
+#include <iterator>
 
 enum HardSlot { CPU, RAM, VIDEO, HDD, CDROM, COMM, SOUND, SCANNER, PRINTER, HardSlotCount };
 enum SoftCategory { OS, ANTIVIRUS, PROGRAMMING, GRAPHIC, BROWSER, GAMES, SoftCategoryCount };
+
+// What the windows call a software category. The main window's row and the
+// software window's offer name some categories differently.
+struct SoftCategoryName {
+    const char16_t* row;         // caption of the main window's row
+    const char16_t* placeholder; // the row's label before a program is shown
+    const char16_t* offer;       // the software window's prefix to a program
+};
+
+// Indexed by category.
+inline constexpr SoftCategoryName SoftCategoryNames[] = {
+    {u"ОС:", u"%OS%", u"ОС - "},
+    {u"Антивирус:", u"%ANTIVIRUS%", u"Антивирус - "},
+    {u"Программ-е:", u"%PROGRAMMING%", u"Прог-е - "},
+    {u"Графика:", u"%GRAPHIC%", u"Графика - "},
+    {u"Интернет:", u"%BROWSER%", u"Интернет - "},
+    {u"Развлечения:", u"%GAMES%", u"Игра - "},
+};
+static_assert(std::size(SoftCategoryNames) == SoftCategoryCount);
+
+// The last rank, where the computer courses end, and the education at which
+// school ends.
+inline constexpr qint16 TopStatus = 8;
+inline constexpr qint16 FullEducation = 100;
 
 // Every game starts on this day.
 inline const QDate GameStartDate(2001, 1, 1);

@@ -219,10 +219,8 @@ constexpr int VirusDraw = 21;
 enum LifeDraw { FiringDay = 4, Robbery = 6, Birth = 8, Assault = 10, Wedding = 24 };
 
 constexpr int CoursesFee = 75;
-constexpr qint16 TopStatus = 8;
 constexpr int SchoolFee = 50;
 constexpr qint16 SchoolStep = 10;
-constexpr qint16 FullEducation = 100;
 
 void lifeStep(int draw) {
     GameState& game = Game();

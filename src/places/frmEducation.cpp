@@ -65,12 +65,12 @@ void frmEducation::Form_Load() {
                                           : QStringLiteral("Ходить в школу"));
     // Only ever disables: a button stays disabled until the window is loaded
     // again, whatever the values do meanwhile. Exact values on purpose: a
-    // cheat can push education past 100, and the school then stays open.
-    if (game.Status == 8) {
+    // cheat can push education past full, and the school then stays open.
+    if (game.Status == TopStatus) {
         Command2->setEnabled(false);
         Command2->setText(QStringLiteral("Закончил эти курсы!"));
     }
-    if (game.Education == 100) {
+    if (game.Education == FullEducation) {
         Command1->setEnabled(false);
         Command1->setText(QStringLiteral("Закончил эту школу!"));
     }

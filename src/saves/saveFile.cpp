@@ -67,7 +67,7 @@ bool isWorkLevel(qint64 level, const Field&) {
     return level >= 0 && level <= TopJob;
 }
 bool isGameSpeed(qint64 speed, const Field&) {
-    return speed == 15 || speed == 30 || speed == 60;
+    return FindGameSpeed(speed) != nullptr;
 }
 
 struct SaveLine {
