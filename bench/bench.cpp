@@ -8,6 +8,7 @@
 //   against a bare loop that does the same date arithmetic into a label.
 // Usage: quillmoret_bench [starts]   (each side is started this many times, 9 by default)
 #include "benchGame.h"
+#include "computer/rating.h"
 #include "core/clock.h"
 #include "core/frmMain.h"
 #include "core/frmPlayerName.h"
@@ -15,6 +16,7 @@
 #include "core/newGame.h"
 #include "ui/application.h"
 #include "ui/scriptedBackend.h"
+#include "wiring.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -166,6 +168,7 @@ void countTick() {
 // moment the name dialog is on the screen.
 int runGame(bool countTicks) {
     SetUpApplication();
+    WireGame();
     FirstPaint answer([](QWidget* window) { return dynamic_cast<frmPlayerName*>(window); },
                       [] {
                           frmPlayerName& dialog = Form<frmPlayerName>();
@@ -365,8 +368,9 @@ int drive(int starts) {
              "at most 1.20x (the game shows its name dialog first)");
 
     if (!QUILLMORET_CALLGRIND) {
-        std::printf("%-36s not counted: built without valgrind's headers (apt-get install valgrind)\n",
-                    "instructions of one tick");
+        std::printf(
+            "%-36s not counted: built without valgrind's headers (apt-get install valgrind)\n",
+            "instructions of one tick");
     } else if (std::system("valgrind --version >/dev/null 2>&1") == 0) {
         const auto gameTick = tickInstructions(self, "game");
         const auto bareTick = tickInstructions(self, "bare");

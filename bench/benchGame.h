@@ -5,6 +5,7 @@
 #include "core/frmPlayerName.h"
 #include "core/newGame.h"
 #include "ui/scriptedBackend.h"
+#include "wiring.h"
 
 #include <QLineEdit>
 
@@ -12,6 +13,7 @@ inline ScriptedBackend& StartBenchGame(const QString& name) {
     auto owned = std::make_unique<ScriptedBackend>();
     ScriptedBackend& backend = *owned;
     SetUiBackend(std::move(owned));
+    WireGame();
     backend.onModal([name](QWidget& window) {
         auto& dialog = static_cast<frmPlayerName&>(window);
         dialog.Text1->setText(name);

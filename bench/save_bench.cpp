@@ -3,10 +3,13 @@
 // Prints the mean and the slowest round trip; fails above 5 ms a round trip.
 #include "benchGame.h"
 #include "computer/catalogue.h"
+#include "computer/hardware.h"
+#include "computer/rating.h"
+#include "computer/software.h"
 #include "core/clock.h"
 #include "core/frmMain.h"
 #include "core/gameState.h"
-#include "core/hooks.h"
+#include "places/jobs.h"
 #include "saves/saveFile.h"
 
 #include <QApplication>

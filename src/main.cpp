@@ -1,12 +1,14 @@
 // Quillmoret 1.5: starts the first game and hands over to the main window's event loop.
 #include "core/newGame.h"
 #include "ui/application.h"
+#include "wiring.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     SetUpApplication();
+    WireGame();
     Main();
     return QApplication::exec();
 }

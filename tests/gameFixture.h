@@ -4,11 +4,11 @@
 #include "core/frmMain.h"
 #include "core/frmPlayerName.h"
 #include "core/gameState.h"
-#include "core/hooks.h"
 #include "core/newGame.h"
 #include "support/random.h"
 #include "support/tableWindow.h"
 #include "ui/scriptedBackend.h"
+#include "wiring.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -17,11 +17,13 @@
 #include <QPushButton>
 #include <QTest>
 
+// The scripted backend under the game as the program wires it.
 inline ScriptedBackend& scripted() {
     static ScriptedBackend* backend = [] {
         auto owned = std::make_unique<ScriptedBackend>();
         ScriptedBackend* raw = owned.get();
         SetUiBackend(std::move(owned));
+        WireGame();
         return raw;
     }();
     return *backend;
@@ -83,11 +85,6 @@ inline QAction* mainMenuItem(const QString& menu, const QString& item) {
 
 inline QColor textColour(const QLabel* label) {
     return label->palette().color(QPalette::WindowText);
-}
-
-// Puts the clock's hooks back to the game's own after a test replaced them.
-inline void restoreHooks() {
-    TickHooks() = ClockHooks{};
 }
 
 // The run-time errors that the game reported: its error boxes have no title

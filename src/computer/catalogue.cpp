@@ -1,7 +1,7 @@
 // The catalogue's ladders as tables, and the lookups over them.
 #include "computer/catalogue.h"
 
-#include "core/hooks.h"
+#include "computer/rating.h"
 #include "support/errors.h"
 #include "support/numeric.h"
 

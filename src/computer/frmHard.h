@@ -24,3 +24,6 @@ public:
     void cmdUpggrade_Click(int index);
     void Command8_Click();
 };
+
+// The main window's "Железо": the window, modal over the main window.
+void OpenHardware();

@@ -23,3 +23,6 @@ public:
     void cmdUpgrade_Click(int index);
     void Command8_Click();
 };
+
+// The main window's "Программы": the window, modal over the main window.
+void OpenSoftware();

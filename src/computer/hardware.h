@@ -1,7 +1,11 @@
 // Buying hardware: the one operation that changes a slot's level.
 #pragma once
 
-// SetHardware (slot, level, buy) is declared with the game core's hooks,
-// because the new game calls it: buy charges the device's price, and a
-// player short of it is told so and nothing changes.
-#include "core/hooks.h"
+#include "support/numeric.h"
+
+#include <QtGlobal>
+
+// Puts the device of the level into the slot and shows it in the main window.
+// With buy, the device's price is charged first, and a player short of it is
+// told so and nothing changes.
+void SetHardware(qint16 slot, qint16 level, Bool16 buy);

@@ -1,7 +1,12 @@
 // The computer's rating and the disk space its downloads take.
 #pragma once
 
-// ComputerRating (), TopRating and SetSoftSize (megabytes) are declared with
-// the game core's hooks: the clock's victory test asks for the rating, and the
-// new game sets the disk usage to 0.
-#include "core/hooks.h"
+#include <QtGlobal>
+
+// The sum of the nine hardware levels.
+qint16 ComputerRating();
+// The rating of a computer with the top device in every slot, which victory needs.
+extern const qint16 TopRating;
+
+// Stores the disk usage in megabytes and shows it in the main window's "Прочее:" row.
+void SetSoftSize(qint16 megabytes);

@@ -21,11 +21,6 @@ const char16_t* const MonthNames[] = {u"января",   u"февраля", u"м
 
 } // namespace
 
-ClockHooks& TickHooks() {
-    static ClockHooks hooks;
-    return hooks;
-}
-
 QString GameTimeText(const QDate& date, const QTime& time) {
     QString text;
     text.reserve(32);
@@ -102,8 +97,9 @@ void tmrTime_Timer() {
     Silently([&] {
         // The rating is asked on every tick, whatever the other conditions say.
         const qint16 rating = TickHooks().rating();
-        if (!GameIsEnding() && game.Money > game.WinMoney && game.Work == TopJob &&
-            rating >= TopRating)
+        const VictoryThresholds& top = Victory();
+        if (!GameIsEnding() && game.Money > game.WinMoney && game.Work == top.topJob &&
+            top.topRating && rating >= *top.topRating)
             EndGame(QStringLiteral("Наконец-то"), QStringLiteral("Вы прошли всю игру"),
                     MsgIcon::Exclamation);
     });

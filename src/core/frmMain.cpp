@@ -154,7 +154,6 @@ const ControlRow Rows[] = {
     playerCaption(u"Статус", 3480),
     playerValue("lblFamily", Into<&frmMain::lblFamily>, u"NO WIFE", 3720),
     playerCaption(u"Семья", 4080),
-    // The message line stands out from the values around it.
     LabelRow("lblMessage", Into<&frmMain::lblMessage>, u"", 120, 6720, 6285, 195, TopFont,
              LightYellow),
     button("cmdHard", Into<&frmMain::cmdHard>, u"Железо", 120, 5880),
@@ -168,9 +167,8 @@ const ControlRow Rows[] = {
 };
 
 // The places of the town: each opens from its button and from its item of the
-// "Игра" menu, in the same order. A place whose window is not there yet has no
-// operation. The menu's "Школа" stays without an action, beside its button
-// that opens the education window.
+// "Игра" menu, in the same order. The menu's "Школа" stays without an action,
+// beside its button that opens the education window.
 struct TownPlace {
     QPushButton* frmMain::*button;
     const char16_t* menuItem;
@@ -179,15 +177,23 @@ struct TownPlace {
 };
 
 const TownPlace Places[] = {
-    {&frmMain::cmdHard, u"Апгрейд компьютера", OpenHardware},
-    {&frmMain::cmdSoft, u"Установка ПО", OpenSoftware},
-    {&frmMain::cmdHappy, u"Развлечения", OpenEntertainment},
-    {&frmMain::cmdHealth, u"Больница", OpenHospital},
-    {&frmMain::cmdShop, u"Магазин", OpenShop},
-    {&frmMain::cmdWork, u"Центр занятости", OpenEmployment},
-    {&frmMain::cmdSchool, u"Школа", OpenEducation, false},
+    {&frmMain::cmdHard, u"Апгрейд компьютера", [] { TownPlaces().openHardware(); }},
+    {&frmMain::cmdSoft, u"Установка ПО", [] { TownPlaces().openSoftware(); }},
+    {&frmMain::cmdHappy, u"Развлечения", [] { TownPlaces().openEntertainment(); }},
+    {&frmMain::cmdHealth, u"Больница", [] { TownPlaces().openHospital(); }},
+    {&frmMain::cmdShop, u"Магазин", [] { TownPlaces().openShop(); }},
+    {&frmMain::cmdWork, u"Центр занятости", [] { TownPlaces().openEmployment(); }},
+    {&frmMain::cmdSchool, u"Школа", [] { TownPlaces().openEducation(); }, false},
     {&frmMain::cmdInInet, u"Выход в свет", [] { Form<frmMain>().cmdInInet_Click(); }},
 };
+
+void saveGame() {
+    SavedGames().saveGame();
+}
+
+void loadGame() {
+    SavedGames().loadGame();
+}
 
 } // namespace
 
@@ -210,26 +216,18 @@ frmMain::frmMain() : GameForm(this) {
     fixSize();
 }
 
-frmMain::~frmMain() {
-    if (detail::formInstance<frmMain>() == this)
-        detail::formInstance<frmMain>() = nullptr;
-}
-
 void frmMain::buildMenus() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("Файл"));
     file->addAction(QStringLiteral("Новая игра"), this, [] { Silently(NewGame); });
     file->addSeparator();
-    file->addAction(QStringLiteral("Сохранить игру..."), this, [] { Silently(SaveGame); });
-    file->addAction(QStringLiteral("Загрузить игру..."), this, [] { Silently(LoadGame); });
+    file->addAction(QStringLiteral("Сохранить игру..."), this, [] { Silently(saveGame); });
+    file->addAction(QStringLiteral("Загрузить игру..."), this, [] { Silently(loadGame); });
     file->addSeparator();
     file->addAction(QStringLiteral("Выход"), this, [this] { Form_Unload(); });
 
     QMenu* play = menuBar()->addMenu(QStringLiteral("Игра"));
     for (const TownPlace& place : Places) {
-        auto open = [open = place.open] {
-            if (open)
-                Silently(open);
-        };
+        auto open = [open = place.open] { Silently(open); };
         connect(this->*place.button, &QPushButton::clicked, this, open);
         QAction* item = play->addAction(QString::fromUtf16(place.menuItem));
         if (place.menuOpens)
@@ -310,7 +308,7 @@ void frmMain::Form_Unload() {
                                     QStringLiteral("Вопрос"), MsgIcon::Question, MsgButtons::YesNo);
     // The program ends whether the save was made, cancelled or failed.
     if (answer == MsgAnswer::Yes)
-        Silently(SaveGame);
+        Silently(saveGame);
     Ui().exitProgram();
 }
 
@@ -336,7 +334,7 @@ void frmMain::cmdInInet_Click() {
                    QStringLiteral("Слабая машинка"), MsgIcon::Information);
             return;
         }
-        OpenNetwork();
+        TownPlaces().openNetwork();
     });
 }
 

@@ -18,7 +18,6 @@ class PictureBox;
 class frmMain : public QMainWindow, public GameForm {
 public:
     frmMain();
-    ~frmMain() override;
 
     QLabel* lblGameSpeed;
     QLabel* lblGameLevel;

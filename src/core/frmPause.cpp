@@ -67,7 +67,7 @@ void frmPause::Command1_Click() {
 }
 
 void frmPause::Command2_Click() {
-    SaveGame();
+    SavedGames().saveGame();
 }
 
 void frmPause::Command3_Click() {

@@ -1,6 +1,7 @@
-// The operations of other subsystems that the clock and the new game call.
-// They are declared here, in the game core, and defined where they belong;
-// the clock reaches them through ClockHooks so that a test can watch them.
+// What the game core calls but cannot know: the subsystems' operations that
+// the clock, the new game, the main window and the pause window need. Each hook
+// does nothing until the game's wiring (WireGame) fills it, and a test may put
+// its own in place to watch when the core calls it.
 #pragma once
 
 #include "support/numeric.h"
@@ -8,65 +9,65 @@
 #include <QtGlobal>
 
 #include <functional>
+#include <optional>
 
-// Life events.
-void HourlyEvents();
-void DailyEvents();
-void LifeEvents(Bool16 MonthEnded);
-void YearlyEvents();
-
-// The home computer. Every change of a hardware level, a software level or the
-// disk usage goes through its setter, and the new game starts each from zero.
-void SetHardware(qint16 slot, qint16 level, Bool16 buy);
-Bool16 InstallSoftware(qint16 category, qint16 level);
-void SetSoftSize(qint16 megabytes);
-// The sum of the nine hardware levels.
-qint16 ComputerRating();
-// The rating of a computer with the top device in every slot, which victory needs.
-extern const qint16 TopRating;
-
-// The places of the town, each opening its window modally over the main
-// window; the main window's table of places calls them from its buttons and
-// the "Игра" menu. Each is defined beside its window.
-void OpenHardware();
-void OpenSoftware();
-void OpenEntertainment();
-void OpenHospital();
-void OpenShop();
-void OpenEmployment();
-void OpenEducation();
-void OpenNetwork();
-
-// The online window: one game hour of the internet's connection time, counted
-// by the window, which is created and loaded hidden if need be. Defined beside
-// that window.
-void NetworkTrafficEvent();
-
-// Education: the month end closes a finished course of study by disabling its
-// button in the education window. A window that is loaded only loses the
-// button; one that is not is created and loaded hidden first, which runs its
-// refresh. Defined beside that window.
-enum class EducationButton { School, Courses };
-void DisableEducationButton(EducationButton button);
-
-// Jobs: the job setter, and the top of the job ladder, which victory needs.
-void SetWork(qint16 level);
-extern const qint16 TopJob;
-
-// Family: the main window's family label, refreshed from the family fields.
-void UpdateFamilyLabel();
-
-// The saved games: each command opens the save and load dialog over the
-// window on top and then writes or reads the chosen game.
-void SaveGame();
-void LoadGame();
-
+// The clock's events at each new hour, at midnight, after a month's last day
+// (with its month-end flag) and after 31 December, and the computer's rating
+// that the victory test asks for on every tick.
 struct ClockHooks {
-    std::function<void()> hourly = HourlyEvents;
-    std::function<void()> daily = DailyEvents;
-    std::function<void(Bool16)> lifeEvents = LifeEvents;
-    std::function<void()> yearly = YearlyEvents;
-    std::function<qint16()> rating = ComputerRating;
+    std::function<void()> hourly = [] {};
+    std::function<void()> daily = [] {};
+    std::function<void(Bool16)> lifeEvents = [](Bool16) {};
+    std::function<void()> yearly = [] {};
+    std::function<qint16()> rating = [] { return qint16(0); };
 };
 
 ClockHooks& TickHooks();
+
+// What victory asks beyond the money goal: the top of the job ladder and the
+// rating of a computer with the top device in every slot. A game whose
+// thresholds are not known cannot be won.
+struct VictoryThresholds {
+    std::optional<qint16> topJob;
+    std::optional<qint16> topRating;
+};
+
+VictoryThresholds& Victory();
+
+// The setters of the other subsystems that give a new game its starting
+// values. The new game calls them in its own order, between its own values.
+struct StartingHooks {
+    std::function<void(qint16 level)> setWork = [](qint16) {};
+    std::function<void(qint16 megabytes)> setSoftSize = [](qint16) {};
+    std::function<void()> updateFamilyLabel = [] {};
+    std::function<void(qint16 slot, qint16 level, Bool16 buy)> setHardware = [](qint16, qint16,
+                                                                                Bool16) {};
+    std::function<void(qint16 category, qint16 level)> installSoftware = [](qint16, qint16) {};
+};
+
+StartingHooks& NewGameHooks();
+
+// The places of the town, each opening its window modally over the main
+// window from its button and its item of the "Игра" menu.
+struct PlaceHooks {
+    std::function<void()> openHardware = [] {};
+    std::function<void()> openSoftware = [] {};
+    std::function<void()> openEntertainment = [] {};
+    std::function<void()> openHospital = [] {};
+    std::function<void()> openShop = [] {};
+    std::function<void()> openEmployment = [] {};
+    std::function<void()> openEducation = [] {};
+    std::function<void()> openNetwork = [] {};
+};
+
+PlaceHooks& TownPlaces();
+
+// The saved games, for the "Файл" menu, the closing question and the pause
+// window: each opens the save and load dialog and then writes or reads the
+// chosen game.
+struct SaveHooks {
+    std::function<void()> saveGame = [] {};
+    std::function<void()> loadGame = [] {};
+};
+
+SaveHooks& SavedGames();

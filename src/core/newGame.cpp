@@ -61,16 +61,19 @@ void startNewGame() {
 
 } // namespace
 
+// The core's own values and the other subsystems' setters interleave; this
+// is the one list of their order, which the design fixes.
 void GiveStartingValues(qint16 level) {
     GameState& game = Game();
+    const StartingHooks& others = NewGameHooks();
     SetMoney(15);
     SetHappy(25);
-    SetWork(0);
+    others.setWork(0);
     SetEatLevel(75);
     SetHealth(40);
     SetGameSpeed(30);
     SetGameLevel(level);
-    SetSoftSize(0);
+    others.setSoftSize(0);
     SetStatus(1);
     SetEducation(20);
     game.Married = False;
@@ -78,14 +81,14 @@ void GiveStartingValues(qint16 level) {
     game.Sons = 0;
     game.Daughters = 0;
     game.Alimony = 0;
-    UpdateFamilyLabel();
+    others.updateFamilyLabel();
     game.GameDate = GameStartDate;
     game.GameTime = QTime(0, 0);
     // Level 0 costs nothing, so buying it never refuses.
     for (qint16 slot = 0; slot < HardSlotCount; ++slot)
-        SetHardware(slot, 0, True);
+        others.setHardware(slot, 0, True);
     for (qint16 category = 0; category < SoftCategoryCount; ++category)
-        InstallSoftware(category, 0);
+        others.installSoftware(category, 0);
 }
 
 bool GameIsEnding() {

@@ -7,9 +7,13 @@
 
 #include "computer/catalogue.h"
 #include "computer/frmHard.h"
+#include "computer/hardware.h"
 #include "core/frmMain.h"
 #include "core/gameState.h"
 #include "events/family.h"
+#include "online/frmNetwork.h"
+#include "places/frmEducation.h"
+#include "places/jobs.h"
 #include "places/virus.h"
 #include "support/errors.h"
 #include "support/random.h"
@@ -164,7 +168,8 @@ void familyEvent(int draw) {
         if (event.names == Names::BrokenDevice) {
             // A slot already empty is reset all the same; installed software stays.
             SetHardware(qint16(shown.number), 0, False);
-            EventWindows().refreshHardware();
+            // An open hardware window shows the empty slot.
+            LoadHidden<frmHard>().Form_Load();
         }
     }
 }
@@ -280,7 +285,7 @@ void monthEnd() {
             MsgBox(QStringLiteral("Вы прошли компьютерные курсы!"), QStringLiteral("Доцент"),
                    MsgIcon::Information);
             game.Courses = False;
-            EventWindows().disableCourses();
+            DisableEducationButton(EducationButton::Courses);
         } else {
             MsgBox(QStringLiteral("Поздравляем. Теперь Вы -- ") + StatusName(game.Status),
                    QStringLiteral("Доцент"), MsgIcon::Information);
@@ -291,7 +296,7 @@ void monthEnd() {
         AddToValue(GameValue::Money, -SchoolFee);
         AddToValue(GameValue::Education, SchoolStep);
         if (game.Education == FullEducation) {
-            EventWindows().disableSchool();
+            DisableEducationButton(EducationButton::School);
             MsgBox(QStringLiteral("Поздравляем! Вы имеете два высших образования!!!"), QString(),
                    MsgIcon::Information);
         }
@@ -300,17 +305,9 @@ void monthEnd() {
 
 } // namespace
 
-void RefreshHardwareWindow() {
-    LoadHidden<frmHard>().Form_Load();
-}
-
-EventHooks& EventWindows() {
-    static EventHooks hooks;
-    return hooks;
-}
-
 void HourlyEvents() {
-    Guarded([] { EventWindows().trafficEvent(); });
+    // The online window counts the connection's time.
+    Guarded(NetworkTrafficEvent);
 }
 
 void DailyEvents() {

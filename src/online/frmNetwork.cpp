@@ -2,7 +2,6 @@
 // work the lines; the window shows what the lines tell it.
 #include "online/frmNetwork.h"
 
-#include "core/hooks.h"
 #include "core/newGame.h"
 #include "online/jokes.h"
 #include "support/numeric.h"

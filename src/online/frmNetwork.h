@@ -71,3 +71,11 @@ private:
 
     DialUp m_dialUp{*this};
 };
+
+// The main window's "Выход в свет", once the computer can go online: the
+// window, modal over the main window.
+void OpenNetwork();
+
+// One game hour of the internet's connection time, counted by the window,
+// which is created and loaded hidden if need be.
+void NetworkTrafficEvent();

@@ -2,7 +2,6 @@
 #include "places/frmEducation.h"
 
 #include "core/gameState.h"
-#include "core/hooks.h"
 #include "support/townLook.h"
 
 #include <QPushButton>

@@ -18,3 +18,12 @@ public:
     void Command1_Click();
     void Command2_Click();
 };
+
+// The main window's "Школа": the window, modal over the main window.
+void OpenEducation();
+
+// The month end closes a finished course of study by disabling its button. A
+// window that is loaded only loses the button; one that is not is created and
+// loaded hidden first, which runs its refresh.
+enum class EducationButton { School, Courses };
+void DisableEducationButton(EducationButton button);

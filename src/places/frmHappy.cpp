@@ -1,7 +1,6 @@
 // Entertainment's controls and what its five outings cost and give.
 #include "places/frmHappy.h"
 
-#include "core/hooks.h"
 #include "support/townLook.h"
 
 namespace {

@@ -7,3 +7,6 @@ class frmHappy : public PricedWindow {
 public:
     frmHappy();
 };
+
+// The main window's "Развлечения": the window, modal over the main window.
+void OpenEntertainment();

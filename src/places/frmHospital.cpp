@@ -1,7 +1,6 @@
 // The hospital's controls and what its seven services cost and do.
 #include "places/frmHospital.h"
 
-#include "core/hooks.h"
 #include "support/townLook.h"
 
 namespace {

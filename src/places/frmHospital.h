@@ -7,3 +7,6 @@ class frmHospital : public PricedWindow {
 public:
     frmHospital();
 };
+
+// The main window's "Больница": the hospital, modal over the main window.
+void OpenHospital();

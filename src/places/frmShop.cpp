@@ -1,7 +1,6 @@
 // The shop's controls and what its five dishes cost and do.
 #include "places/frmShop.h"
 
-#include "core/hooks.h"
 #include "support/townLook.h"
 
 namespace {

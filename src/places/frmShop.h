@@ -7,3 +7,6 @@ class frmShop : public PricedWindow {
 public:
     frmShop();
 };
+
+// The main window's "Магазин": the shop, modal over the main window.
+void OpenShop();

@@ -21,3 +21,6 @@ public:
 
     void cmdWork_Click(int index);
 };
+
+// The main window's "Работа": the employment centre, modal over the main window.
+void OpenEmployment();

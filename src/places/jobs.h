@@ -2,8 +2,6 @@
 // the thirteen levels, the employment centre's requirements and its refusals.
 #pragma once
 
-#include "core/hooks.h"
-
 #include <QtGlobal>
 
 #include <limits>
@@ -29,6 +27,13 @@ inline constexpr JobRow JobTable[] = {
     {u"Хакер", 540},
     {u"Босс hack-фирмы", 750},
 };
+
+// The top of the ladder, which victory needs.
+extern const qint16 TopJob;
+
+// Stores the job of the level (0 to TopJob) and shows it in the main window;
+// a level off the ladder keeps the old job.
+void SetWork(qint16 level);
 
 // A bound that every value meets.
 inline constexpr qint16 NoBound = std::numeric_limits<qint16>::min();

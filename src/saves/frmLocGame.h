@@ -2,10 +2,6 @@
 // games and taking the chosen name.
 #pragma once
 
-// SaveGame () and LoadGame (), the commands that open this dialog, are
-// declared with the game core's hooks: the main window's "Файл" menu, its
-// closing question and the pause window call them.
-#include "core/hooks.h"
 #include "support/tableWindow.h"
 
 class QLabel;
@@ -41,3 +37,8 @@ protected:
 private:
     QString m_chosenFile;
 };
+
+// The two commands that open this dialog over the window on top, then write
+// or read the chosen game.
+void SaveGame();
+void LoadGame();

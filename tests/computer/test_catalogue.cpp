@@ -1,7 +1,7 @@
 // The catalogue's lookups: the rungs at the ends of every ladder, the rungs
 // just outside them, and the failure each lookup has for those.
 #include "computer/catalogue.h"
-#include "core/hooks.h"
+#include "computer/rating.h"
 #include "gameFixture.h"
 
 namespace {

@@ -2,6 +2,7 @@
 // the speed and the pause.
 #include "core/clock.h"
 #include "core/frmPause.h"
+#include "core/hooks.h"
 #include "gameFixture.h"
 
 namespace {
@@ -34,7 +35,7 @@ private slots:
         scripted().clearRecords();
     }
     void cleanup() {
-        restoreHooks();
+        WireGame();
         QVERIFY(scriptUsedUp());
     }
 
@@ -117,17 +118,24 @@ private slots:
         QTest::addColumn<int>("moneyAboveGoal");
         QTest::addColumn<int>("work");
         QTest::addColumn<int>("rating");
+        QTest::addColumn<bool>("thresholdsKnown");
         QTest::addColumn<bool>("won");
-        QTest::newRow("money equal to the goal") << 0 << 12 << 59 << false;
-        QTest::newRow("one dollar more") << 1 << 12 << 59 << true;
-        QTest::newRow("not the top job") << 1 << 11 << 59 << false;
-        QTest::newRow("one device short") << 1 << 12 << 58 << false;
+        QTest::newRow("money equal to the goal") << 0 << 12 << 59 << true << false;
+        QTest::newRow("one dollar more") << 1 << 12 << 59 << true << true;
+        QTest::newRow("not the top job") << 1 << 11 << 59 << true << false;
+        QTest::newRow("one device short") << 1 << 12 << 58 << true << false;
+        // A core that nobody told the top job and the top rating has no victory.
+        QTest::newRow("top of both, thresholds unknown") << 1 << 12 << 59 << false << false;
+        QTest::newRow("nothing at all, thresholds unknown") << 1 << 0 << 0 << false << false;
     }
     void victory() {
         QFETCH(int, moneyAboveGoal);
         QFETCH(int, work);
         QFETCH(int, rating);
+        QFETCH(bool, thresholdsKnown);
         QFETCH(bool, won);
+        if (!thresholdsKnown)
+            Victory() = {};
         int ratings = 0;
         TickHooks().rating = [&] {
             ++ratings;

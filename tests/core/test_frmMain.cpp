@@ -70,7 +70,7 @@ private slots:
     void initTestCase() { startGame(); }
     void init() { scripted().clearRecords(); }
     void cleanup() {
-        restoreHooks();
+        WireGame();
         QVERIFY(scriptUsedUp());
     }
 

@@ -99,7 +99,7 @@ private slots:
         scripted().clearRecords();
     }
     void cleanup() {
-        restoreHooks();
+        WireGame();
         QVERIFY(scriptUsedUp());
     }
 

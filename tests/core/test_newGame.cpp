@@ -2,6 +2,7 @@
 // of deaths and new games.
 #include "core/clock.h"
 #include "core/frmPause.h"
+#include "core/hooks.h"
 #include "gameFixture.h"
 
 #include <QMenuBar>
@@ -12,7 +13,7 @@ class TestNewGame : public QObject {
 private slots:
     void init() { scripted().clearRecords(); }
     void cleanup() {
-        restoreHooks();
+        WireGame();
         QVERIFY(scriptUsedUp());
     }
 

@@ -1,10 +1,15 @@
 // The day's random event, the wage, the daily life step, the month end and
 // the yearly tax: their draws, messages, amounts and the order of their setters.
 #include "computer/frmHard.h"
+#include "computer/hardware.h"
 #include "core/clock.h"
 #include "events/events.h"
 #include "gameFixture.h"
+#include "online/frmNetwork.h"
+#include "places/frmEducation.h"
+#include "places/jobs.h"
 #include "support/errors.h"
+#include "ui/clickLabel.h"
 
 #include <limits>
 
@@ -112,26 +117,33 @@ private slots:
         SetWork(3); // $20 a day
     }
     void cleanup() {
-        EventWindows() = EventHooks{};
-        restoreHooks();
+        WireGame();
         QCOMPARE(QueuedRndLeft(), 0);
         QVERIFY(scriptUsedUp());
     }
 
     void everyHourReachesTheOnlineWindow() {
-        int hours = 0;
-        EventWindows().trafficEvent = [&] {
-            if (++hours == 2)
-                RaiseError(ErrOverflow);
-        };
+        // The window was never opened in this game: the hour loads it hidden.
+        QVERIFY(!LoadedForm<frmNetwork>());
         Game().GameTime = QTime(10, 30);
         SetGameSpeed(60);
         tmrTime_Timer();
+        frmNetwork* online = LoadedForm<frmNetwork>();
+        QVERIFY(online);
+        QVERIFY(online->isHidden());
+        QCOMPARE(online->lines().Traffic, qint16(0)); // the internet is down
+        online->Command1->activate();
+        QCOMPARE(online->lines().InetOnline, True);
         tmrTime_Timer();
-        QCOMPARE(hours, 2);
+        QCOMPARE(online->lines().Traffic, qint16(1));
+        while (online->lines().Traffic < TrafficLimit)
+            online->TrafficEvent();
+        QCOMPARE(errorReports(), 0);
         // A fault in the hour's count is reported, and the clock goes on.
+        tmrTime_Timer();
         QCOMPARE(errorReports(), 1);
-        QCOMPARE(Game().GameTime, QTime(12, 30));
+        QCOMPARE(online->lines().Traffic, TrafficLimit);
+        QCOMPARE(Game().GameTime, QTime(13, 30));
     }
 
     void dailyEvent_data() {
@@ -218,21 +230,28 @@ private slots:
         QTest::addColumn<double>("u");
         QTest::addColumn<int>("slot");
         QTest::addColumn<QString>("device");
-        QTest::newRow("the hard disk") << 3.0 / 8 << 3 << "Винчестер";
-        QTest::newRow("the processor, half as likely") << 0.06 << 0 << "Процессор";
-        QTest::newRow("the printer, half as likely") << 0.99 << 8 << "Принтер";
+        // What the hardware window offers for the slot once it is empty.
+        QTest::addColumn<QString>("offer");
+        QTest::newRow("the hard disk") << 3.0 / 8 << 3 << "Винчестер"
+                                       << "Винчестер - 850 Mb IDE - $40";
+        QTest::newRow("the processor, half as likely") << 0.06 << 0 << "Процессор"
+                                                       << "Процессор - 486 DX2-66 MHz - $25";
+        QTest::newRow("the printer, half as likely") << 0.99 << 8 << "Принтер"
+                                                     << "Принтер - Epson LX400 - $50";
     }
     void breakdown() {
         QFETCH(double, u);
         QFETCH(int, slot);
         QFETCH(QString, device);
+        QFETCH(QString, offer);
         Game().Married = True;
         Game().Wife = True;
         Game().Daughters = 1;
         SetHardware(qint16(slot), 2, False);
         Game().SoftLevel[OS] = 3;
-        int levelAtRefresh = -1;
-        EventWindows().refreshHardware = [&] { levelAtRefresh = Game().HardLevel[slot]; };
+        // Loaded and hidden, it offers the slot's third device.
+        const frmHard& hard = LoadHidden<frmHard>();
+        QVERIFY(hard.cmdUpggrade[slot]->text() != offer);
         setVitals(Start);
         QueueDraw(35, 50);
         QueueRnd(u);
@@ -245,7 +264,8 @@ private slots:
                              device + "!!!"});
         QCOMPARE(Game().HardLevel[slot], qint16(0));
         QCOMPARE(Form<frmMain>().lblhard[slot]->text(), QStringLiteral("Нет вооще"));
-        QCOMPARE(levelAtRefresh, 0);                    // refreshed after the reset
+        QCOMPARE(hard.cmdUpggrade[slot]->text(), offer); // refreshed after the reset
+        QVERIFY(hard.isHidden());
         QCOMPARE(Game().SoftLevel[OS], qint16(3));      // the software stays
         QCOMPARE(vitals(), (Vitals{1020, -2, 45, -2})); // no charge for the loss
         QVERIFY(scripted().boxes.isEmpty());
@@ -415,17 +435,16 @@ private slots:
     }
 
     void coursesEndAtRankEight() {
-        int boxesAtDisable = -1;
-        Bool16 coursesAtDisable = True;
-        int disabled = 0;
-        EventWindows().disableCourses = [&] {
-            ++disabled;
-            boxesAtDisable = int(scripted().boxes.size());
-            coursesAtDisable = Game().Courses;
-        };
         Game().Courses = True;
         SetStatus(7);
         Game().Money = 1000;
+        const frmEducation& education = LoadHidden<frmEducation>();
+        bool enabledUnderTheBox = false;
+        Bool16 coursesUnderTheBox = False;
+        scripted().answerBox(MsgAnswer::Ok, 0, [&] {
+            enabledUnderTheBox = education.Command2->isEnabled();
+            coursesUnderTheBox = Game().Courses;
+        });
         QueueDraw(8, 25);
         LifeEvents(True);
         QCOMPARE(Game().Money, 925);
@@ -435,16 +454,21 @@ private slots:
         QCOMPARE(scripted().boxes[0].text, QStringLiteral("Вы прошли компьютерные курсы!"));
         QCOMPARE(scripted().boxes[0].title, QStringLiteral("Доцент"));
         QCOMPARE(scripted().boxes[0].icon, MsgIcon::Information);
-        // The box, then the flag, then the button.
-        QCOMPARE(disabled, 1);
-        QCOMPARE(boxesAtDisable, 1);
-        QCOMPARE(coursesAtDisable, False);
+        // The box, then the flag and the button.
+        QVERIFY(enabledUnderTheBox);
+        QCOMPARE(coursesUnderTheBox, True);
         QCOMPARE(Game().Courses, False);
+        QVERIFY(!education.Command2->isEnabled());
+        // A loaded window keeps its caption.
+        QCOMPARE(education.Command2->text(), QStringLiteral("Бросить эти курсы"));
+        QVERIFY(education.isHidden());
 
+        // Nothing more to close at the next month end.
+        education.Command2->setEnabled(true);
         QueueDraw(8, 25);
         LifeEvents(True);
         QCOMPARE(Game().Money, 925);
-        QCOMPARE(disabled, 1);
+        QVERIFY(education.Command2->isEnabled());
     }
 
     void coursesRaiseTheRank() {
@@ -462,33 +486,36 @@ private slots:
     }
 
     void schoolEndsAtOneHundred() {
-        int boxesAtDisable = -1;
-        int disabled = 0;
-        EventWindows().disableSchool = [&] {
-            ++disabled;
-            boxesAtDisable = int(scripted().boxes.size());
-        };
         Game().School = True;
         SetEducation(90);
         Game().Money = 1000;
+        const frmEducation& education = LoadHidden<frmEducation>();
+        QVERIFY(education.Command1->isEnabled());
+        bool enabledUnderTheBox = true;
+        scripted().answerBox(MsgAnswer::Ok, 0,
+                             [&] { enabledUnderTheBox = education.Command1->isEnabled(); });
         QueueDraw(8, 25);
         LifeEvents(True);
         QCOMPARE(Game().Money, 950);
         QCOMPARE(Form<frmMain>().lblEducation->text(), QStringLiteral("100%"));
         // The button first, then the box.
-        QCOMPARE(disabled, 1);
-        QCOMPARE(boxesAtDisable, 0);
+        QVERIFY(!enabledUnderTheBox);
+        QVERIFY(!education.Command1->isEnabled());
+        QCOMPARE(education.Command1->text(), QStringLiteral("Бросить эту школу"));
+        QVERIFY(education.isHidden());
         QCOMPARE(scripted().boxes.size(), 1);
         QCOMPARE(scripted().boxes[0].text,
                  QStringLiteral("Поздравляем! Вы имеете два высших образования!!!"));
         QCOMPARE(scripted().boxes[0].title, QString());
         QCOMPARE(scripted().boxes[0].icon, MsgIcon::Information);
 
+        // School stays on, with nothing more to close.
+        education.Command1->setEnabled(true);
         QueueDraw(8, 25);
         LifeEvents(True);
         QCOMPARE(Game().Money, 950);
         QCOMPARE(Game().School, True);
-        QCOMPARE(disabled, 1);
+        QVERIFY(education.Command1->isEnabled());
     }
 
     void nothingChargedFromOneHundred_data() {

@@ -2,8 +2,13 @@
 // player kept alive and answering every box meets whatever the days bring,
 // and the game neither fails nor lets its labels drift from its state.
 #include "computer/catalogue.h"
+#include "computer/hardware.h"
+#include "computer/software.h"
 #include "core/clock.h"
+#include "core/hooks.h"
+#include "events/events.h"
 #include "gameFixture.h"
+#include "places/jobs.h"
 
 namespace {
 
@@ -52,7 +57,7 @@ private slots:
         const quint64 generation = GameGeneration();
         Form<frmMain>().tmrTime->setEnabled(true);
         scripted().advance(qint64(Years) * 365 * 24 * 250);
-        restoreHooks();
+        WireGame();
 
         QCOMPARE(errorReports(), 0);
         QCOMPARE(GameGeneration(), generation); // nobody died, nobody won

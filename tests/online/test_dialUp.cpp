@@ -1,6 +1,7 @@
 // The lines without their window: what each step of a call, a hang-up and a
 // transfer shows, from when, and which controls it holds; and what a new game
 // under one of their waits leaves undone.
+#include "computer/rating.h"
 #include "gameFixture.h"
 #include "online/dialUp.h"
 #include "support/random.h"

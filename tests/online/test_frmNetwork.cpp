@@ -1,5 +1,7 @@
 // The online window from the player's side: the two calls and their charge,
 // the pages, the transfers, the joke page, "Назад" and the new game.
+#include "computer/rating.h"
+#include "events/events.h"
 #include "gameFixture.h"
 #include "online/frmNetwork.h"
 #include "support/random.h"

@@ -1,7 +1,7 @@
 // The education window: its captions and disabled buttons as the state has
 // them, the two toggles, what a new game keeps, and the month end's reach into
 // a window that may never have been opened.
-#include "core/hooks.h"
+#include "events/events.h"
 #include "gameFixture.h"
 #include "places/frmEducation.h"
 #include "ui/twips.h"

@@ -1,5 +1,6 @@
 // The virus: the day's draw that opens its window, the window itself, and
 // what each way out costs.
+#include "events/events.h"
 #include "gameFixture.h"
 #include "places/frmVirus.h"
 #include "places/virus.h"

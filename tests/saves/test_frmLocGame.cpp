@@ -100,7 +100,7 @@ private slots:
         scripted().clearRecords();
     }
     void cleanup() {
-        restoreHooks();
+        WireGame();
         QVERIFY(scriptUsedUp());
     }
 

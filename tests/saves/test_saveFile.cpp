@@ -2,9 +2,14 @@
 // and damaged files, lenient times and dates, and writing that reports its
 // failures (killing a save on its way is test_saveKill).
 #include "computer/catalogue.h"
+#include "computer/hardware.h"
+#include "computer/rating.h"
 #include "computer/software.h"
 #include "core/clock.h"
+#include "core/hooks.h"
+#include "events/family.h"
 #include "gameFixture.h"
+#include "places/jobs.h"
 #include "saves/saveFile.h"
 #include "saves/saveFolder.h"
 #include "support/codepage.h"
@@ -115,7 +120,7 @@ private slots:
     }
     void init() { scripted().clearRecords(); }
     void cleanup() {
-        restoreHooks();
+        WireGame();
         QVERIFY(scriptUsedUp());
     }
 
@@ -359,7 +364,7 @@ private slots:
         TickHooks().hourly = [] { SetHealth(-50); };
         scriptNameDialog(QStringLiteral("Новичок"));
         ReadSaveFile(file, QStringLiteral("tick.QZV"));
-        restoreHooks();
+        WireGame();
         QCOMPARE(boxTitles(), QStringList({"Ну у Вас и запросы...", "Дара Тимина"}));
         QCOMPARE(Game().PlayerName, QStringLiteral("Новичок"));
         // Neither the refused program's label nor the categories after it.

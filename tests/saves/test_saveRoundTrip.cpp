@@ -1,8 +1,10 @@
 // The round trip as a property: any valid game, written and read back into
 // another game, gives the same game, line for line of the save.
 #include "computer/catalogue.h"
+#include "computer/rating.h"
 #include "core/clock.h"
 #include "gameFixture.h"
+#include "places/jobs.h"
 #include "saves/saveFile.h"
 
 #include <QRandomGenerator>

@@ -7,6 +7,7 @@
 #include "core/hooks.h"
 #include "core/newGame.h"
 #include "ui/application.h"
+#include "wiring.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -15,6 +16,7 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     SetUpApplication();
+    WireGame();
     TickHooks().daily = [] {};
     TickHooks().lifeEvents = [](Bool16) {};
     TickHooks().yearly = [] {};

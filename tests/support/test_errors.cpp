@@ -1,4 +1,5 @@
 // The central error reporter and the ways game code meets a failure.
+#include "computer/rating.h"
 #include "gameFixture.h"
 #include "support/errors.h"
 

@@ -9,6 +9,7 @@
 #include "support/frmAbout.h"
 #include "ui/fonts.h"
 #include "ui/qtBackend.h"
+#include "wiring.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -23,8 +24,9 @@ private slots:
     void initTestCase() {
         SetUiBackend(std::make_unique<QtBackend>());
         InstallGameFonts();
+        WireGame();
     }
-    void cleanup() { TickHooks() = ClockHooks{}; }
+    void cleanup() { WireGame(); }
 
     void typedNameShowsTheMainWindow() {
         bool dialogSeen = false;

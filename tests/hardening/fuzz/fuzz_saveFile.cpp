@@ -13,11 +13,12 @@
 #include "core/frmMain.h"
 #include "core/frmPlayerName.h"
 #include "core/gameState.h"
-#include "core/hooks.h"
 #include "core/newGame.h"
+#include "places/jobs.h"
 #include "saves/saveFile.h"
 #include "support/random.h"
 #include "ui/scriptedBackend.h"
+#include "wiring.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -124,6 +125,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     backend = owned.get();
     SetUiBackend(std::move(owned));
     backend->setPlayer(&player);
+    WireGame();
     NewGame();
     return 0;
 }

@@ -1,0 +1,44 @@
+// The one place that knows every subsystem: it fills the game core's hooks,
+// so that the clock, the new game, the main window and the pause window reach
+// the events, the places, the computer, the online world and the saved games.
+#include "wiring.h"
+
+#include "computer/frmHard.h"
+#include "computer/frmSoft.h"
+#include "computer/hardware.h"
+#include "computer/rating.h"
+#include "computer/software.h"
+#include "core/hooks.h"
+#include "events/events.h"
+#include "events/family.h"
+#include "online/frmNetwork.h"
+#include "places/frmEducation.h"
+#include "places/frmHappy.h"
+#include "places/frmHospital.h"
+#include "places/frmShop.h"
+#include "places/frmWork.h"
+#include "places/jobs.h"
+#include "saves/frmLocGame.h"
+
+void WireGame() {
+    TickHooks() = {.hourly = HourlyEvents,
+                   .daily = DailyEvents,
+                   .lifeEvents = LifeEvents,
+                   .yearly = YearlyEvents,
+                   .rating = ComputerRating};
+    Victory() = {.topJob = TopJob, .topRating = TopRating};
+    NewGameHooks() = {.setWork = SetWork,
+                      .setSoftSize = SetSoftSize,
+                      .updateFamilyLabel = UpdateFamilyLabel,
+                      .setHardware = SetHardware,
+                      .installSoftware = InstallSoftware};
+    TownPlaces() = {.openHardware = OpenHardware,
+                    .openSoftware = OpenSoftware,
+                    .openEntertainment = OpenEntertainment,
+                    .openHospital = OpenHospital,
+                    .openShop = OpenShop,
+                    .openEmployment = OpenEmployment,
+                    .openEducation = OpenEducation,
+                    .openNetwork = OpenNetwork};
+    SavedGames() = {.saveGame = SaveGame, .loadGame = LoadGame};
+}
