@@ -8,8 +8,6 @@
 
 namespace {
 
-const QColor ItemColour(192, 255, 255);
-
 const std::vector<ControlRow>& rows() {
     static const std::vector<ControlRow> table = LadderWindowRows(
         // Two lines: the heading is wider than the window.
@@ -29,7 +27,7 @@ const std::vector<ControlRow>& rows() {
              .step = 360,
              .width = 3255,
              .height = 375,
-             .fore = ItemColour},
+             .fore = LightCyan},
             std::make_integer_sequence<int, HardSlotCount>()),
         {.bind = Into<&frmHard::Command8>,
          .onClick = On<&frmHard::Command8_Click>,

@@ -9,9 +9,6 @@
 
 namespace {
 
-// Light on the dark shelves of the picture, so that every name reads.
-const QColor ItemColour(255, 224, 160);
-
 const std::vector<ControlRow>& rows() {
     static const std::vector<ControlRow> table =
         LadderWindowRows({.text = u"А Вы удалили MS DOS 1.0?",
@@ -30,7 +27,9 @@ const std::vector<ControlRow>& rows() {
                               .step = 360,
                               .width = 3855,
                               .height = 375,
-                              .fore = ItemColour},
+                              // Light on the dark shelves of the picture,
+                              // so that every name reads.
+                              .fore = Wheat},
                              std::make_integer_sequence<int, SoftCategoryCount>()),
                          {.bind = Into<&frmSoft::Command8>,
                           .onClick = On<&frmSoft::Command8_Click>,

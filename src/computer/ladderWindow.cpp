@@ -5,10 +5,6 @@
 
 namespace {
 
-const QColor HeadingColour(255, 255, 192);
-const QColor BackColour(255, 255, 128);
-const ControlFont HeadingFont{WinFont::Verdana, 12, true};
-const ControlFont BackFont{WinFont::Tahoma, 9.75, true};
 // The shadow lies this many twips lower and further right.
 constexpr int ShadowOffset = 30;
 
@@ -21,7 +17,7 @@ ControlRow headingRow(const LadderHeading& heading, const char* name, ControlBin
             .width = heading.width,
             .height = heading.height,
             .caption = heading.text,
-            .font = HeadingFont,
+            .font = TownHeadingFont,
             .fore = colour,
             .bind = bind,
             .align = TextAlign::Centre,
@@ -35,8 +31,8 @@ std::vector<ControlRow> LadderWindowRows(const LadderHeading& heading,
                                          const LadderBack& back) {
     // The shadow comes first, so that the light copy is drawn over it.
     std::vector<ControlRow> rows = {
-        headingRow(heading, heading.shadowName, heading.shadowBind, ShadowOffset, Qt::black),
-        headingRow(heading, heading.name, heading.bind, 0, HeadingColour),
+        headingRow(heading, heading.shadowName, heading.shadowBind, ShadowOffset, Black),
+        headingRow(heading, heading.name, heading.bind, 0, LightYellow),
     };
     rows.insert(rows.end(), column.begin(), column.end());
     rows.push_back({.kind = ControlKind::ClickLabel,
@@ -46,8 +42,8 @@ std::vector<ControlRow> LadderWindowRows(const LadderHeading& heading,
                     .width = 735,
                     .height = 240,
                     .caption = u"Назад",
-                    .font = BackFont,
-                    .fore = BackColour,
+                    .font = ItemFont,
+                    .fore = BackYellow,
                     .bind = back.bind,
                     .onClick = back.onClick,
                     .align = TextAlign::Right});

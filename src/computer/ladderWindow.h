@@ -3,6 +3,7 @@
 // offering the next rung of its ladder, and "Назад".
 #pragma once
 
+#include "support/palette.h"
 #include "ui/controlTable.h"
 #include "ui/forms.h"
 #include "ui/ui.h"
@@ -15,8 +16,6 @@
 #include <functional>
 #include <utility>
 #include <vector>
-
-inline constexpr ControlFont LadderItemFont{WinFont::Tahoma, 8.25, false};
 
 struct LadderColumn {
     const char* name;
@@ -35,7 +34,7 @@ std::vector<ControlRow> LadderRows(const LadderColumn& column, std::integer_sequ
                        .top = column.top + I * column.step,
                        .width = column.width,
                        .height = column.height,
-                       .font = LadderItemFont,
+                       .font = TownTextFont,
                        .fore = column.fore,
                        .bind = IntoElement<Array, I>,
                        .onClick = OnIndex<Handler>,

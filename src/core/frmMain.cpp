@@ -11,6 +11,7 @@
 #include "support/errors.h"
 #include "support/frmAbout.h"
 #include "support/jpegPicture.h"
+#include "support/palette.h"
 #include "support/tableWindow.h"
 #include "ui/controls.h"
 #include "ui/fonts.h"
@@ -31,19 +32,6 @@ namespace {
 constexpr int ClientWidth = 6510;
 constexpr int ClientHeight = 6975;
 
-const QColor LightCyan(192, 255, 255);
-const QColor LightGreen(192, 255, 192);
-// The message line stands out from the values around it.
-const QColor LightYellow(255, 255, 160);
-
-// The fonts and colours of the dashboard's kinds of text.
-const ControlFont TopFont{WinFont::Tahoma, 8, false};
-const ControlFont HeadingFont{WinFont::Tahoma, 8, true};
-const ControlFont RowFont{WinFont::MsSansSerif, 8, false};
-const ControlFont PlayerValueFont{WinFont::Arial, 12, true};
-const ControlFont PlayerCaptionFont{WinFont::Tahoma, 7, false};
-const ControlFont ButtonFont{WinFont::Arial, 8, false};
-
 // Computer rows are 240 twips apart; captions at 240, values at 1680.
 constexpr int RowHeight = 225;
 constexpr int HardTop = 1200;
@@ -54,12 +42,12 @@ constexpr int ValueLeft = 1680, ValueWidth = 3255;
 constexpr int PanelWidth = 1215;
 
 ControlRow rowCaption(const char16_t* caption, int top) {
-    return LabelRow("", nullptr, caption, CaptionLeft, top, CaptionWidth, RowHeight, RowFont,
+    return LabelRow("", nullptr, caption, CaptionLeft, top, CaptionWidth, RowHeight, SystemFont,
                     LightCyan);
 }
 
 ControlRow rowValue(const char* name, ControlBinding bind, const char16_t* caption, int top) {
-    return LabelRow(name, bind, caption, ValueLeft, top, ValueWidth, RowHeight, RowFont,
+    return LabelRow(name, bind, caption, ValueLeft, top, ValueWidth, RowHeight, SystemFont,
                     LightGreen);
 }
 
@@ -71,8 +59,7 @@ template <int Slot> ControlRow hardRow(const char16_t* caption) {
 }
 
 ControlRow playerValue(const char* name, ControlBinding bind, const char16_t* caption, int top) {
-    ControlRow row =
-        LabelRow(name, bind, caption, 0, top, PanelWidth, 255, PlayerValueFont, LightCyan);
+    ControlRow row = LabelRow(name, bind, caption, 0, top, PanelWidth, 255, ValueFont, LightCyan);
     row.parent = "picPlayer";
     row.align = TextAlign::Centre;
     return row;
@@ -80,7 +67,7 @@ ControlRow playerValue(const char* name, ControlBinding bind, const char16_t* ca
 
 ControlRow playerCaption(const char16_t* caption, int top) {
     ControlRow row =
-        LabelRow("", nullptr, caption, 0, top, PanelWidth, 135, PlayerCaptionFont, LightCyan);
+        LabelRow("", nullptr, caption, 0, top, PanelWidth, 135, CaptionFont, LightCyan);
     row.parent = "picPlayer";
     row.align = TextAlign::Centre;
     return row;
@@ -99,14 +86,14 @@ const ControlRow Rows[] = {
      .width = PanelWidth,
      .height = 4455},
     LabelRow("lblGameSpeed", Into<&frmMain::lblGameSpeed>, u"Скорость игры: %GameSpeed%", 120, 0,
-             2805, 195, TopFont, LightCyan),
+             2805, 195, TextFont, LightCyan),
     LabelRow("lblGameLevel", Into<&frmMain::lblGameLevel>, u"Сложность игры: %GameLevel%", 3480, 0,
-             2895, 195, TopFont, LightCyan),
-    LabelRow("lblTime", Into<&frmMain::lblTime>, u"%GAMEDATETIME%", 120, 360, 6135, 255, TopFont,
+             2895, 195, TextFont, LightCyan),
+    LabelRow("lblTime", Into<&frmMain::lblTime>, u"%GAMEDATETIME%", 120, 360, 6135, 255, TextFont,
              LightGreen),
-    LabelRow("lblCurrWork", Into<&frmMain::lblCurrWork>, u"%WORK%", 120, 600, 6255, 255, TopFont,
+    LabelRow("lblCurrWork", Into<&frmMain::lblCurrWork>, u"%WORK%", 120, 600, 6255, 255, TextFont,
              LightCyan),
-    LabelRow("", nullptr, u"Компьютер (Hardware)", 480, 960, 4455, 240, HeadingFont, LightGreen),
+    LabelRow("", nullptr, u"Компьютер (Hardware)", 480, 960, 4455, 240, BoldTextFont, LightGreen),
     rowCaption(u"Процессор:", HardTop + 0 * RowStep),
     hardRow<0>(u"%CPU%"),
     rowCaption(u"ОЗУ:", HardTop + 1 * RowStep),
@@ -125,7 +112,7 @@ const ControlRow Rows[] = {
     hardRow<7>(u"%SCANNER%"),
     rowCaption(u"Принтер:", HardTop + 8 * RowStep),
     hardRow<8>(u"%PRINTER%"),
-    LabelRow("", nullptr, u"Компьютер (Software)", 480, 3600, 4455, 240, HeadingFont, LightGreen),
+    LabelRow("", nullptr, u"Компьютер (Software)", 480, 3600, 4455, 240, BoldTextFont, LightGreen),
     rowCaption(u"ОС:", SoftTop + 0 * RowStep),
     rowValue("lblOs", Into<&frmMain::lblOs>, u"%OS%", SoftTop + 0 * RowStep),
     rowCaption(u"Программ-е:", SoftTop + 1 * RowStep),
@@ -154,8 +141,8 @@ const ControlRow Rows[] = {
     playerCaption(u"Статус", 3480),
     playerValue("lblFamily", Into<&frmMain::lblFamily>, u"NO WIFE", 3720),
     playerCaption(u"Семья", 4080),
-    LabelRow("lblMessage", Into<&frmMain::lblMessage>, u"", 120, 6720, 6285, 195, TopFont,
-             LightYellow),
+    LabelRow("lblMessage", Into<&frmMain::lblMessage>, u"", 120, 6720, 6285, 195, TextFont,
+             MessageYellow),
     button("cmdHard", Into<&frmMain::cmdHard>, u"Железо", 120, 5880),
     button("cmdSoft", Into<&frmMain::cmdSoft>, u"Программы", 1680, 5880),
     button("cmdHappy", Into<&frmMain::cmdHappy>, u"Развлечения", 3240, 5880),

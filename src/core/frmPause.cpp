@@ -4,6 +4,7 @@
 #include "core/clock.h"
 #include "core/frmMain.h"
 #include "core/hooks.h"
+#include "support/palette.h"
 #include "ui/classicLook.h"
 
 #include <QLabel>
@@ -11,21 +12,18 @@
 
 namespace {
 
-const ControlFont CaptionFont{WinFont::TimesNewRoman, 24, true};
-const ControlFont ButtonFont{WinFont::MsSansSerif, 8, false};
-
 // The caption is drawn twice for an engraved look: the highlight copy lies
 // over the shadow copy, 25 twips lower and further right.
 ControlRow caption(const char* name, ControlBinding bind, int offset, const QColor& colour) {
     ControlRow row = LabelRow(name, bind, u"Игра приостановлена", 120 + offset, 120 + offset, 5310,
-                              735, CaptionFont, colour);
+                              735, EngravedFont, colour);
     row.align = TextAlign::Centre;
     return row;
 }
 
 ControlRow button(const char* name, ControlBinding bind, const char16_t* text, int left,
                   ControlHandler onClick, bool isDefault = false) {
-    ControlRow row = ButtonRow(name, bind, text, left, 960, 1695, 375, ButtonFont, onClick);
+    ControlRow row = ButtonRow(name, bind, text, left, 960, 1695, 375, SystemFont, onClick);
     row.isDefault = isDefault;
     return row;
 }
@@ -53,7 +51,7 @@ const WindowTable Table{.name = "frmPause",
                         .look = WindowLook::Untitled,
                         .close = CloseRule::Handler,
                         .onClose = On<&frmPause::Command1_Click>,
-                        .font = ButtonFont,
+                        .font = SystemFont,
                         .classic = true};
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "core/difficulty.h"
 
 #include "support/jpegPicture.h"
+#include "support/palette.h"
 #include "ui/pictureBox.h"
 #include "ui/printableText.h"
 #include "ui/ui.h"
@@ -17,8 +18,6 @@
 
 namespace {
 
-const ControlFont DialogFont{WinFont::Tahoma, 8, false};
-
 ControlRow picture(const char* name, ControlBinding bind, int left) {
     return {.kind = ControlKind::Picture,
             .name = name,
@@ -31,19 +30,19 @@ ControlRow picture(const char* name, ControlBinding bind, int left) {
 
 ControlRow text(const char* name, ControlBinding bind, const char16_t* caption, int left, int top,
                 int width, int height) {
-    return LabelRow(name, bind, caption, left, top, width, height, DialogFont);
+    return LabelRow(name, bind, caption, left, top, width, height, TextFont);
 }
 
 ControlRow box(ControlKind kind, const char* name, ControlBinding bind, int top,
                const char16_t* caption = u"") {
-    ControlRow row = LabelRow(name, bind, caption, 1920, top, 3360, 330, DialogFont);
+    ControlRow row = LabelRow(name, bind, caption, 1920, top, 3360, 330, TextFont);
     row.kind = kind;
     return row;
 }
 
 ControlRow button(const char* name, ControlBinding bind, const char16_t* caption, int left,
                   ControlHandler onClick) {
-    return ButtonRow(name, bind, caption, left, 2640, 1575, 375, DialogFont, onClick);
+    return ButtonRow(name, bind, caption, left, 2640, 1575, 375, TextFont, onClick);
 }
 
 ControlRow wrapped(ControlRow row) {
@@ -80,7 +79,7 @@ const WindowTable Table{.name = "frmPlayerName",
                         .look = WindowLook::Dialog,
                         .close = CloseRule::Handler,
                         .onClose = On<&frmPlayerName::Command2_Click>,
-                        .font = DialogFont};
+                        .font = TextFont};
 
 } // namespace
 

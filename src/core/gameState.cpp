@@ -4,6 +4,7 @@
 #include "core/frmMain.h"
 #include "core/newGame.h"
 #include "support/errors.h"
+#include "support/palette.h"
 #include "ui/controls.h"
 #include "ui/ui.h"
 

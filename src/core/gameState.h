@@ -5,7 +5,6 @@
 
 #include "support/numeric.h"
 
-#include <QColor>
 #include <QDate>
 #include <QString>
 #include <QTime>
@@ -79,9 +78,6 @@ struct GameState {
 };
 
 GameState& Game();
-
-inline const QColor NormalColour(192, 255, 255);
-inline const QColor AlarmColour(255, 0, 0);
 
 void SetMoney(qint32 value);
 void SetHappy(qint16 value);

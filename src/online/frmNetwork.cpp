@@ -20,18 +20,6 @@
 
 namespace {
 
-const QColor LightCyan(192, 255, 255);
-const QColor LightGreen(192, 255, 192);
-const QColor LightYellow(255, 255, 192);
-const QColor White(255, 255, 255);
-// The panels and pages are solid, so that an open page covers the home page.
-const QColor PanelColour(16, 28, 72);
-// Commands drawn as labels stand out from their page like buttons.
-const QColor CommandColour(40, 60, 130);
-
-const ControlFont TextFont{WinFont::Tahoma, 8, false};
-const ControlFont BoldFont{WinFont::Tahoma, 8, true};
-
 // Pages out of view lie this far to the left, and are hidden as well.
 constexpr int PageAway = -10000;
 constexpr int PageLeft = 120;
@@ -72,7 +60,7 @@ ControlRow panel(const char* name, int index, ControlBinding bind, int left, int
             .top = top,
             .width = width,
             .height = height,
-            .back = PanelColour,
+            .back = PanelBlue,
             .bind = bind,
             .parent = parent,
             .enabled = enabled,
@@ -105,11 +93,11 @@ template <int Index> ControlRow siteHeading(const char16_t* caption) {
 ControlRow pageCommand(const char* name, ControlBinding bind, ControlHandler onClick,
                        const char16_t* caption, int left, int top, int width, int height,
                        int page) {
-    ControlRow row =
-        clickLabel(name, bind, onClick, caption, left, top, width, height, BoldFont, LightYellow);
+    ControlRow row = clickLabel(name, bind, onClick, caption, left, top, width, height,
+                                BoldTextFont, LightYellow);
     row.parent = "picLocation";
     row.parentIndex = page;
-    row.back = CommandColour;
+    row.back = CommandBlue;
     row.align = TextAlign::Centre;
     row.wordWrap = true;
     return row;
@@ -120,14 +108,14 @@ const ControlRow Rows[] = {
     withBinding(TownShadow("Label7", u"Всемирная паутина и один паук", 135, 135, 4440, 375),
                 Into<&frmNetwork::Label7>),
     label("Label6", Into<&frmNetwork::Label6>, u"Всемирная паутина и один паук", 120, 120, 4455,
-          375, HeadingFont, LightCyan),
+          375, TownHeadingFont, LightCyan),
 
     label("Label9", Into<&frmNetwork::Label9>, u"Dial-Up Networking", 2160, 480, 2175, 255,
-          BoldFont, LightGreen),
+          BoldTextFont, LightGreen),
     label("Label1", Into<&frmNetwork::Label1>, u"Status: Disconnected", 240, 720, 2175, 255,
           TextFont, White),
     clickLabel("Command1", Into<&frmNetwork::Command1>, On<&frmNetwork::Command1_Click>,
-               u"Звонить ($1/час)", 2520, 720, 1815, 255, BoldFont, LightYellow),
+               u"Звонить ($1/час)", 2520, 720, 1815, 255, BoldTextFont, LightYellow),
     panel("Picture1", -1, Into<&frmNetwork::Picture1>, 240, 960, 4095, 1815, false, true),
     locationButton<0>(JOKE_SITE, 120),
     locationButton<1>(SOFT_SITE, 600),
@@ -139,7 +127,7 @@ const ControlRow Rows[] = {
      .width = 3855,
      .height = 195,
      .caption = u"<<< HomePage >>>",
-     .font = BoldFont,
+     .font = BoldTextFont,
      .fore = LightCyan,
      .bind = Into<&frmNetwork::Command2>,
      .onClick = On<&frmNetwork::Command2_Click>,
@@ -156,8 +144,8 @@ const ControlRow Rows[] = {
      .width = 2895,
      .height = 1095,
      .font = TextFont,
-     .fore = Qt::black,
-     .back = Qt::white,
+     .fore = Black,
+     .back = White,
      .bind = Into<&frmNetwork::txtAnecdot>,
      .parent = "picLocation",
      .parentIndex = 0},
@@ -178,11 +166,11 @@ const ControlRow Rows[] = {
            u"Get Last Antivirus Database", 0, 240, 3855, 375, "picLocation", 2),
 
     label("Label10", Into<&frmNetwork::Label10>, u"Microsoft HyperTerminal", 1680, 2760, 2655, 255,
-          BoldFont, LightGreen),
+          BoldTextFont, LightGreen),
     label("Label2", Into<&frmNetwork::Label2>, u"Status: Disconnected", 240, 3000, 2295, 255,
           TextFont, White),
     clickLabel("Command5", Into<&frmNetwork::Command5>, On<&frmNetwork::Command5_Click>, u"Звонить",
-               3480, 3000, 855, 255, BoldFont, LightYellow),
+               3480, 3000, 855, 255, BoldTextFont, LightYellow),
     panel("Picture2", -1, Into<&frmNetwork::Picture2>, 240, 3240, 4095, 615, false, true),
     button("cmdBBSDownload", Into<&frmNetwork::cmdBBSDownload>,
            On<&frmNetwork::cmdBBSDownload_Click>, u"Download Soft", 120, 120, 1215, 375,

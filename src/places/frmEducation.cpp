@@ -8,23 +8,21 @@
 
 namespace {
 
-const QColor LightCyan(192, 255, 255);
-const ControlFont TextFont{WinFont::Tahoma, 8.25, false};
-
 ControlRow explanation(const char* name, const char16_t* caption, int top) {
-    ControlRow row = TownText(name, caption, 240, top, 4215, 855, TextFont, LightCyan);
+    ControlRow row = TownText(name, caption, 240, top, 4215, 855, TownTextFont, LightCyan);
     row.wordWrap = true;
     return row;
 }
 
 ControlRow toggle(const char* name, ControlBinding bind, const char16_t* caption, int top,
                   ControlHandler onClick) {
-    return ButtonRow(name, bind, caption, 240, top, 4215, 375, TextFont, onClick);
+    return ButtonRow(name, bind, caption, 240, top, 4215, 375, TownTextFont, onClick);
 }
 
 const ControlRow Rows[] = {
     TownShadow("Label4", u"Школа... Без неё -- никуда...", 15, 135, 4680, 375),
-    TownText("Label3", u"Школа... Без неё -- никуда...", 0, 120, 4695, 375, HeadingFont, LightCyan),
+    TownText("Label3", u"Школа... Без неё -- никуда...", 0, 120, 4695, 375, TownHeadingFont,
+             LightCyan),
     explanation("Label1",
                 u"Если вы начнёте ходить в школу, то Ваш уровень образования будет "
                 u"увеличиваться на 10% каждый месяц. Оплата за обучение взымается ежемесячно "
@@ -40,7 +38,7 @@ const ControlRow Rows[] = {
     toggle("Command2", Into<&frmEducation::Command2>,
            u"Ходить на комп. курсы - +1 к комп. зн. - $75", 3120,
            On<&frmEducation::Command2_Click>),
-    TownItem("Command8", u"Назад", 3840, 3600, 615, 240, QColor(255, 255, 192), TownBack),
+    TownItem("Command8", u"Назад", 3840, 3600, 615, 240, LightYellow, TownBack),
 };
 
 const WindowTable Table{.name = "frmEducation",

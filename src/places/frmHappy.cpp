@@ -5,13 +5,10 @@
 
 namespace {
 
-const QColor LightYellow(255, 255, 192);
-
 const ControlRow Rows[] = {
     TownShadow("Label4", u"Безопастный отдых", 150, 140, 3240, 375),
-    TownText("Label3", u"Безопастный отдых", 120, 120, 3255, 375, HeadingFont,
-             QColor(255, 224, 192)),
-    TownText("Label1", u"Что желаете?", 480, 480, 1575, 255, ItemFont, QColor(255, 192, 128)),
+    TownText("Label3", u"Безопастный отдых", 120, 120, 3255, 375, TownHeadingFont, Peach),
+    TownText("Label1", u"Что желаете?", 480, 480, 1575, 255, ItemFont, LightOrange),
     TownItem("Command1", u"В казино - +20% - $25", 360, 720, 2775, 255, LightYellow, BuyItem<0>),
     TownItem("Command2", u"В ресторан - +25% - $50", 360, 1080, 2775, 255, LightYellow, BuyItem<1>),
     TownItem("Command3", u"В сауну - +50% - $75", 360, 1440, 2775, 255, LightYellow, BuyItem<2>),

@@ -5,13 +5,10 @@
 
 namespace {
 
-const QColor White(255, 255, 255);
-
 const ControlRow Rows[] = {
     TownShadow("Label4", u"Лечиться -- не учиться!", 15, 135, 3480, 375),
-    TownText("Label3", u"Лечиться -- не учиться!", 0, 120, 3495, 375, HeadingFont,
-             QColor(255, 224, 192)),
-    TownText("Label1", u"Без взяток:", 480, 480, 1215, 255, ItemFont, QColor(192, 255, 192)),
+    TownText("Label3", u"Лечиться -- не учиться!", 0, 120, 3495, 375, TownHeadingFont, Peach),
+    TownText("Label1", u"Без взяток:", 480, 480, 1215, 255, ItemFont, LightGreen),
     TownItem("Command1", u"Полный курс - +50% - $250", 240, 720, 2895, 255, White, BuyItem<0>),
     TownItem("Command2", u"Лекарства - +15% - $100", 240, 960, 2895, 255, White, BuyItem<1>),
     TownItem("Command3", u"Вывих - +2% - $20", 240, 1200, 2895, 255, White, BuyItem<2>),
@@ -19,7 +16,7 @@ const ControlRow Rows[] = {
     TownItem("Command5", u"Роды - + 75% - 50%h - $250", 240, 1680, 2895, 255, White, BuyItem<4>),
     TownItem("Command6", u"Выпить водки - +10 - $20", 240, 1920, 2895, 255, White, BuyItem<5>),
     TownItem("Command7", u"Выпить спирта+10+10h $25", 240, 2160, 2895, 255, White, BuyItem<6>),
-    TownItem("Command8", u"Назад", 2640, 2600, 615, 240, QColor(255, 255, 192), TownBack),
+    TownItem("Command8", u"Назад", 2640, 2600, 615, 240, LightYellow, TownBack),
 };
 
 const WindowTable Table{.name = "frmHospital",

@@ -5,12 +5,10 @@
 
 namespace {
 
-const QColor Orange(255, 128, 0);
-
 const ControlRow Rows[] = {
     TownShadow("Label4", u"What are you wating for...", 135, 135, 4440, 375),
-    TownText("Label3", u"What are you wating for...", 110, 120, 4455, 375, HeadingFont,
-             QColor(255, 192, 128)),
+    TownText("Label3", u"What are you wating for...", 110, 120, 4455, 375, TownHeadingFont,
+             LightOrange),
     TownText("Label1", u"Заправка", 600, 480, 1215, 255, ItemFont, Orange),
     TownItem("Command1", u"Биг-Мак с сыром - +10% - $15", 360, 720, 3975, 255, Orange, BuyItem<0>),
     TownItem("Command2", u"Хэппи-Мил с детьми +20%-$45- -15%h", 360, 1200, 3975, 255, Orange,

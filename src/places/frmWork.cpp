@@ -8,10 +8,6 @@
 
 namespace {
 
-const QColor LightCyan(192, 255, 255);
-const QColor LightGreen(192, 255, 192);
-const QColor LightYellow(255, 255, 192);
-
 ControlRow bound(ControlRow row, ControlBinding bind) {
     row.bind = bind;
     return row;
@@ -30,7 +26,7 @@ ControlRow job(const char16_t* caption, int left, int top, int width, int height
 const ControlRow Rows[] = {
     bound(TownShadow("Label2", u"Центр занятости населения", 140, 140, 5535, 375),
           Into<&frmWork::Label2>),
-    bound(TownText("Label3", u"Центр занятости населения", 120, 120, 5535, 375, HeadingFont,
+    bound(TownText("Label3", u"Центр занятости населения", 120, 120, 5535, 375, TownHeadingFont,
                    LightCyan),
           Into<&frmWork::Label3>),
     bound(TownText("Label1", u"Смена работы", 480, 480, 1455, 255, ItemFont, LightGreen),

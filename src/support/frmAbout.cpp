@@ -1,6 +1,7 @@
 // The about box: maker, product, credits, and the system-information button.
 #include "support/frmAbout.h"
 
+#include "support/palette.h"
 #include "support/systemInfo.h"
 #include "ui/pictureBox.h"
 
@@ -10,9 +11,6 @@
 #include <QPushButton>
 
 namespace {
-
-const ControlFont TextFont{WinFont::Tahoma, 8, false};
-const ControlFont ProductFont{WinFont::TimesNewRoman, 14, true};
 
 const char16_t* const Credits =
     u"Quillmoret 1.5 — игра о жизни в большом городе.\n\n"

@@ -3,12 +3,10 @@
 // coloured labels that serve as priced items, call labels and "Назад".
 #pragma once
 
+#include "support/palette.h"
 #include "ui/controlTable.h"
 
 #include <QColor>
-
-inline const ControlFont HeadingFont{WinFont::Verdana, 12, true};
-inline const ControlFont ItemFont{WinFont::Tahoma, 9.75, true};
 
 // A text over the window's picture.
 inline ControlRow TownText(const char* name, const char16_t* caption, int left, int top, int width,
@@ -20,7 +18,7 @@ inline ControlRow TownText(const char* name, const char16_t* caption, int left, 
 // coloured copy is drawn over it.
 inline ControlRow TownShadow(const char* name, const char16_t* caption, int left, int top,
                              int width, int height) {
-    return TownText(name, caption, left, top, width, height, HeadingFont, QColor(Qt::black));
+    return TownText(name, caption, left, top, width, height, TownHeadingFont, Black);
 }
 
 // A coloured label that acts as a button.

@@ -6,6 +6,7 @@
 #include "support/codepage.h"
 #include "support/files.h"
 #include "support/frmAbout.h"
+#include "support/palette.h"
 #include "ui/pictureBox.h"
 #include "ui/textViewer.h"
 

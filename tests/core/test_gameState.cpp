@@ -1,6 +1,7 @@
 // The setters' colour and death rules, and the message ticker's timing.
 #include "gameFixture.h"
 #include "support/errors.h"
+#include "support/palette.h"
 
 #include <functional>
 #include <limits>

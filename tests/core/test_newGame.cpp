@@ -4,6 +4,7 @@
 #include "core/frmPause.h"
 #include "core/hooks.h"
 #include "gameFixture.h"
+#include "support/palette.h"
 
 #include <QMenuBar>
 #include <QScreen>
