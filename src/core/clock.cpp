@@ -112,21 +112,8 @@ void tmrTime_Timer() {
 void SetGameSpeed(qint16 minutesPerTick) {
     Guarded([&] {
         Game().GameSpeed = minutesPerTick;
-        const char16_t* text = nullptr;
-        switch (minutesPerTick) {
-        case 15:
-            text = u"Скорость игры: Медленная";
-            break;
-        case 30:
-            text = u"Скорость игры: Нормальная";
-            break;
-        case 60:
-            text = u"Скорость игры: Быстрая";
-            break;
-        default:
-            return;
-        }
-        Form<frmMain>().lblGameSpeed->setText(QString::fromUtf16(text));
+        if (const SpeedRow* speed = FindGameSpeed(minutesPerTick))
+            Form<frmMain>().lblGameSpeed->setText(QString::fromUtf16(speed->label));
     });
 }
 

@@ -1,5 +1,8 @@
-// The difficulties: how the player picks one, and what winning takes.
+// The difficulties: how the player picks one, what winning takes, and what
+// the days and the years cost.
 #pragma once
+
+#include "core/gameState.h"
 
 #include <QtGlobal>
 
@@ -9,6 +12,14 @@ struct Difficulty {
     const char16_t* name;  // the item in the name dialog's list and in the level menu
     qint16 winMoney;       // dollars that Money must exceed to win
     const char16_t* label; // the main window's difficulty label
+    // What the life step and the year take, each list in the order of its setters.
+    ValueChanges decline;
+    ValueChanges firing;
+    int robberyDivisor;
+    ValueChanges robbery;
+    ValueChanges assault;
+    int taxPercent;
+    ValueChanges tax;
 };
 
 // Indexed by GameLevel: 0 hard, 1 normal, 2 easy. The name dialog's list and

@@ -4,6 +4,7 @@
 
 #include "core/cheats.h"
 #include "core/clock.h"
+#include "core/difficulty.h"
 #include "core/gameState.h"
 #include "core/helpFiles.h"
 #include "core/hooks.h"
@@ -56,6 +57,16 @@ template <int Slot> ControlRow hardRow(const char16_t* caption) {
                                 HardTop + Slot * RowStep);
     value.index = Slot;
     return value;
+}
+
+// A software row, counted from the top of the software rows: the main window
+// lists the programming row above the antivirus row.
+ControlRow softCaption(SoftCategory category, int row) {
+    return rowCaption(SoftCategoryNames[category].row, SoftTop + row * RowStep);
+}
+
+ControlRow softValue(const char* name, ControlBinding bind, SoftCategory category, int row) {
+    return rowValue(name, bind, SoftCategoryNames[category].placeholder, SoftTop + row * RowStep);
 }
 
 ControlRow playerValue(const char* name, ControlBinding bind, const char16_t* caption, int top) {
@@ -113,18 +124,18 @@ const ControlRow Rows[] = {
     rowCaption(u"Принтер:", HardTop + 8 * RowStep),
     hardRow<8>(u"%PRINTER%"),
     LabelRow("", nullptr, u"Компьютер (Software)", 480, 3600, 4455, 240, BoldTextFont, LightGreen),
-    rowCaption(u"ОС:", SoftTop + 0 * RowStep),
-    rowValue("lblOs", Into<&frmMain::lblOs>, u"%OS%", SoftTop + 0 * RowStep),
-    rowCaption(u"Программ-е:", SoftTop + 1 * RowStep),
-    rowValue("lblProg", Into<&frmMain::lblProg>, u"%PROGRAMMING%", SoftTop + 1 * RowStep),
-    rowCaption(u"Антивирус:", SoftTop + 2 * RowStep),
-    rowValue("lblAntiv", Into<&frmMain::lblAntiv>, u"%ANTIVIRUS%", SoftTop + 2 * RowStep),
-    rowCaption(u"Графика:", SoftTop + 3 * RowStep),
-    rowValue("lblGraphic", Into<&frmMain::lblGraphic>, u"%GRAPHIC%", SoftTop + 3 * RowStep),
-    rowCaption(u"Интернет:", SoftTop + 4 * RowStep),
-    rowValue("lblInet", Into<&frmMain::lblInet>, u"%BROWSER%", SoftTop + 4 * RowStep),
-    rowCaption(u"Развлечения:", SoftTop + 5 * RowStep),
-    rowValue("lblGames", Into<&frmMain::lblGames>, u"%GAMES%", SoftTop + 5 * RowStep),
+    softCaption(OS, 0),
+    softValue("lblOs", Into<&frmMain::lblOs>, OS, 0),
+    softCaption(PROGRAMMING, 1),
+    softValue("lblProg", Into<&frmMain::lblProg>, PROGRAMMING, 1),
+    softCaption(ANTIVIRUS, 2),
+    softValue("lblAntiv", Into<&frmMain::lblAntiv>, ANTIVIRUS, 2),
+    softCaption(GRAPHIC, 3),
+    softValue("lblGraphic", Into<&frmMain::lblGraphic>, GRAPHIC, 3),
+    softCaption(BROWSER, 4),
+    softValue("lblInet", Into<&frmMain::lblInet>, BROWSER, 4),
+    softCaption(GAMES, 5),
+    softValue("lblGames", Into<&frmMain::lblGames>, GAMES, 5),
     rowCaption(u"Прочее:", SoftTop + 6 * RowStep),
     rowValue("lblOther", Into<&frmMain::lblOther>, u"%SOFTSIZE%", SoftTop + 6 * RowStep),
     playerValue("lblMoney", Into<&frmMain::lblMoney>, u"MONEY", 120),
@@ -222,14 +233,14 @@ void frmMain::buildMenus() {
     }
 
     QMenu* level = menuBar()->addMenu(QStringLiteral("Уровень игры"));
-    level->addAction(QStringLiteral("Сложный"), this, [] { SetGameLevel(0); });
-    level->addAction(QStringLiteral("Нормальный"), this, [] { SetGameLevel(1); });
-    level->addAction(QStringLiteral("Простой"), this, [] { SetGameLevel(2); });
+    for (qint16 index = 0; index < qint16(Difficulties.size()); ++index)
+        level->addAction(QString::fromUtf16(Difficulties[std::size_t(index)].name), this,
+                         [index] { SetGameLevel(index); });
 
     QMenu* speed = menuBar()->addMenu(QStringLiteral("Скорость игры"));
-    speed->addAction(QStringLiteral("Быстрый"), this, [] { SetGameSpeed(60); });
-    speed->addAction(QStringLiteral("Нормальный"), this, [] { SetGameSpeed(30); });
-    speed->addAction(QStringLiteral("Медленный"), this, [] { SetGameSpeed(15); });
+    for (const SpeedRow& row : GameSpeeds)
+        speed->addAction(QString::fromUtf16(row.menuItem), this,
+                         [minutes = row.minutesPerTick] { SetGameSpeed(minutes); });
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("Справка"));
     help->addAction(QStringLiteral("Справка"), this, [] {

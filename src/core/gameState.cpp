@@ -155,3 +155,8 @@ void AddToValue(GameValue value, qint64 change) {
         break;
     }
 }
+
+void AddToValues(const ValueChanges& changes, qint64 number) {
+    for (const ValueChange& change : changes)
+        AddToValue(change.value, change.amount + change.per * number);
+}

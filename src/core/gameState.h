@@ -11,6 +11,7 @@
 
 #include <array>
 #include <iterator>
+#include <vector>
 
 enum HardSlot { CPU, RAM, VIDEO, HDD, CDROM, COMM, SOUND, SCANNER, PRINTER, HardSlotCount };
 enum SoftCategory { OS, ANTIVIRUS, PROGRAMMING, GRAPHIC, BROWSER, GAMES, SoftCategoryCount };
@@ -94,6 +95,21 @@ enum class GameValue { Money, Happy, Health, EatLevel, Education, Status };
 // others) before the setter runs: an overflow raises error 6 to the caller and
 // changes nothing.
 void AddToValue(GameValue value, qint64 change);
+
+// One setter call of a rule: the value moves by `amount`, plus `per` times a
+// number that only the moment knows (the dollars that a message names, the
+// price of an item).
+struct ValueChange {
+    GameValue value;
+    int amount = 0;
+    int per = 0;
+};
+using ValueChanges = std::vector<ValueChange>;
+
+// Each change in order, each sum taken from the field as it is at that step:
+// a setter that ends the game leaves the steps after it to act on the new game.
+// An overflow ends the list at its step; the steps before it stay done.
+void AddToValues(const ValueChanges& changes, qint64 number = 0);
 
 QString StatusName(qint16 status);
 

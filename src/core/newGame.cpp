@@ -2,6 +2,7 @@
 #include "core/newGame.h"
 
 #include "core/clock.h"
+#include "core/difficulty.h"
 #include "core/frmMain.h"
 #include "core/frmPlayerName.h"
 #include "core/gameState.h"
@@ -31,16 +32,6 @@ public:
     ~EndingScope() { ending = false; }
     EndingScope(const EndingScope&) = delete;
     EndingScope& operator=(const EndingScope&) = delete;
-};
-
-struct Level {
-    qint16 winMoney;
-    const char16_t* label;
-};
-const Level Levels[] = {
-    {30000, u"Сложность: Сложная"},
-    {10000, u"Сложность: Нормальная"},
-    {5000, u"Сложность: Лёгкая"},
 };
 
 const QString NamePrompt = QStringLiteral("Введите Ваше имя");
@@ -160,13 +151,14 @@ void SetGameLevel(qint16 level) {
             MsgBox(QStringLiteral("Вы не выбрали уровень сложности игры. Сложность будет "
                                   "установлена по-умелчанию (нормальная)"),
                    QStringLiteral("Ты чё, ослеп???"), MsgIcon::Exclamation);
-            level = 1;
+            level = NormalLevel;
         }
-        if (level < 0 || level > 2)
+        if (level < 0 || level >= qint16(Difficulties.size()))
             return;
+        const Difficulty& row = Difficulties[std::size_t(level)];
         GameState& game = Game();
-        game.WinMoney = Levels[level].winMoney;
+        game.WinMoney = row.winMoney;
         game.GameLevel = level;
-        Form<frmMain>().lblGameLevel->setText(QString::fromUtf16(Levels[level].label));
+        Form<frmMain>().lblGameLevel->setText(QString::fromUtf16(row.label));
     });
 }

@@ -8,6 +8,7 @@
 #include "computer/catalogue.h"
 #include "computer/frmHard.h"
 #include "computer/hardware.h"
+#include "core/difficulty.h"
 #include "core/frmMain.h"
 #include "core/gameState.h"
 #include "events/family.h"
@@ -25,20 +26,6 @@
 
 namespace {
 
-// One setter call: the value moves by `amount`, plus `perShown` times the
-// number that the event's message names.
-struct Change {
-    GameValue value;
-    int amount;
-    int perShown = 0;
-};
-using Changes = std::vector<Change>;
-
-void apply(const Changes& changes, qint64 shown = 0) {
-    for (const Change& change : changes)
-        AddToValue(change.value, change.amount + change.perShown * shown);
-}
-
 // The family's and the town's small disasters, met while the wife lives at home.
 enum class Needs { Nothing, DeepSadness, Children };
 // What the message names between `text` and `textAfter`.
@@ -50,7 +37,7 @@ struct FamilyEvent {
     const char16_t* text;
     Names names;
     const char16_t* textAfter;
-    Changes changes;
+    ValueChanges changes;
 };
 
 const FamilyEvent FamilyEvents[] = {
@@ -164,7 +151,7 @@ void familyEvent(int draw) {
         if (event.names != Names::Nothing)
             text += shown.text + QString::fromUtf16(event.textAfter);
         ShowMessage(text);
-        apply(event.changes, shown.number);
+        AddToValues(event.changes, shown.number);
         if (event.names == Names::BrokenDevice) {
             // A slot already empty is reset all the same; installed software stays.
             SetHardware(qint16(shown.number), 0, False);
@@ -174,49 +161,10 @@ void familyEvent(int draw) {
     }
 }
 
-// What a day costs on each difficulty, and what its special events do, each
-// list of changes in the order its setters are called.
-struct Difficulty {
-    Changes decline;
-    Changes firing;
-    int robberyDivisor;
-    Changes robbery;
-    Changes assault;
-    int taxPercent;
-    Changes tax;
-};
-
-const Difficulty Difficulties[] = {
-    // Hard
-    {{{GameValue::Happy, -5}, {GameValue::EatLevel, -10}, {GameValue::Health, -5}},
-     {{GameValue::Health, -30}, {GameValue::EatLevel, -60}},
-     4,
-     {{GameValue::Happy, -50}, {GameValue::Health, -30}, {GameValue::EatLevel, -40}},
-     {{GameValue::Happy, -60}, {GameValue::Health, -40}, {GameValue::EatLevel, -5}},
-     50,
-     {{GameValue::Happy, -20}}},
-    // Normal
-    {{{GameValue::Happy, -2}, {GameValue::EatLevel, -5}, {GameValue::Health, -2}},
-     {{GameValue::Health, -15}, {GameValue::EatLevel, -20}},
-     10,
-     {{GameValue::Happy, -20}, {GameValue::Health, -15}, {GameValue::EatLevel, -20}},
-     {{GameValue::Happy, -45}, {GameValue::Health, -30}, {GameValue::EatLevel, 2}},
-     25,
-     {{GameValue::Happy, -10}}},
-    // Easy
-    {{{GameValue::Happy, -1}, {GameValue::EatLevel, -2}, {GameValue::Health, -1}},
-     {{GameValue::Health, -5}, {GameValue::EatLevel, -10}},
-     50,
-     {{GameValue::Happy, -10}, {GameValue::Health, -5}, {GameValue::EatLevel, -10}},
-     {{GameValue::Happy, -25}, {GameValue::Health, -15}, {GameValue::EatLevel, 10}},
-     10,
-     {{GameValue::Happy, -5}}},
-};
-
 // Any level but hard and normal plays as easy.
 const Difficulty& difficulty() {
     const qint16 level = Game().GameLevel;
-    return Difficulties[level == 0 || level == 1 ? level : 2];
+    return Difficulties[level == 0 || level == 1 ? std::size_t(level) : 2];
 }
 
 constexpr int VirusDraw = 21;
@@ -238,7 +186,7 @@ void lifeStep(int draw) {
                         QStringLiteral("! Вы уволены!!!"));
             SetWork(0);
         }
-        apply(level.firing);
+        AddToValues(level.firing);
         break;
     case Robbery: {
         const double divisor = level.robberyDivisor;
@@ -247,7 +195,7 @@ void lifeStep(int draw) {
                     Dec(RoundHalfEven(game.Money / divisor)) + QStringLiteral(" долларов."));
         // Rounded once, from the unrounded share: not Money less the amount shown.
         SetMoney(CheckedInt32(RoundHalfEven(game.Money - game.Money / divisor)));
-        apply(level.robbery);
+        AddToValues(level.robbery);
         break;
     }
     case Birth:
@@ -258,7 +206,7 @@ void lifeStep(int draw) {
     case Assault:
         ShowMessage(QStringLiteral(
             "Сообщение от хирурга Лисова П.Р.: Кто-то напал на Вас и сломал ребро!"));
-        apply(level.assault);
+        AddToValues(level.assault);
         break;
     case Wedding:
         if (!IsTrue(game.Married))
@@ -267,7 +215,7 @@ void lifeStep(int draw) {
             Divorce();
         break;
     default:
-        apply(level.decline);
+        AddToValues(level.decline);
         break;
     }
 }
@@ -345,7 +293,7 @@ void YearlyEvents() {
             QStringLiteral("Сообщение от Налогового Инспектора: Пора платить налоги!!! Вы "
                            "заплатили ") +
             Dec(tax) + QStringLiteral(" долларов"));
-        apply(level.tax);
+        AddToValues(level.tax);
         AddToValue(GameValue::Money, -tax);
     });
 }

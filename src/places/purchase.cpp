@@ -20,10 +20,6 @@ void Buy(const Purchase& item, const PriceRule& rule) {
                    MsgIcon::Information);
             return;
         }
-        // A setter may end the game; the steps after it still follow, on the
-        // new game. An overflow ends the click at its step, before its setter
-        // runs, and the steps before it stay done.
-        for (const Step& step : item.steps)
-            AddToValue(step.value, step.change + qint64(step.perPrice) * item.price);
+        AddToValues(item.steps, item.price);
     });
 }

@@ -8,22 +8,12 @@
 #include <QString>
 #include <QtGlobal>
 
-#include <vector>
-
-// One step of a purchase, one setter call: the value moves by `change` plus
-// `perPrice` times the item's price.
-struct Step {
-    GameValue value;
-    qint16 change = 0;
-    qint16 perPrice = 0;
-};
-
 // The step that takes the item's price from Money.
-inline constexpr Step Pay{GameValue::Money, 0, -1};
+inline constexpr ValueChange Pay{GameValue::Money, 0, -1};
 
 struct Purchase {
     qint32 price;
-    std::vector<Step> steps;
+    ValueChanges steps; // each moved by the price times its `per`
 };
 
 // Where a place draws the line: the shop and the hospital sell for exactly the

@@ -355,12 +355,25 @@ private slots:
         QCOMPARE(titles, expectedTitles);
     }
 
+    void speedMenu_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<int>("minutes");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("fast") << "Быстрый" << 60 << "Скорость игры: Быстрая";
+        QTest::newRow("normal") << "Нормальный" << 30 << "Скорость игры: Нормальная";
+        QTest::newRow("slow") << "Медленный" << 15 << "Скорость игры: Медленная";
+    }
     void speedMenu() {
-        menuItem("Скорость игры", "Быстрый")->trigger();
-        QCOMPARE(Game().GameSpeed, qint16(60));
-        QCOMPARE(Form<frmMain>().lblGameSpeed->text(), QStringLiteral("Скорость игры: Быстрая"));
-        menuItem("Скорость игры", "Нормальный")->trigger();
-        QCOMPARE(Game().GameSpeed, qint16(30));
+        QFETCH(QString, item);
+        QFETCH(int, minutes);
+        QFETCH(QString, label);
+        // From a speed other than the row's, so that both the field and the label move.
+        SetGameSpeed(minutes == 60 ? 15 : 60);
+        QAction* action = menuItem(QStringLiteral("Скорость игры"), item);
+        QVERIFY(action);
+        action->trigger();
+        QCOMPARE(Game().GameSpeed, qint16(minutes));
+        QCOMPARE(Form<frmMain>().lblGameSpeed->text(), label);
     }
 
     void exitMenuAsksLikeClosing() {
