@@ -9,6 +9,7 @@
 #include "support/palette.h"
 #include "ui/pictureBox.h"
 #include "ui/textViewer.h"
+#include "ui/twips.h"
 
 #include <QFile>
 #include <QMenuBar>
@@ -151,6 +152,34 @@ private slots:
         QVERIFY(main.lblMoney->font().bold());
         QVERIFY(!main.client()->picture().isNull());
         QVERIFY(!main.lblMoney->autoFillBackground());
+    }
+
+    void softwareRowsNameTheirCategories_data() {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("caption");
+        // The programming row stands above the antivirus row.
+        QTest::newRow("OS") << "lblOs" << 0 << "ОС:";
+        QTest::newRow("programming") << "lblProg" << 1 << "Программ-е:";
+        QTest::newRow("antivirus") << "lblAntiv" << 2 << "Антивирус:";
+        QTest::newRow("graphics") << "lblGraphic" << 3 << "Графика:";
+        QTest::newRow("internet") << "lblInet" << 4 << "Интернет:";
+        QTest::newRow("games") << "lblGames" << 5 << "Развлечения:";
+    }
+    void softwareRowsNameTheirCategories() {
+        QFETCH(QString, label);
+        QFETCH(int, row);
+        QFETCH(QString, caption);
+        frmMain& main = Form<frmMain>();
+        const auto* value = main.findChild<QLabel*>(label);
+        QVERIFY(value);
+        QCOMPARE(value->y(), TwipsToPixels(3840 + 240 * row));
+        QStringList besideIt;
+        for (const QLabel* other : main.findChildren<QLabel*>())
+            if (other != value && other->parentWidget() == value->parentWidget() &&
+                other->y() == value->y() && other->x() < value->x())
+                besideIt << other->text();
+        QCOMPARE(besideIt, QStringList{caption});
     }
 
     void keys_data() {

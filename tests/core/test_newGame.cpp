@@ -216,6 +216,32 @@ private slots:
         QCOMPARE(Form<frmMain>().lblGameLevel->text(), label);
     }
 
+    void nameDialogListsTheLevels_data() {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("hard") << 0 << "Сложность: Сложная";
+        QTest::newRow("normal") << 1 << "Сложность: Нормальная";
+        QTest::newRow("easy") << 2 << "Сложность: Лёгкая";
+    }
+    void nameDialogListsTheLevels() {
+        QFETCH(int, index);
+        QFETCH(QString, label);
+        QStringList items;
+        scripted().onModal([&](QWidget& window) {
+            auto& dialog = static_cast<frmPlayerName&>(window);
+            for (int item = 0; item < dialog.Combo1->count(); ++item)
+                items << dialog.Combo1->itemText(item);
+            dialog.Text1->setText(QStringLiteral("Вася"));
+            dialog.Combo1->setCurrentIndex(index);
+            QTest::mouseClick(dialog.Command1, Qt::LeftButton);
+        });
+        NewGame();
+        QCOMPARE(items, (QStringList{"Сложный", "Нормальный", "Простой"}));
+        // The item's place in the list is the level it gives.
+        QCOMPARE(Game().GameLevel, qint16(index));
+        QCOMPARE(Form<frmMain>().lblGameLevel->text(), label);
+    }
+
     void noLevelChosenFallsBackToNormal() {
         startGame(QStringLiteral("Вася"), 0);
         SetGameLevel(-1);
