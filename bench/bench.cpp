@@ -211,14 +211,14 @@ double bareLoop(qint64 ticks) {
     timer.start();
     for (qint64 i = 0; i < ticks; ++i)
         label.setText(clock.advance());
-    return ticks / (timer.nsecsElapsed() / 1e9);
+    return double(ticks) / (double(timer.nsecsElapsed()) / 1e9);
 }
 
 double gameClock(ScriptedBackend& backend, qint64 ticks) {
     QElapsedTimer timer;
     timer.start();
     backend.advance(ticks * 250);
-    return ticks / (timer.nsecsElapsed() / 1e9);
+    return double(ticks) / (double(timer.nsecsElapsed()) / 1e9);
 }
 
 // Ticks per second of the game's clock and of the bare loop, best of
@@ -284,7 +284,7 @@ Child runChild(const std::vector<std::string>& arguments) {
         const bool first = child.output.find('\n') == std::string::npos;
         child.output.append(buffer, std::size_t(got));
         if (first && child.output.find('\n') != std::string::npos)
-            child.firstLineMs = clock.nsecsElapsed() / 1e6;
+            child.firstLineMs = double(clock.nsecsElapsed()) / 1e6;
     }
     close(out[0]);
     int status = 0;

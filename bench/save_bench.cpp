@@ -65,12 +65,12 @@ int main(int argc, char* argv[]) {
         ReadSaveFile(path, QStringLiteral("bench.QZV"));
         slowest = std::max(slowest, one.nsecsElapsed());
     }
-    const double meanMs = total.nsecsElapsed() / 1e6 / rounds;
+    const double meanMs = double(total.nsecsElapsed()) / 1e6 / rounds;
     // The rest of the wall time is the disk's: every save is synced before it replaces the last.
     const double cpuMs = double(std::clock() - cpuStart) * 1000.0 / CLOCKS_PER_SEC / rounds;
     std::printf("%d round trips of a full game's save and load\n", rounds);
     std::printf("mean: %.3f ms, slowest: %.3f ms (limit %.1f ms); processor: %.3f ms\n", meanMs,
-                slowest / 1e6, LimitMs, cpuMs);
+                double(slowest) / 1e6, LimitMs, cpuMs);
     if (!backend.boxes.isEmpty()) {
         std::printf("a message appeared: %s\n", qPrintable(backend.boxes.first().text));
         return 1;

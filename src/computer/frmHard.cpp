@@ -59,7 +59,7 @@ frmHard::frmHard() {
 void frmHard::Form_Load() {
     Guarded([this] {
         for (qint16 slot = 0; slot < HardSlotCount; ++slot)
-            OfferNextRung(cmdUpggrade[slot], Game().HardLevel[slot],
+            OfferNextRung(cmdUpggrade[std::size_t(slot)], Game().HardLevel[std::size_t(slot)],
                           [slot](qint16 level) { return slotCaption(slot, level); });
     });
 }
@@ -67,7 +67,9 @@ void frmHard::Form_Load() {
 void frmHard::cmdUpggrade_Click(int index) {
     if (index >= 0 && index < HardSlotCount) {
         const qint16 slot = qint16(index);
-        Guarded([slot] { SetHardware(slot, CheckedAdd16(Game().HardLevel[slot], 1), True); });
+        Guarded([slot] {
+            SetHardware(slot, CheckedAdd16(Game().HardLevel[std::size_t(slot)], 1), True);
+        });
     }
     // Also after a refusal, and also when a death under the refusal started a
     // new game meanwhile: this window object lives on, unloaded, and the

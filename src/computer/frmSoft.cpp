@@ -60,7 +60,8 @@ frmSoft::frmSoft() {
 void frmSoft::Form_Load() {
     Guarded([this] {
         for (qint16 category = 0; category < SoftCategoryCount; ++category)
-            OfferNextRung(cmdUpgrade[category], Game().SoftLevel[category],
+            OfferNextRung(cmdUpgrade[std::size_t(category)],
+                          Game().SoftLevel[std::size_t(category)],
                           [category](qint16 level) { return categoryCaption(category, level); });
     });
 }
@@ -68,8 +69,9 @@ void frmSoft::Form_Load() {
 void frmSoft::cmdUpgrade_Click(int index) {
     if (index >= 0 && index < SoftCategoryCount) {
         const qint16 category = qint16(index);
-        Guarded(
-            [category] { InstallSoftware(category, CheckedAdd16(Game().SoftLevel[category], 1)); });
+        Guarded([category] {
+            InstallSoftware(category, CheckedAdd16(Game().SoftLevel[std::size_t(category)], 1));
+        });
     }
     // Also after a refusal, and on the unloaded window when a death under the
     // refusal started a new game meanwhile.

@@ -262,7 +262,7 @@ void frmNetwork::showPage(int index) {
     // an open page, so that the keyboard and a screen reader meet only what
     // the player sees.
     for (int page = 0; page < int(picLocation.size()); ++page) {
-        QWidget* location = picLocation[page];
+        QWidget* location = picLocation[std::size_t(page)];
         const bool open = page == index;
         location->move(TwipsToPixels(open ? PageLeft : PageAway), location->y());
         location->setVisible(open);

@@ -75,8 +75,8 @@ private slots:
         SetHardware(qint16(slot), qint16(level), False);
         frmHard& window = LoadHidden<frmHard>();
         window.Form_Load();
-        QCOMPARE(window.cmdUpggrade[slot]->text(), caption);
-        QCOMPARE(window.cmdUpggrade[slot]->isEnabled(), enabled);
+        QCOMPARE(window.cmdUpggrade[std::size_t(slot)]->text(), caption);
+        QCOMPARE(window.cmdUpggrade[std::size_t(slot)]->isEnabled(), enabled);
         // Short money never disables a label.
         QCOMPARE(Game().Money, 15);
         QVERIFY(scripted().boxes.isEmpty());
@@ -94,7 +94,7 @@ private slots:
         QCOMPARE(window.Label4->pos() - window.Label3->pos(), QPoint(2, 2));
         QCOMPARE(window.Command8->text(), QStringLiteral("Назад"));
         // The nine labels stand in slot order, 360 twips apart.
-        for (int slot = 1; slot < 9; ++slot)
+        for (std::size_t slot = 1; slot < 9; ++slot)
             QCOMPARE(window.cmdUpggrade[slot]->y() - window.cmdUpggrade[slot - 1]->y(), 24);
         QAccessibleInterface* item = QAccessible::queryAccessibleInterface(window.cmdUpggrade[CPU]);
         QCOMPARE(item->role(), QAccessible::Button);

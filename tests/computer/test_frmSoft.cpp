@@ -47,12 +47,12 @@ private slots:
         QFETCH(int, level);
         QFETCH(QString, caption);
         QFETCH(bool, enabled);
-        Game().SoftLevel[category] = qint16(level);
+        Game().SoftLevel[std::size_t(category)] = qint16(level);
         frmSoft& window = LoadHidden<frmSoft>();
         window.Form_Load();
-        QCOMPARE(window.cmdUpgrade[category]->text(), caption);
+        QCOMPARE(window.cmdUpgrade[std::size_t(category)]->text(), caption);
         // An unmet prerequisite never disables a label: nothing is installed here.
-        QCOMPARE(window.cmdUpgrade[category]->isEnabled(), enabled);
+        QCOMPARE(window.cmdUpgrade[std::size_t(category)]->isEnabled(), enabled);
         QVERIFY(scripted().boxes.isEmpty());
     }
 

@@ -35,8 +35,8 @@ private slots:
         frmMain& main = Form<frmMain>();
         // One rung below, bought for nothing.
         SetHardware(qint16(slot), qint16(level > 0 ? level - 1 : 1), False);
-        const QString before = main.lblhard[slot]->text();
-        const qint16 levelBefore = Game().HardLevel[slot];
+        const QString before = main.lblhard[std::size_t(slot)]->text();
+        const qint16 levelBefore = Game().HardLevel[std::size_t(slot)];
         SetMoney(money);
         if (!refusal.isEmpty())
             scripted().answerBox(MsgAnswer::Ok);
@@ -46,8 +46,9 @@ private slots:
             // Every purchase here spends the last dollar.
             QCOMPARE(Game().Money, 0);
             QCOMPARE(main.lblMoney->text(), QStringLiteral("$0"));
-            QCOMPARE(main.lblhard[slot]->text(), HardName(qint16(slot), qint16(level)));
-            QCOMPARE(Game().HardLevel[slot], qint16(level));
+            QCOMPARE(main.lblhard[std::size_t(slot)]->text(),
+                     HardName(qint16(slot), qint16(level)));
+            QCOMPARE(Game().HardLevel[std::size_t(slot)], qint16(level));
         } else {
             QCOMPARE(scripted().boxes.size(), 1);
             QCOMPARE(scripted().boxes.first().title, QStringLiteral("Я тоже много хочу!!!"));
@@ -55,8 +56,8 @@ private slots:
             QCOMPARE(scripted().boxes.first().icon, MsgIcon::Information);
             QCOMPARE(Game().Money, money);
             QCOMPARE(main.lblMoney->text(), QStringLiteral("$") + QString::number(money));
-            QCOMPARE(main.lblhard[slot]->text(), before);
-            QCOMPARE(Game().HardLevel[slot], levelBefore);
+            QCOMPARE(main.lblhard[std::size_t(slot)]->text(), before);
+            QCOMPARE(Game().HardLevel[std::size_t(slot)], levelBefore);
         }
     }
 

@@ -25,7 +25,8 @@ private slots:
         QTest::addColumn<int>("rating");
         QTest::newRow("every slot at its top") << -1 << 0 << 59;
         for (int slot = 0; slot < 9; ++slot)
-            QTest::addRow("slot %d one rung short", slot) << slot << TopLevels[slot] - 1 << 58;
+            QTest::addRow("slot %d one rung short", slot)
+                << slot << TopLevels[std::size_t(slot)] - 1 << 58;
         QTest::newRow("processor broken") << 0 << 0 << 49;
     }
     void rating() {
@@ -34,7 +35,7 @@ private slots:
         QFETCH(int, rating);
         Game().HardLevel = TopLevels;
         if (lowered >= 0)
-            Game().HardLevel[lowered] = qint16(to);
+            Game().HardLevel[std::size_t(lowered)] = qint16(to);
         QCOMPARE(ComputerRating(), qint16(rating));
 
         // The victory test counts the real rating, with the money and the top job.

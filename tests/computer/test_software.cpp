@@ -30,7 +30,8 @@ QList<Need> parseNeeds(const QString& text) {
 }
 
 qint16& levelOf(const Need& need) {
-    return need.hardware ? Game().HardLevel[need.index] : Game().SoftLevel[need.index];
+    return need.hardware ? Game().HardLevel[std::size_t(need.index)]
+                         : Game().SoftLevel[std::size_t(need.index)];
 }
 
 // The main window's label of each category, by category.
@@ -196,14 +197,14 @@ private slots:
             QCOMPARE(scripted().boxes.first().text, message);
             QCOMPARE(scripted().boxes.first().icon, MsgIcon::Information);
             QCOMPARE(label->text(), QStringLiteral("before"));
-            QCOMPARE(Game().SoftLevel[category], qint16(0));
+            QCOMPARE(Game().SoftLevel[std::size_t(category)], qint16(0));
         }
         meetJust(list);
         scripted().clearRecords();
         QCOMPARE(InstallSoftware(qint16(category), qint16(level)), True);
         QVERIFY(scripted().boxes.isEmpty());
         QCOMPARE(label->text(), name);
-        QCOMPARE(Game().SoftLevel[category], qint16(level));
+        QCOMPARE(Game().SoftLevel[std::size_t(category)], qint16(level));
     }
 
     void equalityIsNotAMinimum() {
@@ -251,11 +252,11 @@ private slots:
 
     void nothingNeedsNothing() {
         for (qint16 category = 0; category < 6; ++category) {
-            Game().SoftLevel[category] = 3;
+            Game().SoftLevel[std::size_t(category)] = 3;
             softLabel(category)->setText(QStringLiteral("before"));
             QCOMPARE(InstallSoftware(category, 0), True);
             QCOMPARE(softLabel(category)->text(), QStringLiteral("Нет вооще"));
-            QCOMPARE(Game().SoftLevel[category], qint16(0));
+            QCOMPARE(Game().SoftLevel[std::size_t(category)], qint16(0));
         }
         QVERIFY(scripted().boxes.isEmpty());
     }

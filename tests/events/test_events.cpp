@@ -251,7 +251,7 @@ private slots:
         Game().SoftLevel[OS] = 3;
         // Loaded and hidden, it offers the slot's third device.
         const frmHard& hard = LoadHidden<frmHard>();
-        QVERIFY(hard.cmdUpggrade[slot]->text() != offer);
+        QVERIFY(hard.cmdUpggrade[std::size_t(slot)]->text() != offer);
         setVitals(Start);
         QueueDraw(35, 50);
         QueueRnd(u);
@@ -262,9 +262,9 @@ private slots:
                  QStringList{"Сообщение от Вашего ребёнка: Папа, я тут на твой открытый "
                              "компьютер уранила кружку парного молока!!! И искры посыпались с " +
                              device + "!!!"});
-        QCOMPARE(Game().HardLevel[slot], qint16(0));
-        QCOMPARE(Form<frmMain>().lblhard[slot]->text(), QStringLiteral("Нет вооще"));
-        QCOMPARE(hard.cmdUpggrade[slot]->text(), offer); // refreshed after the reset
+        QCOMPARE(Game().HardLevel[std::size_t(slot)], qint16(0));
+        QCOMPARE(Form<frmMain>().lblhard[std::size_t(slot)]->text(), QStringLiteral("Нет вооще"));
+        QCOMPARE(hard.cmdUpggrade[std::size_t(slot)]->text(), offer); // refreshed after the reset
         QVERIFY(hard.isHidden());
         QCOMPARE(Game().SoftLevel[OS], qint16(3));      // the software stays
         QCOMPARE(vitals(), (Vitals{1020, -2, 45, -2})); // no charge for the loss

@@ -83,7 +83,8 @@ private slots:
         QCOMPARE(main.lblGameSpeed->text(), QStringLiteral("Скорость игры: Быстрая"));
         QCOMPARE(main.lblGameLevel->text(), QStringLiteral("Сложность: Сложная"));
         for (qint16 slot = 0; slot < HardSlotCount; ++slot)
-            QCOMPARE(main.lblhard[slot]->text(), HardName(slot, game.HardLevel[slot]));
+            QCOMPARE(main.lblhard[std::size_t(slot)]->text(),
+                     HardName(slot, game.HardLevel[std::size_t(slot)]));
         QCOMPARE(main.lblOs->text(), SoftName(OS, game.SoftLevel[OS]));
         QVERIFY(scriptUsedUp());
     }

@@ -273,12 +273,12 @@ private slots:
         frmNetwork& window = net();
         window.Command1->activate();
         auto inView = [&](int page) {
-            return !window.picLocation[page]->isHidden() &&
-                   window.picLocation[page]->x() == TwipsToPixels(120);
+            return !window.picLocation[std::size_t(page)]->isHidden() &&
+                   window.picLocation[std::size_t(page)]->x() == TwipsToPixels(120);
         };
         auto outOfView = [&](int page) {
-            return window.picLocation[page]->isHidden() &&
-                   window.picLocation[page]->x() == TwipsToPixels(-10000);
+            return window.picLocation[std::size_t(page)]->isHidden() &&
+                   window.picLocation[std::size_t(page)]->x() == TwipsToPixels(-10000);
         };
         for (int page = 0; page < 3; ++page)
             QVERIFY(outOfView(page));
@@ -290,7 +290,7 @@ private slots:
         window.Command2->activate();
         for (int page = 0; page < 3; ++page) {
             QVERIFY(outOfView(page));
-            QVERIFY(!window.cmdChangeLocation[page]->isHidden());
+            QVERIFY(!window.cmdChangeLocation[std::size_t(page)]->isHidden());
         }
         QCOMPARE(window.cmdChangeLocation[0]->text(), window.lblSite[0]->text());
         QCOMPARE(window.lblSite[1]->text(),
@@ -534,8 +534,8 @@ private slots:
         QVERIFY(downloadOffered(window));
         QVERIFY(window.txtAnecdot->toPlainText().isEmpty());
         for (int page = 0; page < 3; ++page) {
-            QVERIFY(window.picLocation[page]->isHidden());
-            QVERIFY(!window.cmdChangeLocation[page]->isHidden());
+            QVERIFY(window.picLocation[std::size_t(page)]->isHidden());
+            QVERIFY(!window.cmdChangeLocation[std::size_t(page)]->isHidden());
         }
         passHours(3);
         QCOMPARE(window.lines().Traffic, qint16(0));

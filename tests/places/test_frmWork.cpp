@@ -31,8 +31,9 @@ private slots:
                                       "Сисадмин - $175",  "Спец. по комп. безоп. $200",
                                       "Хакер - $540",     "Босс hakc-фирмы - $750"};
         for (int i = 0; i < 12; ++i) {
-            QCOMPARE(window.cmdWork[i]->text(), captions[i]);
-            QCOMPARE(window.cmdWork[i]->objectName(), QStringLiteral("cmdWork%1").arg(i));
+            QCOMPARE(window.cmdWork[std::size_t(i)]->text(), captions[i]);
+            QCOMPARE(window.cmdWork[std::size_t(i)]->objectName(),
+                     QStringLiteral("cmdWork%1").arg(i));
         }
         QCOMPARE(window.cmdWork[0]->pos(), TwipsRect(240, 840, 1, 1).topLeft());
         QCOMPARE(window.cmdWork[6]->pos(), TwipsRect(2880, 720, 1, 1).topLeft());

@@ -163,9 +163,9 @@ void computerWindows() {
     const auto hardware = Game().HardLevel;
     const auto software = Game().SoftLevel;
     for (qint16 slot = 0; slot < HardSlotCount; ++slot)
-        Game().HardLevel[slot] = HardTopLevel(slot);
+        Game().HardLevel[std::size_t(slot)] = HardTopLevel(slot);
     for (qint16 category = 0; category < SoftCategoryCount; ++category)
-        Game().SoftLevel[category] = SoftTopLevel(category);
+        Game().SoftLevel[std::size_t(category)] = SoftTopLevel(category);
     townWindow<frmHard>(OpenHardware, QStringLiteral("hardware-top"));
     townWindow<frmSoft>(OpenSoftware, QStringLiteral("software-top"));
     Game().HardLevel = hardware;
