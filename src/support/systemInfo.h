@@ -1,17 +1,7 @@
-// The about box's "О системе..." button: the system-information program, found
-// through the system's registry where there is one.
+// The about box's "О системе...": the system-information program, which a
+// system names through its registry.
 #pragma once
 
-#include <QString>
-
-enum class RegistryRoot { LocalMachine };
-
-struct RegistryValue {
-    bool found = false;
-    QString value;
-};
-
-// This platform has no registry: nothing is ever found.
-RegistryValue ReadRegistryValue(RegistryRoot root, const QString& keyPath,
-                                const QString& valueName);
+// This platform has no registry to name that program: the player is told
+// that it is unavailable.
 void StartSystemInfo();

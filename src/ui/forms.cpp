@@ -52,10 +52,6 @@ void UnloadAllForms() {
         unloadingAll = false;
 }
 
-bool UnloadingAllForms() {
-    return unloadingAll;
-}
-
 void CentreWindow(QWidget* window, const QRect& over) {
     QRect frame(QPoint(0, 0), window->size());
     frame.moveCenter(over.center());

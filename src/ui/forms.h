@@ -37,8 +37,6 @@ private:
 };
 
 void UnloadAllForms();
-// True while UnloadAllForms is walking the windows.
-bool UnloadingAllForms();
 
 namespace detail {
 template <class T> T*& formInstance() {
