@@ -49,8 +49,8 @@ ClickLabel::ClickLabel(QWidget* parent) : QLabel(parent) {
 }
 
 void ClickLabel::activate() {
-    if (isEnabled() && onClick)
-        onClick();
+    if (isEnabled())
+        emit clicked();
 }
 
 void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {

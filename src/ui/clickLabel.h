@@ -5,16 +5,16 @@
 
 #include <QLabel>
 
-#include <functional>
-
 class ClickLabel : public QLabel {
     Q_OBJECT
 public:
     explicit ClickLabel(QWidget* parent);
 
-    std::function<void()> onClick;
-    // What a click, Enter or Space does: runs the handler when enabled.
+    // What a click, Enter or Space does: emits clicked when enabled.
     void activate();
+
+signals:
+    void clicked();
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;

@@ -161,7 +161,8 @@ void ControlSet::build(QWidget* window, QWidget* area, std::span<const ControlRo
                 run([&] { click(window, index); });
             };
             if (row.kind == ControlKind::ClickLabel)
-                static_cast<ClickLabel*>(control)->onClick = handler;
+                QObject::connect(static_cast<ClickLabel*>(control), &ClickLabel::clicked, window,
+                                 handler);
             else if (row.kind == ControlKind::Button)
                 QObject::connect(static_cast<QPushButton*>(control), &QPushButton::clicked, window,
                                  handler);
