@@ -12,10 +12,8 @@ ControlRow headingRow(const LadderHeading& heading, const char* name, ControlBin
                       int offset, const QColor& colour) {
     return {.kind = ControlKind::Label,
             .name = name,
-            .left = heading.left + offset,
-            .top = heading.top + offset,
-            .width = heading.width,
-            .height = heading.height,
+            .place = {heading.place.left + offset, heading.place.top + offset, heading.place.width,
+                      heading.place.height},
             .caption = heading.text,
             .font = TownHeadingFont,
             .fore = colour,
@@ -35,18 +33,10 @@ std::vector<ControlRow> LadderWindowRows(const LadderHeading& heading,
         headingRow(heading, heading.name, heading.bind, 0, LightYellow),
     };
     rows.insert(rows.end(), column.begin(), column.end());
-    rows.push_back({.kind = ControlKind::ClickLabel,
-                    .name = "Command8",
-                    .left = back.left,
-                    .top = back.top,
-                    .width = 735,
-                    .height = 240,
-                    .caption = u"Назад",
-                    .font = ItemFont,
-                    .fore = BackYellow,
-                    .bind = back.bind,
-                    .onClick = back.onClick,
-                    .align = TextAlign::Right});
+    ControlRow backRow =
+        BackItem("Command8", back.bind, {back.left, back.top, 735, 240}, BackYellow, back.onClick);
+    backRow.align = TextAlign::Right;
+    rows.push_back(backRow);
     return rows;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "support/palette.h"
+#include "support/townLook.h"
 #include "ui/controlTable.h"
 #include "ui/forms.h"
 #include "ui/ui.h"
@@ -19,21 +20,20 @@
 
 struct LadderColumn {
     const char* name;
-    int left, top, step, width, height; // twips
+    TwipsPlace first; // element 0's place
+    int step;         // twips down to the next element
     QColor fore;
 };
 
-// The column's rows, element I at top + I * step. Their captions are the
+// The column's rows, element I at step * I twips below element 0. Their captions are the
 // refresh's to fill in.
 template <auto Array, auto Handler, int... I>
 std::vector<ControlRow> LadderRows(const LadderColumn& column, std::integer_sequence<int, I...>) {
     return {ControlRow{.kind = ControlKind::ClickLabel,
                        .name = column.name,
                        .index = I,
-                       .left = column.left,
-                       .top = column.top + I * column.step,
-                       .width = column.width,
-                       .height = column.height,
+                       .place = {column.first.left, column.first.top + I * column.step,
+                                 column.first.width, column.first.height},
                        .font = TownTextFont,
                        .fore = column.fore,
                        .bind = IntoElement<Array, I>,
@@ -49,7 +49,7 @@ struct LadderHeading {
     ControlBinding bind;
     const char* shadowName;
     ControlBinding shadowBind;
-    int left, top, width, height; // the light copy's place, twips
+    TwipsPlace place; // the light copy's
 };
 
 struct LadderBack {

@@ -43,12 +43,12 @@ constexpr int ValueLeft = 1680, ValueWidth = 3255;
 constexpr int PanelWidth = 1215;
 
 ControlRow rowCaption(const char16_t* caption, int top) {
-    return LabelRow("", nullptr, caption, CaptionLeft, top, CaptionWidth, RowHeight, SystemFont,
+    return LabelRow("", nullptr, caption, {CaptionLeft, top, CaptionWidth, RowHeight}, SystemFont,
                     LightCyan);
 }
 
 ControlRow rowValue(const char* name, ControlBinding bind, const char16_t* caption, int top) {
-    return LabelRow(name, bind, caption, ValueLeft, top, ValueWidth, RowHeight, SystemFont,
+    return LabelRow(name, bind, caption, {ValueLeft, top, ValueWidth, RowHeight}, SystemFont,
                     LightGreen);
 }
 
@@ -70,7 +70,7 @@ ControlRow softValue(const char* name, ControlBinding bind, SoftCategory categor
 }
 
 ControlRow playerValue(const char* name, ControlBinding bind, const char16_t* caption, int top) {
-    ControlRow row = LabelRow(name, bind, caption, 0, top, PanelWidth, 255, ValueFont, LightCyan);
+    ControlRow row = LabelRow(name, bind, caption, {0, top, PanelWidth, 255}, ValueFont, LightCyan);
     row.parent = "picPlayer";
     row.align = TextAlign::Centre;
     return row;
@@ -78,33 +78,23 @@ ControlRow playerValue(const char* name, ControlBinding bind, const char16_t* ca
 
 ControlRow playerCaption(const char16_t* caption, int top) {
     ControlRow row =
-        LabelRow("", nullptr, caption, 0, top, PanelWidth, 135, CaptionFont, LightCyan);
+        LabelRow("", nullptr, caption, {0, top, PanelWidth, 135}, CaptionFont, LightCyan);
     row.parent = "picPlayer";
     row.align = TextAlign::Centre;
     return row;
 }
 
-ControlRow button(const char* name, ControlBinding bind, const char16_t* caption, int left,
-                  int top) {
-    return ButtonRow(name, bind, caption, left, top, 1575, 375, ButtonFont);
-}
-
 const ControlRow Rows[] = {
-    {.kind = ControlKind::Panel,
-     .name = "picPlayer",
-     .left = 5160,
-     .top = 1080,
-     .width = PanelWidth,
-     .height = 4455},
-    LabelRow("lblGameSpeed", Into<&frmMain::lblGameSpeed>, u"Скорость игры: %GameSpeed%", 120, 0,
-             2805, 195, TextFont, LightCyan),
-    LabelRow("lblGameLevel", Into<&frmMain::lblGameLevel>, u"Сложность игры: %GameLevel%", 3480, 0,
-             2895, 195, TextFont, LightCyan),
-    LabelRow("lblTime", Into<&frmMain::lblTime>, u"%GAMEDATETIME%", 120, 360, 6135, 255, TextFont,
+    {.kind = ControlKind::Panel, .name = "picPlayer", .place = {5160, 1080, PanelWidth, 4455}},
+    LabelRow("lblGameSpeed", Into<&frmMain::lblGameSpeed>, u"Скорость игры: %GameSpeed%",
+             {120, 0, 2805, 195}, TextFont, LightCyan),
+    LabelRow("lblGameLevel", Into<&frmMain::lblGameLevel>, u"Сложность игры: %GameLevel%",
+             {3480, 0, 2895, 195}, TextFont, LightCyan),
+    LabelRow("lblTime", Into<&frmMain::lblTime>, u"%GAMEDATETIME%", {120, 360, 6135, 255}, TextFont,
              LightGreen),
-    LabelRow("lblCurrWork", Into<&frmMain::lblCurrWork>, u"%WORK%", 120, 600, 6255, 255, TextFont,
+    LabelRow("lblCurrWork", Into<&frmMain::lblCurrWork>, u"%WORK%", {120, 600, 6255, 255}, TextFont,
              LightCyan),
-    LabelRow("", nullptr, u"Компьютер (Hardware)", 480, 960, 4455, 240, BoldTextFont, LightGreen),
+    LabelRow("", nullptr, u"Компьютер (Hardware)", {480, 960, 4455, 240}, BoldTextFont, LightGreen),
     rowCaption(u"Процессор:", HardTop + 0 * RowStep),
     hardRow<0>(u"%CPU%"),
     rowCaption(u"ОЗУ:", HardTop + 1 * RowStep),
@@ -123,7 +113,8 @@ const ControlRow Rows[] = {
     hardRow<7>(u"%SCANNER%"),
     rowCaption(u"Принтер:", HardTop + 8 * RowStep),
     hardRow<8>(u"%PRINTER%"),
-    LabelRow("", nullptr, u"Компьютер (Software)", 480, 3600, 4455, 240, BoldTextFont, LightGreen),
+    LabelRow("", nullptr, u"Компьютер (Software)", {480, 3600, 4455, 240}, BoldTextFont,
+             LightGreen),
     softCaption(OS, 0),
     softValue("lblOs", Into<&frmMain::lblOs>, OS, 0),
     softCaption(PROGRAMMING, 1),
@@ -152,16 +143,21 @@ const ControlRow Rows[] = {
     playerCaption(u"Статус", 3480),
     playerValue("lblFamily", Into<&frmMain::lblFamily>, u"NO WIFE", 3720),
     playerCaption(u"Семья", 4080),
-    LabelRow("lblMessage", Into<&frmMain::lblMessage>, u"", 120, 6720, 6285, 195, TextFont,
+    LabelRow("lblMessage", Into<&frmMain::lblMessage>, u"", {120, 6720, 6285, 195}, TextFont,
              MessageYellow),
-    button("cmdHard", Into<&frmMain::cmdHard>, u"Железо", 120, 5880),
-    button("cmdSoft", Into<&frmMain::cmdSoft>, u"Программы", 1680, 5880),
-    button("cmdHappy", Into<&frmMain::cmdHappy>, u"Развлечения", 3240, 5880),
-    button("cmdHealth", Into<&frmMain::cmdHealth>, u"Больница", 4800, 5880),
-    button("cmdShop", Into<&frmMain::cmdShop>, u"Магазин", 120, 6240),
-    button("cmdWork", Into<&frmMain::cmdWork>, u"Работа", 1680, 6240),
-    button("cmdSchool", Into<&frmMain::cmdSchool>, u"Школа", 3240, 6240),
-    button("cmdInInet", Into<&frmMain::cmdInInet>, u"Выход в свет", 4800, 6240),
+    ButtonRow("cmdHard", Into<&frmMain::cmdHard>, u"Железо", {120, 5880, 1575, 375}, ButtonFont),
+    ButtonRow("cmdSoft", Into<&frmMain::cmdSoft>, u"Программы", {1680, 5880, 1575, 375},
+              ButtonFont),
+    ButtonRow("cmdHappy", Into<&frmMain::cmdHappy>, u"Развлечения", {3240, 5880, 1575, 375},
+              ButtonFont),
+    ButtonRow("cmdHealth", Into<&frmMain::cmdHealth>, u"Больница", {4800, 5880, 1575, 375},
+              ButtonFont),
+    ButtonRow("cmdShop", Into<&frmMain::cmdShop>, u"Магазин", {120, 6240, 1575, 375}, ButtonFont),
+    ButtonRow("cmdWork", Into<&frmMain::cmdWork>, u"Работа", {1680, 6240, 1575, 375}, ButtonFont),
+    ButtonRow("cmdSchool", Into<&frmMain::cmdSchool>, u"Школа", {3240, 6240, 1575, 375},
+              ButtonFont),
+    ButtonRow("cmdInInet", Into<&frmMain::cmdInInet>, u"Выход в свет", {4800, 6240, 1575, 375},
+              ButtonFont),
 };
 
 // The places of the town: each opens from its button and from its item of the

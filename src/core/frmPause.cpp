@@ -15,30 +15,23 @@ namespace {
 // The caption is drawn twice for an engraved look: the highlight copy lies
 // over the shadow copy, 25 twips lower and further right.
 ControlRow caption(const char* name, ControlBinding bind, int offset, const QColor& colour) {
-    ControlRow row = LabelRow(name, bind, u"Игра приостановлена", 120 + offset, 120 + offset, 5310,
-                              735, EngravedFont, colour);
+    ControlRow row = LabelRow(name, bind, u"Игра приостановлена",
+                              {120 + offset, 120 + offset, 5310, 735}, EngravedFont, colour);
     row.align = TextAlign::Centre;
-    return row;
-}
-
-ControlRow button(const char* name, ControlBinding bind, const char16_t* text, int left,
-                  ControlHandler onClick, bool isDefault = false) {
-    ControlRow row = ButtonRow(name, bind, text, left, 960, 1695, 375, SystemFont, onClick);
-    row.isDefault = isDefault;
     return row;
 }
 
 const ControlRow Rows[] = {
     caption("Label1", Into<&frmPause::Label1>, 0, ClassicShadow),
     caption("Label2", Into<&frmPause::Label2>, 25, ClassicHighlight),
-    button("Command3", Into<&frmPause::Command3>, u"Свернуть игру", 120,
-           On<&frmPause::Command3_Click>),
+    ButtonRow("Command3", Into<&frmPause::Command3>, u"Свернуть игру", {120, 960, 1695, 375},
+              SystemFont, On<&frmPause::Command3_Click>),
     // Enter, like Space on the focused button, goes on with the game.
-    button("Command1", Into<&frmPause::Command1>, u"Продолжить", 1920,
-           On<&frmPause::Command1_Click>, true),
+    AsDefault(ButtonRow("Command1", Into<&frmPause::Command1>, u"Продолжить",
+                        {1920, 960, 1695, 375}, SystemFont, On<&frmPause::Command1_Click>)),
     // Saving leaves the game paused.
-    button("Command2", Into<&frmPause::Command2>, u"Сохранить игру", 3720,
-           On<&frmPause::Command2_Click>),
+    ButtonRow("Command2", Into<&frmPause::Command2>, u"Сохранить игру", {3720, 960, 1695, 375},
+              SystemFont, On<&frmPause::Command2_Click>),
 };
 
 // Esc and the close button resume, rather than leave the game paused with no

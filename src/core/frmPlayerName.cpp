@@ -19,30 +19,15 @@
 namespace {
 
 ControlRow picture(const char* name, ControlBinding bind, int left) {
-    return {.kind = ControlKind::Picture,
-            .name = name,
-            .left = left,
-            .top = 120,
-            .width = 2520,
-            .height = 840,
-            .bind = bind};
-}
-
-ControlRow text(const char* name, ControlBinding bind, const char16_t* caption, int left, int top,
-                int width, int height) {
-    return LabelRow(name, bind, caption, left, top, width, height, TextFont);
+    return {
+        .kind = ControlKind::Picture, .name = name, .place = {left, 120, 2520, 840}, .bind = bind};
 }
 
 ControlRow box(ControlKind kind, const char* name, ControlBinding bind, int top,
                const char16_t* caption = u"") {
-    ControlRow row = LabelRow(name, bind, caption, 1920, top, 3360, 330, TextFont);
+    ControlRow row = LabelRow(name, bind, caption, {1920, top, 3360, 330}, TextFont);
     row.kind = kind;
     return row;
-}
-
-ControlRow button(const char* name, ControlBinding bind, const char16_t* caption, int left,
-                  ControlHandler onClick) {
-    return ButtonRow(name, bind, caption, left, 2640, 1575, 375, TextFont, onClick);
 }
 
 ControlRow wrapped(ControlRow row) {
@@ -50,24 +35,20 @@ ControlRow wrapped(ControlRow row) {
     return row;
 }
 
-ControlRow asDefault(ControlRow row) {
-    row.isDefault = true;
-    return row;
-}
-
 const ControlRow Rows[] = {
     picture("Image1", Into<&frmPlayerName::Image1>, 120),
     picture("Image2", Into<&frmPlayerName::Image2>, 2760),
-    wrapped(text("Label2", Into<&frmPlayerName::Label2>,
-                 u"Введите Ваше имя и выберите уровень сложности, нажмите ОК и играйте!", 120, 1080,
-                 5160, 435)),
-    text("Label1", Into<&frmPlayerName::Label1>, u"Введите Ваше имя:", 120, 1650, 1740, 255),
+    wrapped(LabelRow("Label2", Into<&frmPlayerName::Label2>,
+                     u"Введите Ваше имя и выберите уровень сложности, нажмите ОК и играйте!",
+                     {120, 1080, 5160, 435}, TextFont)),
+    LabelRow("Label1", Into<&frmPlayerName::Label1>, u"Введите Ваше имя:", {120, 1650, 1740, 255},
+             TextFont),
     box(ControlKind::TextBox, "Text1", Into<&frmPlayerName::Text1>, 1590, u"Введите Ваше имя"),
     box(ControlKind::ComboBox, "Combo1", Into<&frmPlayerName::Combo1>, 2070),
-    asDefault(button("Command1", Into<&frmPlayerName::Command1>, u"OK", 1920,
-                     On<&frmPlayerName::Command1_Click>)),
-    button("Command2", Into<&frmPlayerName::Command2>, u"Отмена", 3705,
-           On<&frmPlayerName::Command2_Click>),
+    AsDefault(ButtonRow("Command1", Into<&frmPlayerName::Command1>, u"OK", {1920, 2640, 1575, 375},
+                        TextFont, On<&frmPlayerName::Command1_Click>)),
+    ButtonRow("Command2", Into<&frmPlayerName::Command2>, u"Отмена", {3705, 2640, 1575, 375},
+              TextFont, On<&frmPlayerName::Command2_Click>),
 };
 
 // Esc and the title bar's close button mean "Отмена", as in any dialog.

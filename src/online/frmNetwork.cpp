@@ -24,42 +24,12 @@ namespace {
 constexpr int PageAway = -10000;
 constexpr int PageLeft = 120;
 
-ControlRow withBinding(ControlRow row, ControlBinding bind) {
-    row.bind = bind;
-    return row;
-}
-
-ControlRow label(const char* name, ControlBinding bind, const char16_t* caption, int left, int top,
-                 int width, int height, const ControlFont& font, const QColor& colour) {
-    return withBinding(TownText(name, caption, left, top, width, height, font, colour), bind);
-}
-
-ControlRow clickLabel(const char* name, ControlBinding bind, ControlHandler onClick,
-                      const char16_t* caption, int left, int top, int width, int height,
-                      const ControlFont& font, const QColor& colour) {
-    ControlRow row = TownItem(name, caption, left, top, width, height, colour, onClick);
-    row.font = font;
-    return withBinding(row, bind);
-}
-
-ControlRow button(const char* name, ControlBinding bind, ControlHandler onClick,
-                  const char16_t* caption, int left, int top, int width, int height,
-                  const char* parent, int parentIndex = -1) {
-    ControlRow row = ButtonRow(name, bind, caption, left, top, width, height, TextFont, onClick);
-    row.parent = parent;
-    row.parentIndex = parentIndex;
-    return row;
-}
-
-ControlRow panel(const char* name, int index, ControlBinding bind, int left, int top, int width,
-                 int height, bool enabled, bool visible, const char* parent = nullptr) {
+ControlRow panel(const char* name, int index, ControlBinding bind, TwipsPlace place, bool enabled,
+                 bool visible, const char* parent = nullptr) {
     return {.kind = ControlKind::Panel,
             .name = name,
             .index = index,
-            .left = left,
-            .top = top,
-            .width = width,
-            .height = height,
+            .place = place,
             .back = PanelBlue,
             .bind = bind,
             .parent = parent,
@@ -68,35 +38,33 @@ ControlRow panel(const char* name, int index, ControlBinding bind, int left, int
 }
 
 template <int Index> ControlRow locationButton(const char16_t* address, int top) {
-    ControlRow row = button("cmdChangeLocation", IntoElement<&frmNetwork::cmdChangeLocation, Index>,
-                            OnIndex<&frmNetwork::cmdChangeLocation_Click>, address, 120, top, 3855,
-                            375, "Picture1");
+    ControlRow row = Inside(
+        ButtonRow("cmdChangeLocation", IntoElement<&frmNetwork::cmdChangeLocation, Index>, address,
+                  {120, top, 3855, 375}, TextFont, OnIndex<&frmNetwork::cmdChangeLocation_Click>),
+        "Picture1");
     row.index = Index;
     return row;
 }
 
 template <int Index> ControlRow page() {
-    return panel("picLocation", Index, IntoElement<&frmNetwork::picLocation, Index>, PageAway, 120,
-                 3855, 1335, true, false, "Picture1");
+    return panel("picLocation", Index, IntoElement<&frmNetwork::picLocation, Index>,
+                 {PageAway, 120, 3855, 1335}, true, false, "Picture1");
 }
 
 template <int Index> ControlRow siteHeading(const char16_t* caption) {
-    ControlRow row = label("lblSite", IntoElement<&frmNetwork::lblSite, Index>, caption, 0, 0, 3735,
-                           255, TextFont, LightCyan);
+    ControlRow row = Inside(LabelRow("lblSite", IntoElement<&frmNetwork::lblSite, Index>, caption,
+                                     {0, 0, 3735, 255}, TextFont, LightCyan),
+                            "picLocation", Index);
     row.index = Index;
-    row.parent = "picLocation";
-    row.parentIndex = Index;
     return row;
 }
 
 // A tall command on a page, whose caption takes several lines.
 ControlRow pageCommand(const char* name, ControlBinding bind, ControlHandler onClick,
-                       const char16_t* caption, int left, int top, int width, int height,
-                       int page) {
-    ControlRow row = clickLabel(name, bind, onClick, caption, left, top, width, height,
-                                BoldTextFont, LightYellow);
-    row.parent = "picLocation";
-    row.parentIndex = page;
+                       const char16_t* caption, TwipsPlace place, int page) {
+    ControlRow row =
+        Inside(ClickLabelRow(name, bind, caption, place, BoldTextFont, LightYellow, onClick),
+               "picLocation", page);
     row.back = CommandBlue;
     row.align = TextAlign::Centre;
     row.wordWrap = true;
@@ -105,27 +73,25 @@ ControlRow pageCommand(const char* name, ControlBinding bind, ControlHandler onC
 
 const ControlRow Rows[] = {
     // The title, a black shadow under its light cyan copy.
-    withBinding(TownShadow("Label7", u"Всемирная паутина и один паук", 135, 135, 4440, 375),
-                Into<&frmNetwork::Label7>),
-    label("Label6", Into<&frmNetwork::Label6>, u"Всемирная паутина и один паук", 120, 120, 4455,
-          375, TownHeadingFont, LightCyan),
+    TownShadow("Label7", Into<&frmNetwork::Label7>, u"Всемирная паутина и один паук",
+               {135, 135, 4440, 375}),
+    LabelRow("Label6", Into<&frmNetwork::Label6>, u"Всемирная паутина и один паук",
+             {120, 120, 4455, 375}, TownHeadingFont, LightCyan),
 
-    label("Label9", Into<&frmNetwork::Label9>, u"Dial-Up Networking", 2160, 480, 2175, 255,
-          BoldTextFont, LightGreen),
-    label("Label1", Into<&frmNetwork::Label1>, u"Status: Disconnected", 240, 720, 2175, 255,
-          TextFont, White),
-    clickLabel("Command1", Into<&frmNetwork::Command1>, On<&frmNetwork::Command1_Click>,
-               u"Звонить ($1/час)", 2520, 720, 1815, 255, BoldTextFont, LightYellow),
-    panel("Picture1", -1, Into<&frmNetwork::Picture1>, 240, 960, 4095, 1815, false, true),
+    LabelRow("Label9", Into<&frmNetwork::Label9>, u"Dial-Up Networking", {2160, 480, 2175, 255},
+             BoldTextFont, LightGreen),
+    LabelRow("Label1", Into<&frmNetwork::Label1>, u"Status: Disconnected", {240, 720, 2175, 255},
+             TextFont, White),
+    ClickLabelRow("Command1", Into<&frmNetwork::Command1>, u"Звонить ($1/час)",
+                  {2520, 720, 1815, 255}, BoldTextFont, LightYellow,
+                  On<&frmNetwork::Command1_Click>),
+    panel("Picture1", -1, Into<&frmNetwork::Picture1>, {240, 960, 4095, 1815}, false, true),
     locationButton<0>(JOKE_SITE, 120),
     locationButton<1>(SOFT_SITE, 600),
     locationButton<2>(ANTIVIRUS_SITE, 1080),
     {.kind = ControlKind::ClickLabel,
      .name = "Command2",
-     .left = 120,
-     .top = 1560,
-     .width = 3855,
-     .height = 195,
+     .place = {120, 1560, 3855, 195},
      .caption = u"<<< HomePage >>>",
      .font = BoldTextFont,
      .fore = LightCyan,
@@ -139,10 +105,7 @@ const ControlRow Rows[] = {
     siteHeading<0>(JOKE_SITE),
     {.kind = ControlKind::TextArea,
      .name = "txtAnecdot",
-     .left = 0,
-     .top = 240,
-     .width = 2895,
-     .height = 1095,
+     .place = {0, 240, 2895, 1095},
      .font = TextFont,
      .fore = Black,
      .back = White,
@@ -150,38 +113,41 @@ const ControlRow Rows[] = {
      .parent = "picLocation",
      .parentIndex = 0},
     pageCommand("cmdRnd", Into<&frmNetwork::cmdRnd>, On<&frmNetwork::cmdRnd_Click>,
-                u"Next Random Anecdot", 3000, 0, 855, 1335, 0),
+                u"Next Random Anecdot", {3000, 0, 855, 1335}, 0),
 
     // The software site.
     page<1>(),
     siteHeading<1>(SOFT_SITE u" -- Самый свежий софт!"),
     pageCommand("Command6", Into<&frmNetwork::Command6>, On<&frmNetwork::Command6_Click>,
-                u"Download Cool, Necessary and Freeware Programs and Utilites for FREE!!!", 0, 240,
-                3855, 1095, 1),
+                u"Download Cool, Necessary and Freeware Programs and Utilites for FREE!!!",
+                {0, 240, 3855, 1095}, 1),
 
     // The antivirus site.
     page<2>(),
     siteHeading<2>(ANTIVIRUS_SITE),
-    button("Command7", Into<&frmNetwork::Command7>, On<&frmNetwork::Command7_Click>,
-           u"Get Last Antivirus Database", 0, 240, 3855, 375, "picLocation", 2),
+    Inside(ButtonRow("Command7", Into<&frmNetwork::Command7>, u"Get Last Antivirus Database",
+                     {0, 240, 3855, 375}, TextFont, On<&frmNetwork::Command7_Click>),
+           "picLocation", 2),
 
-    label("Label10", Into<&frmNetwork::Label10>, u"Microsoft HyperTerminal", 1680, 2760, 2655, 255,
-          BoldTextFont, LightGreen),
-    label("Label2", Into<&frmNetwork::Label2>, u"Status: Disconnected", 240, 3000, 2295, 255,
-          TextFont, White),
-    clickLabel("Command5", Into<&frmNetwork::Command5>, On<&frmNetwork::Command5_Click>, u"Звонить",
-               3480, 3000, 855, 255, BoldTextFont, LightYellow),
-    panel("Picture2", -1, Into<&frmNetwork::Picture2>, 240, 3240, 4095, 615, false, true),
-    button("cmdBBSDownload", Into<&frmNetwork::cmdBBSDownload>,
-           On<&frmNetwork::cmdBBSDownload_Click>, u"Download Soft", 120, 120, 1215, 375,
+    LabelRow("Label10", Into<&frmNetwork::Label10>, u"Microsoft HyperTerminal",
+             {1680, 2760, 2655, 255}, BoldTextFont, LightGreen),
+    LabelRow("Label2", Into<&frmNetwork::Label2>, u"Status: Disconnected", {240, 3000, 2295, 255},
+             TextFont, White),
+    ClickLabelRow("Command5", Into<&frmNetwork::Command5>, u"Звонить", {3480, 3000, 855, 255},
+                  BoldTextFont, LightYellow, On<&frmNetwork::Command5_Click>),
+    panel("Picture2", -1, Into<&frmNetwork::Picture2>, {240, 3240, 4095, 615}, false, true),
+    Inside(ButtonRow("cmdBBSDownload", Into<&frmNetwork::cmdBBSDownload>, u"Download Soft",
+                     {120, 120, 1215, 375}, TextFont, On<&frmNetwork::cmdBBSDownload_Click>),
            "Picture2"),
-    button("cmdBBSUpload", Into<&frmNetwork::cmdBBSUpload>, On<&frmNetwork::cmdBBSUpload_Click>,
-           u"Upload Soft", 1440, 120, 1215, 375, "Picture2"),
-    button("Command8", Into<&frmNetwork::Command8>, On<&frmNetwork::Command8_Click>, u"Hang-Up",
-           2760, 120, 1215, 375, "Picture2"),
+    Inside(ButtonRow("cmdBBSUpload", Into<&frmNetwork::cmdBBSUpload>, u"Upload Soft",
+                     {1440, 120, 1215, 375}, TextFont, On<&frmNetwork::cmdBBSUpload_Click>),
+           "Picture2"),
+    Inside(ButtonRow("Command8", Into<&frmNetwork::Command8>, u"Hang-Up", {2760, 120, 1215, 375},
+                     TextFont, On<&frmNetwork::Command8_Click>),
+           "Picture2"),
 
-    clickLabel("Command9", Into<&frmNetwork::Command9>, On<&frmNetwork::Command9_Click>, u"Назад",
-               3720, 3960, 615, 240, ItemFont, LightYellow),
+    BackItem("Command9", Into<&frmNetwork::Command9>, {3720, 3960, 615, 240}, LightYellow,
+             On<&frmNetwork::Command9_Click>),
 };
 
 const WindowTable Table{

@@ -9,20 +9,21 @@
 namespace {
 
 ControlRow explanation(const char* name, const char16_t* caption, int top) {
-    ControlRow row = TownText(name, caption, 240, top, 4215, 855, TownTextFont, LightCyan);
+    ControlRow row =
+        LabelRow(name, nullptr, caption, {240, top, 4215, 855}, TownTextFont, LightCyan);
     row.wordWrap = true;
     return row;
 }
 
 ControlRow toggle(const char* name, ControlBinding bind, const char16_t* caption, int top,
                   ControlHandler onClick) {
-    return ButtonRow(name, bind, caption, 240, top, 4215, 375, TownTextFont, onClick);
+    return ButtonRow(name, bind, caption, {240, top, 4215, 375}, TownTextFont, onClick);
 }
 
 const ControlRow Rows[] = {
-    TownShadow("Label4", u"Школа... Без неё -- никуда...", 15, 135, 4680, 375),
-    TownText("Label3", u"Школа... Без неё -- никуда...", 0, 120, 4695, 375, TownHeadingFont,
-             LightCyan),
+    TownShadow("Label4", nullptr, u"Школа... Без неё -- никуда...", {15, 135, 4680, 375}),
+    LabelRow("Label3", nullptr, u"Школа... Без неё -- никуда...", {0, 120, 4695, 375},
+             TownHeadingFont, LightCyan),
     explanation("Label1",
                 u"Если вы начнёте ходить в школу, то Ваш уровень образования будет "
                 u"увеличиваться на 10% каждый месяц. Оплата за обучение взымается ежемесячно "
@@ -38,7 +39,7 @@ const ControlRow Rows[] = {
     toggle("Command2", Into<&frmEducation::Command2>,
            u"Ходить на комп. курсы - +1 к комп. зн. - $75", 3120,
            On<&frmEducation::Command2_Click>),
-    TownItem("Command8", u"Назад", 3840, 3600, 615, 240, LightYellow, TownBack),
+    BackItem("Command8", nullptr, {3840, 3600, 615, 240}, LightYellow),
 };
 
 const WindowTable Table{.name = "frmEducation",

@@ -6,15 +6,21 @@
 namespace {
 
 const ControlRow Rows[] = {
-    TownShadow("Label4", u"Безопастный отдых", 150, 140, 3240, 375),
-    TownText("Label3", u"Безопастный отдых", 120, 120, 3255, 375, TownHeadingFont, Peach),
-    TownText("Label1", u"Что желаете?", 480, 480, 1575, 255, ItemFont, LightOrange),
-    TownItem("Command1", u"В казино - +20% - $25", 360, 720, 2775, 255, LightYellow, BuyItem<0>),
-    TownItem("Command2", u"В ресторан - +25% - $50", 360, 1080, 2775, 255, LightYellow, BuyItem<1>),
-    TownItem("Command3", u"В сауну - +50% - $75", 360, 1440, 2775, 255, LightYellow, BuyItem<2>),
-    TownItem("Command4", u"5 мин. отдых - +5% - $5", 360, 1800, 2775, 255, LightYellow, BuyItem<3>),
-    TownItem("Command5", u"Перерыв - +10% - $15", 360, 2160, 2775, 255, LightYellow, BuyItem<4>),
-    TownItem("Command8", u"Назад", 2640, 2760, 615, 240, LightYellow, TownBack),
+    TownShadow("Label4", nullptr, u"Безопастный отдых", {150, 140, 3240, 375}),
+    LabelRow("Label3", nullptr, u"Безопастный отдых", {120, 120, 3255, 375}, TownHeadingFont,
+             Peach),
+    LabelRow("Label1", nullptr, u"Что желаете?", {480, 480, 1575, 255}, ItemFont, LightOrange),
+    TownItem("Command1", nullptr, u"В казино - +20% - $25", {360, 720, 2775, 255}, LightYellow,
+             BuyItem<0>),
+    TownItem("Command2", nullptr, u"В ресторан - +25% - $50", {360, 1080, 2775, 255}, LightYellow,
+             BuyItem<1>),
+    TownItem("Command3", nullptr, u"В сауну - +50% - $75", {360, 1440, 2775, 255}, LightYellow,
+             BuyItem<2>),
+    TownItem("Command4", nullptr, u"5 мин. отдых - +5% - $5", {360, 1800, 2775, 255}, LightYellow,
+             BuyItem<3>),
+    TownItem("Command5", nullptr, u"Перерыв - +10% - $15", {360, 2160, 2775, 255}, LightYellow,
+             BuyItem<4>),
+    BackItem("Command8", nullptr, {2640, 2760, 615, 240}, LightYellow),
 };
 
 const WindowTable Table{.name = "frmHappy",

@@ -2,6 +2,7 @@
 #include "places/frmVirus.h"
 
 #include "places/virus.h"
+#include "support/palette.h"
 #include "ui/pictureBox.h"
 
 #include <QApplication>
@@ -14,37 +15,14 @@ namespace {
 const ControlRow Rows[] = {
     {.kind = ControlKind::Picture,
      .name = "Image1",
-     .left = 120,
-     .top = 120,
-     .width = 480,
-     .height = 480,
+     .place = {120, 120, 480, 480},
      .bind = Into<&frmVirus::Image1>},
-    {.kind = ControlKind::Label,
-     .name = "Label1",
-     .left = 600,
-     .top = 240,
-     .width = 4095,
-     .height = 255,
-     .caption = u"На Вашем компьютере обнаружен злой вирус!",
-     .bind = Into<&frmVirus::Label1>},
-    {.kind = ControlKind::Button,
-     .name = "Command1",
-     .left = 120,
-     .top = 720,
-     .width = 2175,
-     .height = 375,
-     .caption = u"Убить антивирусником",
-     .bind = Into<&frmVirus::Command1>,
-     .onClick = On<&frmVirus::Command1_Click>},
-    {.kind = ControlKind::Button,
-     .name = "Command2",
-     .left = 2520,
-     .top = 720,
-     .width = 2175,
-     .height = 375,
-     .caption = u"Отпустить на волю",
-     .bind = Into<&frmVirus::Command2>,
-     .onClick = On<&frmVirus::Command2_Click>},
+    LabelRow("Label1", Into<&frmVirus::Label1>, u"На Вашем компьютере обнаружен злой вирус!",
+             {600, 240, 4095, 255}, SystemFont),
+    ButtonRow("Command1", Into<&frmVirus::Command1>, u"Убить антивирусником", {120, 720, 2175, 375},
+              SystemFont, On<&frmVirus::Command1_Click>),
+    ButtonRow("Command2", Into<&frmVirus::Command2>, u"Отпустить на волю", {2520, 720, 2175, 375},
+              SystemFont, On<&frmVirus::Command2_Click>),
 };
 
 const WindowTable Table{

@@ -5,6 +5,7 @@
 #include "saves/saveFolder.h"
 #include "support/errors.h"
 #include "support/files.h"
+#include "support/palette.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -14,47 +15,21 @@
 namespace {
 
 const ControlRow LocGameRows[] = {
-    {.kind = ControlKind::Label,
-     .name = "Label1",
-     .left = 120,
-     .top = 120,
-     .width = 4455,
-     .height = 255,
-     .caption = u"Сохранённые игры:",
-     .bind = Into<&frmLocGame::Label1>},
+    LabelRow("Label1", Into<&frmLocGame::Label1>, u"Сохранённые игры:", {120, 120, 4455, 255},
+             SystemFont),
     {.kind = ControlKind::ListBox,
      .name = "List1",
-     .left = 120,
-     .top = 360,
-     .width = 4575,
-     .height = 1815,
+     .place = {120, 360, 4575, 1815},
      .bind = Into<&frmLocGame::List1>},
     {.kind = ControlKind::TextBox,
      .name = "Text1",
-     .left = 120,
-     .top = 2280,
-     .width = 4575,
-     .height = 285,
+     .place = {120, 2280, 4575, 285},
      .bind = Into<&frmLocGame::Text1>},
-    {.kind = ControlKind::Button,
-     .name = "Command1",
-     .left = 1680,
-     .top = 2640,
-     .width = 1455,
-     .height = 375,
-     .bind = Into<&frmLocGame::Command1>,
-     .onClick = On<&frmLocGame::Command1_Click>,
-     .isDefault = true},
-    {.kind = ControlKind::Button,
-     .name = "Command2",
-     .left = 3240,
-     .top = 2640,
-     .width = 1455,
-     .height = 375,
-     .caption = u"Отмена",
-     .bind = Into<&frmLocGame::Command2>,
-     .onClick = On<&frmLocGame::Command2_Click>,
-     .isCancel = true},
+    // Its caption is the command's, set at each opening.
+    AsDefault(ButtonRow("Command1", Into<&frmLocGame::Command1>, u"", {1680, 2640, 1455, 375},
+                        SystemFont, On<&frmLocGame::Command1_Click>)),
+    ButtonRow("Command2", Into<&frmLocGame::Command2>, u"Отмена", {3240, 2640, 1455, 375},
+              SystemFont, On<&frmLocGame::Command2_Click>),
 };
 
 const WindowTable LocGameTable{

@@ -41,62 +41,48 @@ QImage logo(const QSize& size, const QColor& screen) {
     return image;
 }
 
-ControlRow text(const char* name, ControlBinding bind, const char16_t* caption, int left, int top,
-                int width, int height, const ControlFont& font = TextFont) {
-    ControlRow row = LabelRow(name, bind, caption, left, top, width, height, font);
+ControlRow text(const char* name, ControlBinding bind, const char16_t* caption, TwipsPlace place,
+                const ControlFont& font = TextFont) {
+    ControlRow row = LabelRow(name, bind, caption, place, font);
     row.wordWrap = true;
-    return row;
-}
-
-ControlRow button(const char* name, ControlBinding bind, const char16_t* caption, int top,
-                  ControlHandler onClick, bool isDefault) {
-    ControlRow row = ButtonRow(name, bind, caption, 120, top, 1815, 375, TextFont, onClick);
-    row.isDefault = isDefault;
     return row;
 }
 
 const ControlRow Rows[] = {
     {.kind = ControlKind::Picture,
      .name = "Image1",
-     .left = 120,
-     .top = 120,
-     .width = 1725,
-     .height = 1125,
+     .place = {120, 120, 1725, 1125},
      .bind = Into<&frmAbout::Image1>},
     {.kind = ControlKind::Picture,
      .name = "Image2",
-     .left = 120,
-     .top = 2520,
-     .width = 1725,
-     .height = 1080,
+     .place = {120, 2520, 1725, 1080},
      .bind = Into<&frmAbout::Image2>},
-    text("Label1", Into<&frmAbout::Label1>, u"Tarnovel", 2040, 120, 3135, 255),
-    text("Label2", Into<&frmAbout::Label2>, u"Quillmoret 1.5", 2040, 360, 3135, 375, ProductFont),
-    text("Label3", Into<&frmAbout::Label3>, u"Версия 1.5 для Windows и Linux", 2040, 840, 3135,
-         255),
+    text("Label1", Into<&frmAbout::Label1>, u"Tarnovel", {2040, 120, 3135, 255}),
+    text("Label2", Into<&frmAbout::Label2>, u"Quillmoret 1.5", {2040, 360, 3135, 375}, ProductFont),
+    text("Label3", Into<&frmAbout::Label3>, u"Версия 1.5 для Windows и Linux",
+         {2040, 840, 3135, 255}),
     {.kind = ControlKind::TextArea,
      .name = "Text2",
-     .left = 2040,
-     .top = 1200,
-     .width = 3135,
-     .height = 1695,
+     .place = {2040, 1200, 3135, 1695},
      .caption = Credits,
      .font = TextFont,
      .bind = Into<&frmAbout::Text2>},
-    text("Label4", Into<&frmAbout::Label4>, u"© 2001–2026 Tarnovel. Все права защищены.", 2040,
-         3000, 3135, 495),
+    text("Label4", Into<&frmAbout::Label4>, u"© 2001–2026 Tarnovel. Все права защищены.",
+         {2040, 3000, 3135, 495}),
     text("Label5", Into<&frmAbout::Label5>,
-         u"Tarnovel, ул. Кленовая, 15, г. Кварцевск\nhttp://tarnovel.test", 2040, 3480, 3135, 495),
+         u"Tarnovel, ул. Кленовая, 15, г. Кварцевск\nhttp://tarnovel.test",
+         {2040, 3480, 3135, 495}),
     text("Label6", Into<&frmAbout::Label6>,
          u"Ваши идеи и пожелания присылайте на ideas@tarnovel.test — лучшие войдут в новую версию!",
-         2040, 4080, 3135, 495),
-    text("Label9", Into<&frmAbout::Label9>, u"Программа:\ncode@tarnovel.test", 120, 1320, 1695,
-         495),
-    text("Label7", Into<&frmAbout::Label7>, u"Рисунки города:", 120, 1920, 1695, 255),
-    text("Label8", Into<&frmAbout::Label8>, u"art@tarnovel.test", 120, 2160, 1695, 255),
-    button("Command2", Into<&frmAbout::Command2>, u"О системе...", 3720,
-           On<&frmAbout::Command2_Click>, false),
-    button("Command1", Into<&frmAbout::Command1>, u"OK", 4200, On<&frmAbout::Command1_Click>, true),
+         {2040, 4080, 3135, 495}),
+    text("Label9", Into<&frmAbout::Label9>, u"Программа:\ncode@tarnovel.test",
+         {120, 1320, 1695, 495}),
+    text("Label7", Into<&frmAbout::Label7>, u"Рисунки города:", {120, 1920, 1695, 255}),
+    text("Label8", Into<&frmAbout::Label8>, u"art@tarnovel.test", {120, 2160, 1695, 255}),
+    ButtonRow("Command2", Into<&frmAbout::Command2>, u"О системе...", {120, 3720, 1815, 375},
+              TextFont, On<&frmAbout::Command2_Click>),
+    AsDefault(ButtonRow("Command1", Into<&frmAbout::Command1>, u"OK", {120, 4200, 1815, 375},
+                        TextFont, On<&frmAbout::Command1_Click>)),
 };
 
 // Esc and the close button mean OK.

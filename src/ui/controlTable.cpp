@@ -68,7 +68,7 @@ void applyRow(const ControlRow& row, QWidget* control) {
     const QString caption = QString::fromUtf16(row.caption);
     const QFont font = GameFont(row.font.family, row.font.points, row.font.bold);
     control->setFont(font);
-    QRect place = TwipsRect(row.left, row.top, row.width, row.height);
+    QRect place = row.place.pixels();
 
     QPalette palette =
         control->parentWidget() ? control->parentWidget()->palette() : control->palette();

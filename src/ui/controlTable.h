@@ -6,6 +6,7 @@
 #pragma once
 
 #include "ui/fonts.h"
+#include "ui/twips.h"
 
 #include <QColor>
 #include <QWidget>
@@ -87,7 +88,7 @@ struct ControlRow {
     // The control's name; with an index it is a control-array element.
     const char* name = "";
     int index = -1;
-    int left = 0, top = 0, width = 0, height = 0; // twips
+    TwipsPlace place = {};
     const char16_t* caption = u"";
     ControlFont font = {};
     // An invalid colour leaves the toolkit's own; a label with no back colour
@@ -104,22 +105,21 @@ struct ControlRow {
     bool visible = true;
     TextAlign align = TextAlign::Left;
     bool wordWrap = false;
-    // A push button that Enter or Esc presses in its window.
+    // A push button that Enter presses in its window. Esc is the window's
+    // close rule, whatever its buttons.
     bool isDefault = false;
-    bool isCancel = false;
 };
 
-// A text at its place, in its font and colour; with no binding when the game
-// never changes it.
-inline ControlRow LabelRow(const char* name, ControlBinding bind, const char16_t* caption, int left,
-                           int top, int width, int height, const ControlFont& font,
-                           const QColor& fore = {}) {
+// The row helpers take the name, the binding (null when the game never
+// changes the control), the design caption, the place and the font, in this
+// order, and then what is particular to their kind.
+
+// A text at its place, in its font and colour.
+inline ControlRow LabelRow(const char* name, ControlBinding bind, const char16_t* caption,
+                           TwipsPlace place, const ControlFont& font, const QColor& fore = {}) {
     return {.kind = ControlKind::Label,
             .name = name,
-            .left = left,
-            .top = top,
-            .width = width,
-            .height = height,
+            .place = place,
             .caption = caption,
             .font = font,
             .fore = fore,
@@ -128,11 +128,35 @@ inline ControlRow LabelRow(const char* name, ControlBinding bind, const char16_t
 
 // A push button at its place, with its click handler.
 inline ControlRow ButtonRow(const char* name, ControlBinding bind, const char16_t* caption,
-                            int left, int top, int width, int height, const ControlFont& font,
+                            TwipsPlace place, const ControlFont& font,
                             ControlHandler onClick = nullptr) {
-    ControlRow row = LabelRow(name, bind, caption, left, top, width, height, font);
+    ControlRow row = LabelRow(name, bind, caption, place, font);
     row.kind = ControlKind::Button;
     row.onClick = onClick;
+    return row;
+}
+
+// A coloured label that acts as a push button, with its click handler.
+inline ControlRow ClickLabelRow(const char* name, ControlBinding bind, const char16_t* caption,
+                                TwipsPlace place, const ControlFont& font, const QColor& fore,
+                                ControlHandler onClick) {
+    ControlRow row = LabelRow(name, bind, caption, place, font, fore);
+    row.kind = ControlKind::ClickLabel;
+    row.onClick = onClick;
+    return row;
+}
+
+// The row's control is held by the Panel row of that name, and index when the
+// panel is an element of a control array.
+inline ControlRow Inside(ControlRow row, const char* parent, int parentIndex = -1) {
+    row.parent = parent;
+    row.parentIndex = parentIndex;
+    return row;
+}
+
+// The row's push button is the one that Enter presses.
+inline ControlRow AsDefault(ControlRow row) {
+    row.isDefault = true;
     return row;
 }
 

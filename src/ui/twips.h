@@ -17,6 +17,13 @@ constexpr QRect TwipsRect(int left, int top, int width, int height) {
                  TwipsToPixels(height));
 }
 
+// A control's place as designed: its left and top edges and its size.
+struct TwipsPlace {
+    int left = 0, top = 0, width = 0, height = 0;
+
+    constexpr QRect pixels() const { return TwipsRect(left, top, width, height); }
+};
+
 constexpr QSize TwipsSize(int width, int height) {
     return QSize(TwipsToPixels(width), TwipsToPixels(height));
 }
