@@ -15,11 +15,6 @@ ControlRow explanation(const char* name, const char16_t* caption, int top) {
     return row;
 }
 
-ControlRow toggle(const char* name, ControlBinding bind, const char16_t* caption, int top,
-                  ControlHandler onClick) {
-    return ButtonRow(name, bind, caption, {240, top, 4215, 375}, TownTextFont, onClick);
-}
-
 const ControlRow Rows[] = {
     TownShadow("Label4", nullptr, u"Школа... Без неё -- никуда...", {15, 135, 4680, 375}),
     LabelRow("Label3", nullptr, u"Школа... Без неё -- никуда...", {0, 120, 4695, 375},
@@ -29,16 +24,16 @@ const ControlRow Rows[] = {
                 u"увеличиваться на 10% каждый месяц. Оплата за обучение взымается ежемесячно "
                 u"по $50.",
                 600),
-    toggle("Command1", Into<&frmEducation::Command1>, u"Ходить в школу - +10 к обр.  - $50", 1560,
-           On<&frmEducation::Command1_Click>),
+    ButtonRow("Command1", Into<&frmEducation::Command1>, u"Ходить в школу - +10 к обр.  - $50",
+              {240, 1560, 4215, 375}, TownTextFont, On<&frmEducation::Command1_Click>),
     explanation("Label2",
                 u"Если Вы начнёте ходить на компьютерные курсы, то Ваш статус будет "
                 u"увеличиваться на один уровень каждый месяц. Оплата за курсы взымается "
                 u"ежемесячно по $75",
                 2160),
-    toggle("Command2", Into<&frmEducation::Command2>,
-           u"Ходить на комп. курсы - +1 к комп. зн. - $75", 3120,
-           On<&frmEducation::Command2_Click>),
+    ButtonRow("Command2", Into<&frmEducation::Command2>,
+              u"Ходить на комп. курсы - +1 к комп. зн. - $75", {240, 3120, 4215, 375}, TownTextFont,
+              On<&frmEducation::Command2_Click>),
     BackItem("Command8", nullptr, {3840, 3600, 615, 240}, LightYellow),
 };
 

@@ -46,8 +46,9 @@ inline constexpr ControlFont TownTextFont{WinFont::Tahoma, 8.25, false};
 inline constexpr ControlFont ItemFont{WinFont::Tahoma, 9.75, true};
 // The town and computer windows' headings and the online window's title.
 inline constexpr ControlFont TownHeadingFont{WinFont::Verdana, 12, true};
-// The font of a control that names none; the main window's computer rows and
-// the pause window's buttons.
+// The font of a row that names none, and that the virus window, the save and
+// load dialog, the pause window's buttons and the main window's computer rows
+// name.
 inline constexpr ControlFont SystemFont{WinFont::MsSansSerif, 8, false};
 // The main window's buttons and its values.
 inline constexpr ControlFont ButtonFont{WinFont::Arial, 8, false};
