@@ -48,7 +48,7 @@ void fullGame() {
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     ScriptedBackend& backend = StartBenchGame(QStringLiteral("Бенчмарк Бенчмаркович"));
-    Form<frmMain>().tmrTime->setEnabled(false);
+    Form<frmMain>().stopClock();
     fullGame();
 
     QTemporaryDir dir;

@@ -7,6 +7,7 @@
 #include "core/newGame.h"
 #include "support/random.h"
 #include "support/tableWindow.h"
+#include "ui/pictureBox.h"
 #include "ui/scriptedBackend.h"
 #include "wiring.h"
 
@@ -66,7 +67,7 @@ inline QAction* menuItem(const QString& menu, const QString& item) {
 // game before (a new game keeps those).
 inline void startStoppedGame() {
     startGame();
-    Form<frmMain>().tmrTime->setEnabled(false);
+    Form<frmMain>().stopClock();
     scripted().clearRecords();
     ClearQueuedRnd();
     Game().School = False;
@@ -81,6 +82,43 @@ inline QAction* mainMenuItem(const QString& menu, const QString& item) {
                 if (action->text() == item)
                     return action;
     return nullptr;
+}
+
+// The main window's label or button of that design name, an element of a row
+// by its index, as the player sees it. The window's view operations are the
+// only code that writes them.
+inline QWidget* mainControl(const frmMain& main, const char* name, int index) {
+    QString objectName = QString::fromLatin1(name);
+    if (index >= 0)
+        objectName += QString::number(index);
+    QWidget* control = main.client()->findChild<QWidget*>(objectName);
+    if (!control)
+        qFatal("The main window has no control %s", qPrintable(objectName));
+    return control;
+}
+
+inline const QLabel* labelOf(const frmMain& main, const char* name, int index = -1) {
+    return qobject_cast<const QLabel*>(mainControl(main, name, index));
+}
+
+inline const QLabel* mainLabel(const char* name, int index = -1) {
+    return labelOf(Form<frmMain>(), name, index);
+}
+
+inline QPushButton* buttonOf(const frmMain& main, const char* name) {
+    return qobject_cast<QPushButton*>(mainControl(main, name, -1));
+}
+
+inline QPushButton* mainButton(const char* name) {
+    return buttonOf(Form<frmMain>(), name);
+}
+
+// The row of each software category, in the order of the categories: the
+// design lists programming above the antivirus.
+inline const QLabel* softwareLabel(int category) {
+    static const char* const rows[] = {"lblOs",      "lblAntiv", "lblProg",
+                                       "lblGraphic", "lblInet",  "lblGames"};
+    return mainLabel(rows[category]);
 }
 
 inline QColor textColour(const QLabel* label) {

@@ -6,8 +6,6 @@
 #include "core/gameState.h"
 #include "support/errors.h"
 
-#include <QLabel>
-
 void SetHardware(qint16 slot, qint16 level, Bool16 buy) {
     Guarded([&] {
         // A rung outside the catalogue has no item string, and its split fails.
@@ -23,7 +21,7 @@ void SetHardware(qint16 slot, qint16 level, Bool16 buy) {
             }
             SetMoney(left);
         }
-        Form<frmMain>().lblhard[std::size_t(slot)]->setText(item.name);
+        Form<frmMain>().showHardware(slot, item.name);
         Game().HardLevel[std::size_t(slot)] = level;
     });
 }

@@ -6,8 +6,6 @@
 #include "core/gameState.h"
 #include "support/errors.h"
 
-#include <QLabel>
-
 qint16 ComputerRating() {
     return GuardedResult<qint16>(0, [](qint16& rating) {
         qint16 sum = 0;
@@ -20,7 +18,7 @@ qint16 ComputerRating() {
 void SetSoftSize(qint16 megabytes) {
     Guarded([&] {
         // A failure while writing the label leaves the old size stored.
-        Form<frmMain>().lblOther->setText(Dec(megabytes) + QStringLiteral(" Мб"));
+        Form<frmMain>().showDiskUsage(megabytes);
         Game().SoftSize = megabytes;
     });
 }

@@ -5,12 +5,7 @@
 
 #include <QtGlobal>
 
-class QLabel;
-
 // True when the program was installed; a rung whose prerequisite falls short
 // shows that rule's message and is False, and a rung outside the catalogue is
 // False without a word.
 Bool16 InstallSoftware(qint16 category, qint16 level);
-
-// The main window's label of the category (0..5), which shows its program.
-QLabel* SoftLabel(qint16 category);

@@ -11,8 +11,6 @@
 #include "support/random.h"
 #include "ui/ui.h"
 
-#include <QLabel>
-
 namespace {
 
 const char16_t* const MonthNames[] = {u"января",   u"февраля", u"марта",  u"апреля",
@@ -106,20 +104,20 @@ void tmrTime_Timer() {
     if (!stillSameGame())
         return;
 
-    Silently([&] { Form<frmMain>().lblTime->setText(GameTimeText(game.GameDate, game.GameTime)); });
+    Silently([&] { Form<frmMain>().showTime(game.GameDate, game.GameTime); });
 }
 
 void SetGameSpeed(qint16 minutesPerTick) {
     Guarded([&] {
         Game().GameSpeed = minutesPerTick;
         if (const SpeedRow* speed = FindGameSpeed(minutesPerTick))
-            Form<frmMain>().lblGameSpeed->setText(QString::fromUtf16(speed->label));
+            Form<frmMain>().showGameSpeed(QString::fromUtf16(speed->label));
     });
 }
 
 void PauseGame() {
     Guarded([] {
-        Form<frmMain>().tmrTime->setEnabled(false);
+        Form<frmMain>().stopClock();
         Ui().showModal(&Form<frmPause>());
     });
 }
@@ -127,6 +125,6 @@ void PauseGame() {
 void ResumeGame() {
     Guarded([] {
         Form<frmPause>().hide();
-        Form<frmMain>().tmrTime->setEnabled(true);
+        Form<frmMain>().startClock();
     });
 }

@@ -52,13 +52,6 @@ ControlRow rowValue(const char* name, ControlBinding bind, const char16_t* capti
                     LightGreen);
 }
 
-template <int Slot> ControlRow hardRow(const char16_t* caption) {
-    ControlRow value = rowValue("lblhard", IntoElement<&frmMain::lblhard, Slot>, caption,
-                                HardTop + Slot * RowStep);
-    value.index = Slot;
-    return value;
-}
-
 // A software row, counted from the top of the software rows: the main window
 // lists the programming row above the antivirus row.
 ControlRow softCaption(SoftCategory category, int row) {
@@ -84,7 +77,16 @@ ControlRow playerCaption(const char16_t* caption, int top) {
     return row;
 }
 
-const ControlRow Rows[] = {
+} // namespace
+
+template <int Slot> ControlRow frmMain::hardRow(const char16_t* caption) {
+    ControlRow value = rowValue("lblhard", IntoElement<&frmMain::lblhard, Slot>, caption,
+                                HardTop + Slot * RowStep);
+    value.index = Slot;
+    return value;
+}
+
+const ControlRow frmMain::Rows[] = {
     {.kind = ControlKind::Panel, .name = "picPlayer", .place = {5160, 1080, PanelWidth, 4455}},
     LabelRow("lblGameSpeed", Into<&frmMain::lblGameSpeed>, u"Скорость игры: %GameSpeed%",
              {120, 0, 2805, 195}, TextFont, LightCyan),
@@ -160,6 +162,15 @@ const ControlRow Rows[] = {
               ButtonFont),
 };
 
+// The rows list programming above the antivirus, so a category's row is
+// named here, never counted.
+QLabel* frmMain::*const frmMain::SoftRows[] = {
+    &frmMain::lblOs,      &frmMain::lblAntiv, &frmMain::lblProg,
+    &frmMain::lblGraphic, &frmMain::lblInet,  &frmMain::lblGames,
+};
+
+namespace {
+
 // The places of the town: each opens from its button and from its item of the
 // "Игра" menu, in the same order. The menu's "Школа" stays without an action,
 // beside its button that opens the education window.
@@ -168,17 +179,6 @@ struct TownPlace {
     const char16_t* menuItem;
     void (*open)();
     bool menuOpens = true;
-};
-
-const TownPlace Places[] = {
-    {&frmMain::cmdHard, u"Апгрейд компьютера", [] { TownPlaces().openHardware(); }},
-    {&frmMain::cmdSoft, u"Установка ПО", [] { TownPlaces().openSoftware(); }},
-    {&frmMain::cmdHappy, u"Развлечения", [] { TownPlaces().openEntertainment(); }},
-    {&frmMain::cmdHealth, u"Больница", [] { TownPlaces().openHospital(); }},
-    {&frmMain::cmdShop, u"Магазин", [] { TownPlaces().openShop(); }},
-    {&frmMain::cmdWork, u"Центр занятости", [] { TownPlaces().openEmployment(); }},
-    {&frmMain::cmdSchool, u"Школа", [] { TownPlaces().openEducation(); }, false},
-    {&frmMain::cmdInInet, u"Выход в свет", [] { Form<frmMain>().cmdInInet_Click(); }},
 };
 
 void saveGame() {
@@ -219,6 +219,16 @@ void frmMain::buildMenus() {
     file->addSeparator();
     file->addAction(QStringLiteral("Выход"), this, [this] { Form_Unload(); });
 
+    static const TownPlace Places[] = {
+        {&frmMain::cmdHard, u"Апгрейд компьютера", [] { TownPlaces().openHardware(); }},
+        {&frmMain::cmdSoft, u"Установка ПО", [] { TownPlaces().openSoftware(); }},
+        {&frmMain::cmdHappy, u"Развлечения", [] { TownPlaces().openEntertainment(); }},
+        {&frmMain::cmdHealth, u"Больница", [] { TownPlaces().openHospital(); }},
+        {&frmMain::cmdShop, u"Магазин", [] { TownPlaces().openShop(); }},
+        {&frmMain::cmdWork, u"Центр занятости", [] { TownPlaces().openEmployment(); }},
+        {&frmMain::cmdSchool, u"Школа", [] { TownPlaces().openEducation(); }, false},
+        {&frmMain::cmdInInet, u"Выход в свет", [] { Form<frmMain>().cmdInInet_Click(); }},
+    };
     QMenu* play = menuBar()->addMenu(QStringLiteral("Игра"));
     for (const TownPlace& place : Places) {
         auto open = [open = place.open] { Silently(open); };
@@ -251,6 +261,96 @@ void frmMain::buildMenus() {
                     [] { Silently([] { Ui().showModal(&Form<frmAbout>()); }); });
 }
 
+namespace {
+
+QString percent(qint16 value) {
+    return Dec(value) + QLatin1Char('%');
+}
+
+} // namespace
+
+void frmMain::showMoney(qint32 dollars) {
+    lblMoney->setText(QLatin1Char('$') + Dec(dollars));
+}
+
+void frmMain::showVital(Vital vital, qint16 value, bool alarm) {
+    QLabel* label = lblEat;
+    switch (vital) {
+    case Vital::Happy:
+        label = lblHappy;
+        break;
+    case Vital::Health:
+        label = lblHealth;
+        break;
+    case Vital::EatLevel:
+        break;
+    }
+    label->setText(percent(value));
+    SetTextColour(label, alarm ? AlarmColour : NormalColour);
+}
+
+void frmMain::showEducation(qint16 percentage) {
+    lblEducation->setText(percent(percentage));
+}
+
+void frmMain::showStatus(qint16 status) {
+    lblStatus->setText(StatusName(status));
+}
+
+void frmMain::showJob(const QString& title, qint16 pay) {
+    lblCurrWork->setText(QStringLiteral("Работа: ") + title + QStringLiteral(" ($") + Dec(pay) +
+                         QStringLiteral("/день)"));
+}
+
+void frmMain::showFamily(const QString& family) {
+    lblFamily->setText(family);
+}
+
+void frmMain::showHardware(qint16 slot, const QString& device) {
+    CheckedAt(lblhard, slot)->setText(device);
+}
+
+void frmMain::showSoftware(qint16 category, const QString& program) {
+    static_assert(std::size(SoftRows) == SoftCategoryCount);
+    (this->*CheckedAt(SoftRows, category))->setText(program);
+}
+
+void frmMain::showDiskUsage(qint16 megabytes) {
+    lblOther->setText(Dec(megabytes) + QStringLiteral(" Мб"));
+}
+
+void frmMain::showGameSpeed(const QString& speed) {
+    lblGameSpeed->setText(speed);
+}
+
+void frmMain::showGameLevel(const QString& level) {
+    lblGameLevel->setText(level);
+}
+
+void frmMain::showTime(const QDate& date, const QTime& time) {
+    lblTime->setText(GameTimeText(date, time));
+}
+
+void frmMain::showMessageLine(const QString& text) {
+    lblMessage->setText(text);
+}
+
+QString frmMain::messageLine() const {
+    return lblMessage->text();
+}
+
+void frmMain::startClock() {
+    tmrTime->setEnabled(true);
+}
+
+void frmMain::stopClock() {
+    tmrTime->setEnabled(false);
+}
+
+bool frmMain::clockRunning() const {
+    return tmrTime->isEnabled();
+}
+
 void frmMain::resetToDesign() {
     m_controls.applyDesign();
 }
@@ -270,12 +370,12 @@ void frmMain::loadForm() {
         CentreOnScreen(this);
         m_centred = true;
     }
-    tmrTime->setEnabled(true);
+    startClock();
     Form_Load();
 }
 
 void frmMain::unloadForm() {
-    tmrTime->setEnabled(false);
+    stopClock();
 }
 
 void frmMain::Form_Load() {

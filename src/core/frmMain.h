@@ -6,7 +6,10 @@
 #include "ui/forms.h"
 #include "ui/ui.h"
 
+#include <QDate>
 #include <QMainWindow>
+#include <QString>
+#include <QTime>
 
 #include <array>
 #include <memory>
@@ -15,9 +18,66 @@ class QLabel;
 class QPushButton;
 class PictureBox;
 
+// The vital values, each shown with its alarm colour.
+enum class Vital { Happy, Health, EatLevel };
+
 class frmMain : public QMainWindow, public GameForm {
 public:
     frmMain();
+
+    // What the player sees of the game. These are the one place where a
+    // value's label changes; each shows one kind of value in its format.
+    void showMoney(qint32 dollars);
+    void showVital(Vital vital, qint16 percent, bool alarm);
+    void showEducation(qint16 percent);
+    void showStatus(qint16 status);
+    void showJob(const QString& title, qint16 pay);
+    void showFamily(const QString& family);
+    // The device in a hardware slot (0..8), the program of a software category (0..5).
+    void showHardware(qint16 slot, const QString& device);
+    void showSoftware(qint16 category, const QString& program);
+    void showDiskUsage(qint16 megabytes);
+    void showGameSpeed(const QString& speed);
+    void showGameLevel(const QString& level);
+    void showTime(const QDate& date, const QTime& time);
+    // The message line, which the message ticker types into letter by letter.
+    void showMessageLine(const QString& text);
+    QString messageLine() const;
+
+    // The clock's timer.
+    void startClock();
+    void stopClock();
+    bool clockRunning() const;
+
+    // Fixes the window at its designed size.
+    void fixSize();
+    QSize fixedSize() const;
+    // The client area under the menu bar, where the controls and the picture sit.
+    PictureBox* client() const { return m_client; }
+
+    void Form_Load();
+    void Form_Resize();
+    void Form_Unload();
+    // True when the key did something.
+    bool Form_KeyPress(QChar key);
+    void cmdInInet_Click();
+
+protected:
+    void loadForm() override;
+    void unloadForm() override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // The design: every control in twips, in the order it is built.
+    static const ControlRow Rows[];
+    template <int Slot> static ControlRow hardRow(const char16_t* caption);
+    // The software categories' rows, indexed by category.
+    static QLabel* frmMain::*const SoftRows[];
+
+    void buildMenus();
+    void resetToDesign();
 
     QLabel* lblGameSpeed;
     QLabel* lblGameLevel;
@@ -48,30 +108,6 @@ public:
     QPushButton* cmdSchool;
     QPushButton* cmdInInet;
     std::unique_ptr<UiTimer> tmrTime;
-
-    // Fixes the window at its designed size.
-    void fixSize();
-    QSize fixedSize() const;
-    // The client area under the menu bar, where the controls and the picture sit.
-    PictureBox* client() const { return m_client; }
-
-    void Form_Load();
-    void Form_Resize();
-    void Form_Unload();
-    // True when the key did something.
-    bool Form_KeyPress(QChar key);
-    void cmdInInet_Click();
-
-protected:
-    void loadForm() override;
-    void unloadForm() override;
-    void closeEvent(QCloseEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    void buildMenus();
-    void resetToDesign();
 
     PictureBox* m_client;
     ControlSet m_controls;

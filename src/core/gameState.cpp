@@ -4,11 +4,7 @@
 #include "core/frmMain.h"
 #include "core/newGame.h"
 #include "support/errors.h"
-#include "support/palette.h"
-#include "ui/controls.h"
 #include "ui/ui.h"
-
-#include <QLabel>
 
 GameState& Game() {
     static GameState state;
@@ -19,7 +15,7 @@ namespace {
 
 struct VitalRule {
     qint16 GameState::*field;
-    QLabel* frmMain::*label;
+    Vital vital;
     int alarmBelow;
     int deathAtOrBelow;
     const char16_t* deathTitle;
@@ -29,37 +25,31 @@ struct VitalRule {
 };
 
 const VitalRule HappyRule{&GameState::Happy,
-                          &frmMain::lblHappy,
+                          Vital::Happy,
                           -100,
                           -75,
                           u"Критический уровень настроения",
                           u"Вы спрыгнули с 15 этажа и разбились насмерть!!!",
                           false};
 const VitalRule HealthRule{&GameState::Health,
-                           &frmMain::lblHealth,
+                           Vital::Health,
                            -30,
                            -50,
                            u"Дара Тимина",
                            u"Вы скончались от полученных травм. Время смерти -- ",
                            true};
 const VitalRule EatRule{&GameState::EatLevel,
-                        &frmMain::lblEat,
+                        Vital::EatLevel,
                         -20,
                         -35,
                         u"Желаю тебе быть большим и тольстым",
                         u"Вы умерли голодной смертью!",
                         false};
 
-QString percent(qint64 value) {
-    return Dec(value) + QLatin1Char('%');
-}
-
 void setVital(const VitalRule& rule, qint16 value) {
     Guarded([&] {
         Game().*rule.field = value;
-        QLabel* label = Form<frmMain>().*rule.label;
-        label->setText(percent(value));
-        SetTextColour(label, value < rule.alarmBelow ? AlarmColour : NormalColour);
+        Form<frmMain>().showVital(rule.vital, value, value < rule.alarmBelow);
         if (Game().*rule.field <= rule.deathAtOrBelow) {
             QString text = QString::fromUtf16(rule.deathText);
             if (rule.deathTextEndsInTime)
@@ -74,7 +64,7 @@ void setVital(const VitalRule& rule, qint16 value) {
 void SetMoney(qint32 value) {
     Guarded([&] {
         Game().Money = value;
-        Form<frmMain>().lblMoney->setText(QLatin1Char('$') + Dec(value));
+        Form<frmMain>().showMoney(value);
     });
 }
 
@@ -93,14 +83,14 @@ void SetEatLevel(qint16 value) {
 void SetEducation(qint16 value) {
     Guarded([&] {
         Game().Education = value;
-        Form<frmMain>().lblEducation->setText(percent(value));
+        Form<frmMain>().showEducation(value);
     });
 }
 
 void SetStatus(qint16 value) {
     // The label is written before the field is stored: a failure leaves the old rank.
     Guarded([&] {
-        Form<frmMain>().lblStatus->setText(StatusName(value));
+        Form<frmMain>().showStatus(value);
         Game().Status = value;
     });
 }
@@ -116,19 +106,19 @@ QString StatusName(qint16 status) {
 
 void ShowMessage(const QString& text) {
     Guarded([&] {
-        Form<frmMain>().lblMessage->setText(QString());
+        Form<frmMain>().showMessageLine(QString());
         // Every pass appends to whatever the label holds then: a message started
         // during one of these waits clears the line and types its own text, and
         // this one carries on with its remaining letters afterwards.
         for (qsizetype position = 1;; ++position) {
             Ui().wait(100);
-            QLabel* line = Form<frmMain>().lblMessage;
+            frmMain& main = Form<frmMain>();
             if (position > text.size())
                 break;
-            line->setText(line->text() + text.at(position - 1));
+            main.showMessageLine(main.messageLine() + text.at(position - 1));
         }
         Ui().wait(2000);
-        Form<frmMain>().lblMessage->setText(QString());
+        Form<frmMain>().showMessageLine(QString());
     });
 }
 

@@ -159,6 +159,6 @@ void SetGameLevel(qint16 level) {
         GameState& game = Game();
         game.WinMoney = row.winMoney;
         game.GameLevel = level;
-        Form<frmMain>().lblGameLevel->setText(QString::fromUtf16(row.label));
+        Form<frmMain>().showGameLevel(QString::fromUtf16(row.label));
     });
 }

@@ -20,8 +20,6 @@
 #include "support/random.h"
 #include "ui/ui.h"
 
-#include <QLabel>
-
 #include <vector>
 
 namespace {
@@ -289,7 +287,7 @@ void YearlyEvents() {
         // In this order, in floating point: $109 on the hard level pays 55, not 54.
         const qint64 tax = RoundHalfEven(game.Money / 100.0 * level.taxPercent);
         // Written straight into the line, so it stays until the next message.
-        Form<frmMain>().lblMessage->setText(
+        Form<frmMain>().showMessageLine(
             QStringLiteral("Сообщение от Налогового Инспектора: Пора платить налоги!!! Вы "
                            "заплатили ") +
             Dec(tax) + QStringLiteral(" долларов"));

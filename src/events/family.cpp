@@ -7,8 +7,6 @@
 #include "support/random.h"
 #include "ui/ui.h"
 
-#include <QLabel>
-
 namespace {
 
 qint16 children() {
@@ -75,6 +73,6 @@ void UpdateFamilyLabel() {
             caption = IsTrue(game.Wife) ? QStringLiteral("PRST") : QStringLiteral("LEFT");
             caption += QLatin1Char(':') + Dec(game.Sons) + QLatin1Char(':') + Dec(game.Daughters);
         }
-        Form<frmMain>().lblFamily->setText(caption);
+        Form<frmMain>().showFamily(caption);
     });
 }

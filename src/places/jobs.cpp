@@ -6,8 +6,6 @@
 #include "support/errors.h"
 #include "ui/ui.h"
 
-#include <QLabel>
-
 #include <iterator>
 
 const qint16 TopJob = qint16(std::size(JobTable) - 1);
@@ -25,9 +23,7 @@ void SetWork(qint16 level) {
             game.WorkTitle = QString::fromUtf16(job.title);
             game.Work = level;
         }
-        Form<frmMain>().lblCurrWork->setText(QStringLiteral("Работа: ") + game.WorkTitle +
-                                             QStringLiteral(" ($") + Dec(game.WorkPay) +
-                                             QStringLiteral("/день)"));
+        Form<frmMain>().showJob(game.WorkTitle, game.WorkPay);
     });
 }
 

@@ -8,6 +8,7 @@
 #include "computer/rating.h"
 #include "computer/software.h"
 #include "core/clock.h"
+#include "core/frmMain.h"
 #include "core/newGame.h"
 #include "events/family.h"
 #include "places/jobs.h"
@@ -17,7 +18,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QLabel>
 #include <QRegularExpression>
 #include <QSaveFile>
 
@@ -332,7 +332,8 @@ void applySave(const SaveRecord& record) {
             // A refused program stays installed, as it was when the game was saved
             // (a breakdown takes hardware and leaves the software): its name is shown.
             if (!IsTrue(installed))
-                SoftLabel(qint16(category))->setText(SoftName(qint16(category), qint16(*level)));
+                Form<frmMain>().showSoftware(qint16(category),
+                                             SoftName(qint16(category), qint16(*level)));
         }
     }
     UpdateFamilyLabel();

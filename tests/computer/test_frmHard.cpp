@@ -120,8 +120,8 @@ private slots:
         frmMain& main = Form<frmMain>();
         if (bought) {
             QVERIFY(scripted().boxes.isEmpty());
-            QCOMPARE(main.lblMoney->text(), QStringLiteral("$0"));
-            QCOMPARE(main.lblhard[CPU]->text(), QStringLiteral("Pentium 133 MHz"));
+            QCOMPARE(labelOf(main, "lblMoney")->text(), QStringLiteral("$0"));
+            QCOMPARE(labelOf(main, "lblhard", CPU)->text(), QStringLiteral("Pentium 133 MHz"));
             QCOMPARE(window.cmdUpggrade[CPU]->text(),
                      QStringLiteral("Процессор - Celeron 300A - $90"));
         } else {
@@ -129,8 +129,8 @@ private slots:
             QCOMPARE(scripted().boxes.first().title, QStringLiteral("Я тоже много хочу!!!"));
             QCOMPARE(scripted().boxes.first().text,
                      QStringLiteral("У вас недостаточно денег на покупку Pentium 133 MHz за $60"));
-            QCOMPARE(main.lblMoney->text(), QStringLiteral("$59"));
-            QCOMPARE(main.lblhard[CPU]->text(), QStringLiteral("486 DX2-66 MHz"));
+            QCOMPARE(labelOf(main, "lblMoney")->text(), QStringLiteral("$59"));
+            QCOMPARE(labelOf(main, "lblhard", CPU)->text(), QStringLiteral("486 DX2-66 MHz"));
             QCOMPARE(Game().HardLevel[CPU], qint16(1));
             QCOMPARE(window.cmdUpggrade[CPU]->text(),
                      QStringLiteral("Процессор - Pentium 133 MHz - $60"));
@@ -174,15 +174,15 @@ private slots:
             QTest::keyClick(window.cmdUpggrade[VIDEO], Qt::Key_Return);
             QTest::mouseClick(window.Command8, Qt::LeftButton);
         });
-        QTest::mouseClick(main.cmdHard, Qt::LeftButton);
+        QTest::mouseClick(buttonOf(main, "cmdHard"), Qt::LeftButton);
         QCOMPARE(scripted().modalsShown, QStringList{"frmHard"});
         QVERIFY(visible);
         QVERIFY(Form<frmHard>().isHidden());
         QCOMPARE(shownCaption, QStringLiteral("Процессор - Pentium 133 MHz - $60"));
-        QCOMPARE(main.lblhard[CPU]->text(), QStringLiteral("486 DX2-66 MHz"));
-        QCOMPARE(main.lblhard[RAM]->text(), QStringLiteral("8 Mb"));
-        QCOMPARE(main.lblhard[VIDEO]->text(), QStringLiteral("S3 Trio 1 Mb"));
-        QCOMPARE(main.lblMoney->text(), QStringLiteral("$57"));
+        QCOMPARE(labelOf(main, "lblhard", CPU)->text(), QStringLiteral("486 DX2-66 MHz"));
+        QCOMPARE(labelOf(main, "lblhard", RAM)->text(), QStringLiteral("8 Mb"));
+        QCOMPARE(labelOf(main, "lblhard", VIDEO)->text(), QStringLiteral("S3 Trio 1 Mb"));
+        QCOMPARE(labelOf(main, "lblMoney")->text(), QStringLiteral("$57"));
         QVERIFY(scripted().boxes.isEmpty());
     }
 

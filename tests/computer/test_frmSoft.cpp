@@ -91,7 +91,7 @@ private slots:
         frmMain& main = Form<frmMain>();
         if (hardware) {
             QVERIFY(scripted().boxes.isEmpty());
-            QCOMPARE(main.lblOs->text(), QStringLiteral("Microsoft Windows 3.1"));
+            QCOMPARE(labelOf(main, "lblOs")->text(), QStringLiteral("Microsoft Windows 3.1"));
             QCOMPARE(window.cmdUpgrade[OS]->text(), QStringLiteral("ОС - Microsoft Windows 95"));
         } else {
             QCOMPARE(scripted().boxes.size(), 1);
@@ -99,7 +99,7 @@ private slots:
             QCOMPARE(scripted().boxes.first().text,
                      QStringLiteral("Слабая машинка!!!! Нужен 486 DX2-66, 850 Mb IDE, 8 Mb RAM, "
                                     "S3 Trio 64V+"));
-            QCOMPARE(main.lblOs->text(), QStringLiteral("Нет вооще"));
+            QCOMPARE(labelOf(main, "lblOs")->text(), QStringLiteral("Нет вооще"));
             QCOMPARE(Game().SoftLevel[OS], qint16(0));
             QCOMPARE(window.cmdUpgrade[OS]->text(), QStringLiteral("ОС - Microsoft Windows 3.1"));
             QVERIFY(window.cmdUpgrade[OS]->isEnabled());
@@ -121,11 +121,11 @@ private slots:
             gamesCaption = window.cmdUpgrade[GAMES]->text();
             QTest::keyClick(window.Command8, Qt::Key_Space);
         });
-        QTest::mouseClick(main.cmdSoft, Qt::LeftButton);
+        QTest::mouseClick(buttonOf(main, "cmdSoft"), Qt::LeftButton);
         QCOMPARE(scripted().modalsShown, QStringList{"frmSoft"});
         QVERIFY(Form<frmSoft>().isHidden());
-        QCOMPARE(main.lblOs->text(), QStringLiteral("Microsoft Windows 3.1"));
-        QCOMPARE(main.lblGames->text(), QStringLiteral("DOOM-II"));
+        QCOMPARE(labelOf(main, "lblOs")->text(), QStringLiteral("Microsoft Windows 3.1"));
+        QCOMPARE(labelOf(main, "lblGames")->text(), QStringLiteral("DOOM-II"));
         QCOMPARE(gamesCaption, QStringLiteral("Игра - Duke 3 for MSDOS"));
         QVERIFY(scripted().boxes.isEmpty());
     }

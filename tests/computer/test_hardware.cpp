@@ -35,7 +35,7 @@ private slots:
         frmMain& main = Form<frmMain>();
         // One rung below, bought for nothing.
         SetHardware(qint16(slot), qint16(level > 0 ? level - 1 : 1), False);
-        const QString before = main.lblhard[std::size_t(slot)]->text();
+        const QString before = labelOf(main, "lblhard", slot)->text();
         const qint16 levelBefore = Game().HardLevel[std::size_t(slot)];
         SetMoney(money);
         if (!refusal.isEmpty())
@@ -45,9 +45,8 @@ private slots:
             QVERIFY(scripted().boxes.isEmpty());
             // Every purchase here spends the last dollar.
             QCOMPARE(Game().Money, 0);
-            QCOMPARE(main.lblMoney->text(), QStringLiteral("$0"));
-            QCOMPARE(main.lblhard[std::size_t(slot)]->text(),
-                     HardName(qint16(slot), qint16(level)));
+            QCOMPARE(labelOf(main, "lblMoney")->text(), QStringLiteral("$0"));
+            QCOMPARE(labelOf(main, "lblhard", slot)->text(), HardName(qint16(slot), qint16(level)));
             QCOMPARE(Game().HardLevel[std::size_t(slot)], qint16(level));
         } else {
             QCOMPARE(scripted().boxes.size(), 1);
@@ -55,8 +54,9 @@ private slots:
             QCOMPARE(scripted().boxes.first().text, refusal);
             QCOMPARE(scripted().boxes.first().icon, MsgIcon::Information);
             QCOMPARE(Game().Money, money);
-            QCOMPARE(main.lblMoney->text(), QStringLiteral("$") + QString::number(money));
-            QCOMPARE(main.lblhard[std::size_t(slot)]->text(), before);
+            QCOMPARE(labelOf(main, "lblMoney")->text(),
+                     QStringLiteral("$") + QString::number(money));
+            QCOMPARE(labelOf(main, "lblhard", slot)->text(), before);
             QCOMPARE(Game().HardLevel[std::size_t(slot)], levelBefore);
         }
     }
@@ -67,12 +67,12 @@ private slots:
         SetHardware(CPU, 10, False);
         QVERIFY(scripted().boxes.isEmpty());
         QCOMPARE(Game().Money, -100);
-        QCOMPARE(Form<frmMain>().lblhard[PRINTER]->text(), QStringLiteral("Lexmark T610"));
-        QCOMPARE(Form<frmMain>().lblhard[CPU]->text(), QStringLiteral("Intel Pentium 4 1500 MHz"));
+        QCOMPARE(mainLabel("lblhard", PRINTER)->text(), QStringLiteral("Lexmark T610"));
+        QCOMPARE(mainLabel("lblhard", CPU)->text(), QStringLiteral("Intel Pentium 4 1500 MHz"));
         QCOMPARE(Game().HardLevel[PRINTER], qint16(4));
         // Levels are set, not stepped: going back down is allowed.
         SetHardware(CPU, 0, False);
-        QCOMPARE(Form<frmMain>().lblhard[CPU]->text(), QStringLiteral("Нет вооще"));
+        QCOMPARE(mainLabel("lblhard", CPU)->text(), QStringLiteral("Нет вооще"));
         QCOMPARE(Game().HardLevel[CPU], qint16(0));
     }
 
@@ -101,8 +101,8 @@ private slots:
         QCOMPARE(Game().Money, 10000);
         const std::array<qint16, 9> levels{3, 0, 0, 0, 0, 0, 0, 0, 4};
         QCOMPARE(Game().HardLevel, levels);
-        QCOMPARE(Form<frmMain>().lblhard[CPU]->text(), QStringLiteral("Celeron 300A"));
-        QCOMPARE(Form<frmMain>().lblhard[PRINTER]->text(), QStringLiteral("Lexmark T610"));
+        QCOMPARE(mainLabel("lblhard", CPU)->text(), QStringLiteral("Celeron 300A"));
+        QCOMPARE(mainLabel("lblhard", PRINTER)->text(), QStringLiteral("Lexmark T610"));
     }
 };
 

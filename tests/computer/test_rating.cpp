@@ -78,7 +78,7 @@ private slots:
         QFETCH(int, megabytes);
         QFETCH(QString, label);
         SetSoftSize(qint16(megabytes));
-        QCOMPARE(Form<frmMain>().lblOther->text(), label);
+        QCOMPARE(mainLabel("lblOther")->text(), label);
         QCOMPARE(Game().SoftSize, qint16(megabytes));
         QVERIFY(scripted().boxes.isEmpty());
     }

@@ -34,14 +34,6 @@ qint16& levelOf(const Need& need) {
                          : Game().SoftLevel[std::size_t(need.index)];
 }
 
-// The main window's label of each category, by category.
-QLabel* softLabel(int category) {
-    frmMain& main = Form<frmMain>();
-    QLabel* labels[] = {main.lblOs,      main.lblAntiv, main.lblProg,
-                        main.lblGraphic, main.lblInet,  main.lblGames};
-    return labels[category];
-}
-
 void clearComputer() {
     Game().HardLevel.fill(0);
     Game().SoftLevel.fill(0);
@@ -61,7 +53,7 @@ class TestSoftware : public QObject {
 private slots:
     void initTestCase() {
         startGame();
-        Form<frmMain>().tmrTime->setEnabled(false);
+        Form<frmMain>().stopClock();
     }
     void init() {
         clearComputer();
@@ -184,11 +176,11 @@ private slots:
         QFETCH(QString, needs);
         QFETCH(QString, message);
         const QList<Need> list = parseNeeds(needs);
-        QLabel* label = softLabel(category);
+        const QLabel* label = softwareLabel(category);
         for (int short_ = 0; short_ < list.size(); ++short_) {
             meetJust(list);
             levelOf(list[short_]) -= 1;
-            label->setText(QStringLiteral("before"));
+            Form<frmMain>().showSoftware(qint16(category), QStringLiteral("before"));
             scripted().clearRecords();
             scripted().answerBox(MsgAnswer::Ok);
             QCOMPARE(InstallSoftware(qint16(category), qint16(level)), False);
@@ -253,9 +245,9 @@ private slots:
     void nothingNeedsNothing() {
         for (qint16 category = 0; category < 6; ++category) {
             Game().SoftLevel[std::size_t(category)] = 3;
-            softLabel(category)->setText(QStringLiteral("before"));
+            Form<frmMain>().showSoftware(category, QStringLiteral("before"));
             QCOMPARE(InstallSoftware(category, 0), True);
-            QCOMPARE(softLabel(category)->text(), QStringLiteral("Нет вооще"));
+            QCOMPARE(softwareLabel(category)->text(), QStringLiteral("Нет вооще"));
             QCOMPARE(Game().SoftLevel[std::size_t(category)], qint16(0));
         }
         QVERIFY(scripted().boxes.isEmpty());

@@ -73,12 +73,12 @@ private slots:
             scripted().answerInput(QStringLiteral("RASKET"));
             EnterCheat();
         }
-        QCOMPARE(Form<frmMain>().lblHealth->text(), QStringLiteral("140%"));
+        QCOMPARE(mainLabel("lblHealth")->text(), QStringLiteral("140%"));
         SetStatus(8);
         scripted().answerInput(QStringLiteral("FESKOLD"));
         EnterCheat();
         QCOMPARE(Game().Status, qint16(9));
-        QCOMPARE(Form<frmMain>().lblStatus->text(), QString());
+        QCOMPARE(mainLabel("lblStatus")->text(), QString());
         scripted().answerInput(QStringLiteral("FESKOLD"));
         EnterCheat();
         QCOMPARE(Game().Status, qint16(10));
@@ -97,7 +97,7 @@ private slots:
         EnterCheat();
         QCOMPARE(Game().Money, 2147483647 - 100);
         QCOMPARE(Game().Education, qint16(32760));
-        QCOMPARE(Form<frmMain>().lblEducation->text(), QStringLiteral("32760%"));
+        QCOMPARE(mainLabel("lblEducation")->text(), QStringLiteral("32760%"));
         QCOMPARE(scripted().boxes.size(), 1);
         QVERIFY(scripted().boxes.first().text.startsWith(
             QStringLiteral("Возникла непредвиденная ошибка № 6 : ")));

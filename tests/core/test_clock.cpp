@@ -90,7 +90,7 @@ private slots:
         QCOMPARE(log.calls, calls);
         QCOMPARE(Game().GameDate, newDate);
         QCOMPARE(Game().GameTime, newTime);
-        QCOMPARE(Form<frmMain>().lblTime->text(), GameTimeText(newDate, newTime));
+        QCOMPARE(mainLabel("lblTime")->text(), GameTimeText(newDate, newTime));
     }
 
     void deathInAnHourlyEventLeavesTheNewGamesClock() {
@@ -165,9 +165,9 @@ private slots:
         SetGameSpeed(60);
         SetGameSpeed(20);
         QCOMPARE(Game().GameSpeed, qint16(20));
-        QCOMPARE(Form<frmMain>().lblGameSpeed->text(), QStringLiteral("Скорость игры: Быстрая"));
+        QCOMPARE(mainLabel("lblGameSpeed")->text(), QStringLiteral("Скорость игры: Быстрая"));
         SetGameSpeed(15);
-        QCOMPARE(Form<frmMain>().lblGameSpeed->text(), QStringLiteral("Скорость игры: Медленная"));
+        QCOMPARE(mainLabel("lblGameSpeed")->text(), QStringLiteral("Скорость игры: Медленная"));
     }
 
     void pauseStopsTheClock() {

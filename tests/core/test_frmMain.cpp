@@ -134,24 +134,24 @@ private slots:
         log.painted.remove("lblTime");
         // The picture under it, and nothing else.
         const QRegion picture = log.painted.take("client");
-        QVERIFY(main.lblTime->geometry().contains(picture.boundingRect()));
+        QVERIFY(labelOf(main, "lblTime")->geometry().contains(picture.boundingRect()));
         QCOMPARE(log.painted.keys(), QStringList{});
     }
 
     void textsAndColoursAfterNewGame() {
         frmMain& main = Form<frmMain>();
         const QColor green(192, 255, 192);
-        QCOMPARE(main.lblhard[CPU]->text(), QStringLiteral("Нет вооще"));
-        QCOMPARE(main.lblhard[PRINTER]->text(), QStringLiteral("Нет вооще"));
-        QCOMPARE(main.lblOther->text(), QStringLiteral("0 Мб"));
-        QCOMPARE(textColour(main.lblhard[RAM]), green);
-        QCOMPARE(textColour(main.lblOs), green);
-        QCOMPARE(textColour(main.lblTime), green);
-        QCOMPARE(textColour(main.lblGameSpeed), NormalColour);
-        QCOMPARE(textColour(main.lblMoney), NormalColour);
-        QVERIFY(main.lblMoney->font().bold());
+        QCOMPARE(labelOf(main, "lblhard", CPU)->text(), QStringLiteral("Нет вооще"));
+        QCOMPARE(labelOf(main, "lblhard", PRINTER)->text(), QStringLiteral("Нет вооще"));
+        QCOMPARE(labelOf(main, "lblOther")->text(), QStringLiteral("0 Мб"));
+        QCOMPARE(textColour(labelOf(main, "lblhard", RAM)), green);
+        QCOMPARE(textColour(labelOf(main, "lblOs")), green);
+        QCOMPARE(textColour(labelOf(main, "lblTime")), green);
+        QCOMPARE(textColour(labelOf(main, "lblGameSpeed")), NormalColour);
+        QCOMPARE(textColour(labelOf(main, "lblMoney")), NormalColour);
+        QVERIFY(labelOf(main, "lblMoney")->font().bold());
         QVERIFY(!main.client()->picture().isNull());
-        QVERIFY(!main.lblMoney->autoFillBackground());
+        QVERIFY(!labelOf(main, "lblMoney")->autoFillBackground());
     }
 
     void softwareRowsNameTheirCategories_data() {
@@ -203,11 +203,11 @@ private slots:
                 QTest::mouseClick(static_cast<frmPause&>(window).Command1, Qt::LeftButton);
             });
         // Typed while a button, not the window, has the focus.
-        QTest::sendKeyEvent(QTest::Click, Form<frmMain>().cmdShop, Qt::Key_unknown, typed,
+        QTest::sendKeyEvent(QTest::Click, mainButton("cmdShop"), Qt::Key_unknown, typed,
                             Qt::NoModifier);
         QCOMPARE(scripted().modalsShown, pauses ? QStringList{"frmPause"} : QStringList{});
         QCOMPARE(scripted().inputs.size(), asksCheat ? 1 : 0);
-        QVERIFY(Form<frmMain>().tmrTime->isEnabled());
+        QVERIFY(Form<frmMain>().clockRunning());
     }
 
     void pauseWindowStaysOpenUntilResumed() {
@@ -215,14 +215,14 @@ private slots:
         scripted().onModal([&](QWidget& window) {
             auto& pause = static_cast<frmPause&>(window);
             QTest::mouseClick(pause.Command2, Qt::LeftButton);
-            stillOpenAfterSave = pause.isVisible() && !Form<frmMain>().tmrTime->isEnabled();
+            stillOpenAfterSave = pause.isVisible() && !Form<frmMain>().clockRunning();
             QTest::mouseClick(pause.Command1, Qt::LeftButton);
         });
         PauseGame();
         // The save dialog opened over the pause window.
         QCOMPARE(scripted().modalsShown, QStringList({"frmPause", "frmLocGame"}));
         QVERIFY(stillOpenAfterSave);
-        QVERIFY(Form<frmMain>().tmrTime->isEnabled());
+        QVERIFY(Form<frmMain>().clockRunning());
     }
 
     void pauseWindowGoesOnWithTheKeysOfGoingOn_data() {
@@ -243,7 +243,7 @@ private slots:
         QCOMPARE(focused, Form<frmPause>().Command1);
         QVERIFY(Form<frmPause>().isHidden());
         QVERIFY(!Form<frmMain>().isMinimized());
-        QVERIFY(Form<frmMain>().tmrTime->isEnabled());
+        QVERIFY(Form<frmMain>().clockRunning());
     }
 
     void pauseHeadingIsEngravedOnAClassicFace() {
@@ -402,7 +402,7 @@ private slots:
         QVERIFY(action);
         action->trigger();
         QCOMPARE(Game().GameSpeed, qint16(minutes));
-        QCOMPARE(Form<frmMain>().lblGameSpeed->text(), label);
+        QCOMPARE(mainLabel("lblGameSpeed")->text(), label);
     }
 
     void exitMenuAsksLikeClosing() {
@@ -423,7 +423,7 @@ private slots:
         QFETCH(int, browser);
         Game().HardLevel[COMM] = qint16(modem);
         Game().SoftLevel[BROWSER] = qint16(browser);
-        QTest::mouseClick(Form<frmMain>().cmdInInet, Qt::LeftButton);
+        QTest::mouseClick(mainButton("cmdInInet"), Qt::LeftButton);
         Game().HardLevel[COMM] = 0;
         Game().SoftLevel[BROWSER] = 0;
         QCOMPARE(scripted().boxes.size(), 1);

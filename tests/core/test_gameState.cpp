@@ -18,12 +18,12 @@ Setter setterNamed(const QString& name) {
     return SetEatLevel;
 }
 
-QLabel* labelNamed(const QString& name) {
+const QLabel* labelNamed(const QString& name) {
     if (name == QLatin1String("happy"))
-        return Form<frmMain>().lblHappy;
+        return mainLabel("lblHappy");
     if (name == QLatin1String("health"))
-        return Form<frmMain>().lblHealth;
-    return Form<frmMain>().lblEat;
+        return mainLabel("lblHealth");
+    return mainLabel("lblEat");
 }
 
 // Samples the message line every 100 ms, half-way between the ticker's steps.
@@ -40,7 +40,7 @@ struct LineSampler {
     }
     void sample() {
         const qint64 at = scripted().monotonicMs() - m_start;
-        samples.insert(at, Form<frmMain>().lblMessage->text());
+        samples.insert(at, mainLabel("lblMessage")->text());
         if (m_extra)
             m_extra(at);
     }
@@ -177,14 +177,14 @@ private slots:
 
     void moneyAndRankLabels() {
         SetMoney(-20);
-        QCOMPARE(Form<frmMain>().lblMoney->text(), QStringLiteral("$-20"));
+        QCOMPARE(mainLabel("lblMoney")->text(), QStringLiteral("$-20"));
         SetStatus(8);
-        QCOMPARE(Form<frmMain>().lblStatus->text(), QStringLiteral("PROF"));
+        QCOMPARE(mainLabel("lblStatus")->text(), QStringLiteral("PROF"));
         SetStatus(9);
         QCOMPARE(Game().Status, qint16(9));
-        QCOMPARE(Form<frmMain>().lblStatus->text(), QString());
+        QCOMPARE(mainLabel("lblStatus")->text(), QString());
         SetStatus(0);
-        QCOMPARE(Form<frmMain>().lblStatus->text(), QString());
+        QCOMPARE(mainLabel("lblStatus")->text(), QString());
         QVERIFY(scripted().boxes.isEmpty());
     }
 
@@ -229,7 +229,7 @@ private slots:
     void tickerTypesLetterByLetter() {
         LineSampler sampler;
         const qint64 start = scripted().monotonicMs();
-        Form<frmMain>().lblMessage->setText(QStringLiteral("old"));
+        Form<frmMain>().showMessageLine(QStringLiteral("old"));
         ShowMessage(QStringLiteral("AB"));
         // n + 1 waits of 0.1 s, then 2 s.
         QCOMPARE(scripted().monotonicMs() - start, qint64(2300));
@@ -237,15 +237,15 @@ private slots:
         QCOMPARE(sampler.samples.value(150), QStringLiteral("A"));
         QCOMPARE(sampler.samples.value(250), QStringLiteral("AB"));
         QCOMPARE(sampler.samples.value(2250), QStringLiteral("AB"));
-        QCOMPARE(Form<frmMain>().lblMessage->text(), QString());
+        QCOMPARE(mainLabel("lblMessage")->text(), QString());
     }
 
     void emptyMessageWaitsAndClears() {
         const qint64 start = scripted().monotonicMs();
-        Form<frmMain>().lblMessage->setText(QStringLiteral("old"));
+        Form<frmMain>().showMessageLine(QStringLiteral("old"));
         ShowMessage(QString());
         QCOMPARE(scripted().monotonicMs() - start, qint64(2100));
-        QCOMPARE(Form<frmMain>().lblMessage->text(), QString());
+        QCOMPARE(mainLabel("lblMessage")->text(), QString());
     }
 
     void secondMessageTakesOverTheLine() {
@@ -266,7 +266,7 @@ private slots:
         QCOMPARE(sampler.samples.value(2550), QStringLiteral("B"));
         QCOMPARE(sampler.samples.value(4450), QStringLiteral("B"));
         QCOMPARE(scripted().monotonicMs() - start, qint64(4550));
-        QCOMPARE(Form<frmMain>().lblMessage->text(), QString());
+        QCOMPARE(mainLabel("lblMessage")->text(), QString());
     }
 };
 

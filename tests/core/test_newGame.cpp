@@ -23,7 +23,7 @@ private slots:
         QVERIFY(!LoadedForm<frmMain>());
         startGame();
         // The tick that created the window ran on the clock of no game yet.
-        QCOMPARE(Form<frmMain>().lblTime->text(), QStringLiteral("1 января 2001 г. - 00:00"));
+        QCOMPARE(mainLabel("lblTime")->text(), QStringLiteral("1 января 2001 г. - 00:00"));
     }
 
     void nameValidation_data() {
@@ -166,17 +166,17 @@ private slots:
         frmMain& main = Form<frmMain>();
         QVERIFY(main.isVisible());
         QCOMPARE(main.windowTitle(), QStringLiteral("Tarnovel Quillmoret 1.5 - Маша"));
-        const QList<std::pair<QLabel*, QString>> labels = {
-            {main.lblMoney, "$15"},
-            {main.lblHappy, "25%"},
-            {main.lblEat, "75%"},
-            {main.lblHealth, "40%"},
-            {main.lblEducation, "20%"},
-            {main.lblStatus, "BEGIN"},
-            {main.lblGameSpeed, "Скорость игры: Нормальная"},
-            {main.lblGameLevel, "Сложность: Лёгкая"},
-            {main.lblCurrWork, "Работа: Безработный ($0/день)"},
-            {main.lblFamily, "NO WIFE"},
+        const QList<std::pair<const QLabel*, QString>> labels = {
+            {labelOf(main, "lblMoney"), "$15"},
+            {labelOf(main, "lblHappy"), "25%"},
+            {labelOf(main, "lblEat"), "75%"},
+            {labelOf(main, "lblHealth"), "40%"},
+            {labelOf(main, "lblEducation"), "20%"},
+            {labelOf(main, "lblStatus"), "BEGIN"},
+            {labelOf(main, "lblGameSpeed"), "Скорость игры: Нормальная"},
+            {labelOf(main, "lblGameLevel"), "Сложность: Лёгкая"},
+            {labelOf(main, "lblCurrWork"), "Работа: Безработный ($0/день)"},
+            {labelOf(main, "lblFamily"), "NO WIFE"},
         };
         for (const auto& [label, text] : labels) {
             QCOMPARE(label->text(), text);
@@ -186,9 +186,9 @@ private slots:
         QCOMPARE(Game().GameDate, QDate(2001, 1, 1));
         QCOMPARE(Game().GameTime, QTime(0, 0));
         // The creation tick ran on the previous game's clock.
-        QCOMPARE(main.lblTime->text().right(5), QStringLiteral("07:30"));
+        QCOMPARE(labelOf(main, "lblTime")->text().right(5), QStringLiteral("07:30"));
         scripted().advance(250);
-        QCOMPARE(main.lblTime->text(), QStringLiteral("1 января 2001 г. - 00:30"));
+        QCOMPARE(labelOf(main, "lblTime")->text(), QStringLiteral("1 января 2001 г. - 00:30"));
     }
 
     void difficulty_data() {
@@ -213,7 +213,7 @@ private slots:
         menu->actions().at(level)->trigger();
         QCOMPARE(Game().GameLevel, qint16(level));
         QCOMPARE(Game().WinMoney, qint16(winMoney));
-        QCOMPARE(Form<frmMain>().lblGameLevel->text(), label);
+        QCOMPARE(mainLabel("lblGameLevel")->text(), label);
     }
 
     void nameDialogListsTheLevels_data() {
@@ -239,7 +239,7 @@ private slots:
         QCOMPARE(items, (QStringList{"Сложный", "Нормальный", "Простой"}));
         // The item's place in the list is the level it gives.
         QCOMPARE(Game().GameLevel, qint16(index));
-        QCOMPARE(Form<frmMain>().lblGameLevel->text(), label);
+        QCOMPARE(mainLabel("lblGameLevel")->text(), label);
     }
 
     void noLevelChosenFallsBackToNormal() {
@@ -268,12 +268,13 @@ private slots:
         QCOMPARE(Game().HardLevel, (std::array<qint16, 9>{}));
         QCOMPARE(Game().SoftLevel, (std::array<qint16, 6>{}));
         QCOMPARE(Game().SoftSize, qint16(0));
-        for (QLabel* label : main.lblhard)
+        for (int slot = 0; slot < HardSlotCount; ++slot)
+            QCOMPARE(labelOf(main, "lblhard", slot)->text(), QStringLiteral("Нет вооще"));
+        for (const QLabel* label :
+             {labelOf(main, "lblOs"), labelOf(main, "lblProg"), labelOf(main, "lblAntiv"),
+              labelOf(main, "lblGraphic"), labelOf(main, "lblInet"), labelOf(main, "lblGames")})
             QCOMPARE(label->text(), QStringLiteral("Нет вооще"));
-        for (QLabel* label : {main.lblOs, main.lblProg, main.lblAntiv, main.lblGraphic,
-                              main.lblInet, main.lblGames})
-            QCOMPARE(label->text(), QStringLiteral("Нет вооще"));
-        QCOMPARE(main.lblOther->text(), QStringLiteral("0 Мб"));
+        QCOMPARE(labelOf(main, "lblOther")->text(), QStringLiteral("0 Мб"));
     }
 
     void cancelEndsTheProgram() {

@@ -58,7 +58,7 @@ private:
     void sample() {
         // Never brings the main window back while a new game has it closed.
         const frmMain* main = LoadedForm<frmMain>();
-        const QString text = main ? main->lblMessage->text() : QString();
+        const QString text = main ? labelOf(*main, "lblMessage")->text() : QString();
         if (text.isEmpty())
             flush();
         else
@@ -219,7 +219,7 @@ private slots:
         DailyEvents();
         QCOMPARE(log.messages(), message.isEmpty() ? QStringList{} : QStringList{message});
         QCOMPARE(vitals(), expected);
-        QCOMPARE(Form<frmMain>().lblMoney->text(),
+        QCOMPARE(mainLabel("lblMoney")->text(),
                  QStringLiteral("$") + QString::number(expected.money));
         QCOMPARE(Game().Wife, ToBool16(wife)); // no event changes the family
         QVERIFY(scripted().boxes.isEmpty());
@@ -263,7 +263,7 @@ private slots:
                              "компьютер уранила кружку парного молока!!! И искры посыпались с " +
                              device + "!!!"});
         QCOMPARE(Game().HardLevel[std::size_t(slot)], qint16(0));
-        QCOMPARE(Form<frmMain>().lblhard[std::size_t(slot)]->text(), QStringLiteral("Нет вооще"));
+        QCOMPARE(mainLabel("lblhard", slot)->text(), QStringLiteral("Нет вооще"));
         QCOMPARE(hard.cmdUpggrade[std::size_t(slot)]->text(), offer); // refreshed after the reset
         QVERIFY(hard.isHidden());
         QCOMPARE(Game().SoftLevel[OS], qint16(3));      // the software stays
@@ -449,7 +449,7 @@ private slots:
         LifeEvents(True);
         QCOMPARE(Game().Money, 925);
         QCOMPARE(Game().Status, qint16(8));
-        QCOMPARE(Form<frmMain>().lblStatus->text(), QStringLiteral("PROF"));
+        QCOMPARE(mainLabel("lblStatus")->text(), QStringLiteral("PROF"));
         QCOMPARE(scripted().boxes.size(), 1);
         QCOMPARE(scripted().boxes[0].text, QStringLiteral("Вы прошли компьютерные курсы!"));
         QCOMPARE(scripted().boxes[0].title, QStringLiteral("Доцент"));
@@ -497,7 +497,7 @@ private slots:
         QueueDraw(8, 25);
         LifeEvents(True);
         QCOMPARE(Game().Money, 950);
-        QCOMPARE(Form<frmMain>().lblEducation->text(), QStringLiteral("100%"));
+        QCOMPARE(mainLabel("lblEducation")->text(), QStringLiteral("100%"));
         // The button first, then the box.
         QVERIFY(!enabledUnderTheBox);
         QVERIFY(!education.Command1->isEnabled());
@@ -551,7 +551,7 @@ private slots:
         QueueDraw(8, 25);
         LifeEvents(True);
         QCOMPARE(vitals(), (Vitals{1000 - 150 - 75 - 50, 3, 50, 0}));
-        QCOMPARE(Form<frmMain>().lblHappy->text(), QStringLiteral("3%"));
+        QCOMPARE(mainLabel("lblHappy")->text(), QStringLiteral("3%"));
         QCOMPARE(scripted().boxes.size(), 2);
         QCOMPARE(scripted().boxes[0].title, QStringLiteral("Доцент"));
         QCOMPARE(scripted().boxes[1].title, QString());
@@ -581,15 +581,15 @@ private slots:
         const QString line = QStringLiteral("Сообщение от Налогового Инспектора: Пора платить "
                                             "налоги!!! Вы заплатили %1 долларов")
                                  .arg(tax);
-        QCOMPARE(Form<frmMain>().lblMessage->text(), line);
+        QCOMPARE(mainLabel("lblMessage")->text(), line);
         scripted().advance(10000);
-        QCOMPARE(Form<frmMain>().lblMessage->text(), line); // until the next message
+        QCOMPARE(mainLabel("lblMessage")->text(), line); // until the next message
         QVERIFY(scripted().boxes.isEmpty());
     }
 
     void deathAtMidnightLeavesTheDayToTheNewGame() {
         // A boss with his wife at home, one step from despair: she throws him out.
-        Form<frmMain>().tmrTime->setEnabled(true);
+        Form<frmMain>().startClock();
         SetWork(12);
         Game().Married = True;
         Game().Wife = True;
@@ -609,9 +609,8 @@ private slots:
         // The day's remaining steps on the new game: the rest of the event
         // (satiety and health -15), a wage of $0, the normal decline.
         QCOMPARE(vitals(), (Vitals{15, 25 - 2, 75 - 15 - 5, 40 - 15 - 2}));
-        QCOMPARE(Form<frmMain>().lblCurrWork->text(),
-                 QStringLiteral("Работа: Безработный ($0/день)"));
-        QCOMPARE(Form<frmMain>().lblFamily->text(), QStringLiteral("NO WIFE"));
+        QCOMPARE(mainLabel("lblCurrWork")->text(), QStringLiteral("Работа: Безработный ($0/день)"));
+        QCOMPARE(mainLabel("lblFamily")->text(), QStringLiteral("NO WIFE"));
         QCOMPARE(Game().GameDate, QDate(2001, 1, 1));
         QCOMPARE(errorReports(), 0);
     }

@@ -26,7 +26,7 @@ private slots:
         QCOMPARE(scripted().boxes[0].icon, MsgIcon::Critical);
         QCOMPARE(Game().Married, True);
         QCOMPARE(Game().Wife, True);
-        QCOMPARE(Form<frmMain>().lblFamily->text(), QStringLiteral("PRST:0:0"));
+        QCOMPARE(mainLabel("lblFamily")->text(), QStringLiteral("PRST:0:0"));
         QCOMPARE(Game().EatLevel, qint16(50)); // no decline on the wedding day
     }
 
@@ -62,7 +62,7 @@ private slots:
         QCOMPARE(scripted().boxes[0].text, text);
         QCOMPARE(scripted().boxes[0].title, title);
         QCOMPARE(scripted().boxes[0].icon, MsgIcon::Information);
-        QCOMPARE(Form<frmMain>().lblFamily->text(), label);
+        QCOMPARE(mainLabel("lblFamily")->text(), label);
         QCOMPARE(Game().EatLevel, qint16(50));
     }
 
@@ -112,7 +112,7 @@ private slots:
         QCOMPARE(Game().Alimony, qint16(alimony));
         QCOMPARE(Game().Married, True);
         QCOMPARE(Game().Wife, False);
-        QCOMPARE(Form<frmMain>().lblFamily->text(), label);
+        QCOMPARE(mainLabel("lblFamily")->text(), label);
 
         // Alimony is due at the month's end.
         Game().Money = 1000;
@@ -135,7 +135,7 @@ private slots:
         QCOMPARE(Game().Wife, False);
         QCOMPARE(Game().Sons, qint16(1));
         QCOMPARE(Game().Daughters, qint16(0));
-        QCOMPARE(Form<frmMain>().lblFamily->text(), QStringLiteral("LEFT:1:0"));
+        QCOMPARE(mainLabel("lblFamily")->text(), QStringLiteral("LEFT:1:0"));
         QCOMPARE(Game().EatLevel, qint16(50)); // and those draws bring no decline
     }
 
@@ -151,7 +151,7 @@ private slots:
         QCOMPARE(Game().Wife, False);
         QCOMPARE(Game().Sons, qint16(0));
         QCOMPARE(Game().Alimony, qint16(0));
-        QCOMPARE(Form<frmMain>().lblFamily->text(), QStringLiteral("NO WIFE"));
+        QCOMPARE(mainLabel("lblFamily")->text(), QStringLiteral("NO WIFE"));
     }
 
     void overflowingCountIsReported() {

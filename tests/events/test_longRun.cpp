@@ -30,7 +30,7 @@ class TestLongRun : public QObject {
 private slots:
     void manyYearsAtFastSpeed() {
         startGame(QStringLiteral("Долгожитель"), 0);
-        Form<frmMain>().tmrTime->setEnabled(false);
+        Form<frmMain>().stopClock();
         ClearQueuedRnd();
         scripted().clearRecords();
         for (qint16 slot = 0; slot < HardSlotCount; ++slot)
@@ -55,7 +55,7 @@ private slots:
             DailyEvents();
         };
         const quint64 generation = GameGeneration();
-        Form<frmMain>().tmrTime->setEnabled(true);
+        Form<frmMain>().startClock();
         scripted().advance(qint64(Years) * 365 * 24 * 250);
         WireGame();
 
@@ -70,22 +70,22 @@ private slots:
         QVERIFY(scripted().modalsShown.contains(QStringLiteral("frmVirus")));
 
         frmMain& main = Form<frmMain>();
-        QCOMPARE(main.lblMoney->text(), QStringLiteral("$%1").arg(game.Money));
-        QCOMPARE(main.lblHappy->text(), QStringLiteral("%1%").arg(game.Happy));
-        QCOMPARE(main.lblEat->text(), QStringLiteral("%1%").arg(game.EatLevel));
-        QCOMPARE(main.lblHealth->text(), QStringLiteral("%1%").arg(game.Health));
-        QCOMPARE(main.lblEducation->text(), QStringLiteral("%1%").arg(game.Education));
-        QCOMPARE(main.lblStatus->text(), StatusName(game.Status));
-        QCOMPARE(main.lblCurrWork->text(),
+        QCOMPARE(labelOf(main, "lblMoney")->text(), QStringLiteral("$%1").arg(game.Money));
+        QCOMPARE(labelOf(main, "lblHappy")->text(), QStringLiteral("%1%").arg(game.Happy));
+        QCOMPARE(labelOf(main, "lblEat")->text(), QStringLiteral("%1%").arg(game.EatLevel));
+        QCOMPARE(labelOf(main, "lblHealth")->text(), QStringLiteral("%1%").arg(game.Health));
+        QCOMPARE(labelOf(main, "lblEducation")->text(), QStringLiteral("%1%").arg(game.Education));
+        QCOMPARE(labelOf(main, "lblStatus")->text(), StatusName(game.Status));
+        QCOMPARE(labelOf(main, "lblCurrWork")->text(),
                  QStringLiteral("Работа: %1 ($%2/день)").arg(game.WorkTitle).arg(game.WorkPay));
-        QCOMPARE(main.lblFamily->text(), familyLabel(game));
-        QCOMPARE(main.lblTime->text(), GameTimeText(game.GameDate, game.GameTime));
-        QCOMPARE(main.lblGameSpeed->text(), QStringLiteral("Скорость игры: Быстрая"));
-        QCOMPARE(main.lblGameLevel->text(), QStringLiteral("Сложность: Сложная"));
+        QCOMPARE(labelOf(main, "lblFamily")->text(), familyLabel(game));
+        QCOMPARE(labelOf(main, "lblTime")->text(), GameTimeText(game.GameDate, game.GameTime));
+        QCOMPARE(labelOf(main, "lblGameSpeed")->text(), QStringLiteral("Скорость игры: Быстрая"));
+        QCOMPARE(labelOf(main, "lblGameLevel")->text(), QStringLiteral("Сложность: Сложная"));
         for (qint16 slot = 0; slot < HardSlotCount; ++slot)
-            QCOMPARE(main.lblhard[std::size_t(slot)]->text(),
+            QCOMPARE(labelOf(main, "lblhard", slot)->text(),
                      HardName(slot, game.HardLevel[std::size_t(slot)]));
-        QCOMPARE(main.lblOs->text(), SoftName(OS, game.SoftLevel[OS]));
+        QCOMPARE(labelOf(main, "lblOs")->text(), SoftName(OS, game.SoftLevel[OS]));
         QVERIFY(scriptUsedUp());
     }
 };

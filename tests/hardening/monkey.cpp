@@ -314,7 +314,7 @@ void Monkey::startProgram() {
     if (m_start == MonkeyStart::Online) {
         Nesting nesting(*this);
         if (frmMain* main = LoadedForm<frmMain>())
-            clickControl(*main->cmdInInet);
+            clickControl(*buttonOf(*main, "cmdInInet"));
     }
 }
 
@@ -368,8 +368,10 @@ void Monkey::mainWindowAction(bool mayPassTime) {
     const int roll = below(100);
     if (roll < 40) {
         QList<QWidget*> buttons;
-        for (QPushButton* button : {main->cmdHard, main->cmdSoft, main->cmdHappy, main->cmdHealth,
-                                    main->cmdShop, main->cmdWork, main->cmdSchool, main->cmdInInet})
+        for (QPushButton* button :
+             {buttonOf(*main, "cmdHard"), buttonOf(*main, "cmdSoft"), buttonOf(*main, "cmdHappy"),
+              buttonOf(*main, "cmdHealth"), buttonOf(*main, "cmdShop"), buttonOf(*main, "cmdWork"),
+              buttonOf(*main, "cmdSchool"), buttonOf(*main, "cmdInInet")})
             if (button->isEnabled())
                 buttons << button;
         if (!buttons.isEmpty())

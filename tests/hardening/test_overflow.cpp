@@ -99,9 +99,9 @@ void cheat(const char* code) {
                         Qt::NoModifier);
 }
 
-void buy(QPushButton* frmMain::*place, const char* item) {
+void buy(const char* place, const char* item) {
     scriptPurchase(QString::fromLatin1(item));
-    QTest::mouseClick(Form<frmMain>().*place, Qt::LeftButton);
+    QTest::mouseClick(mainButton(place), Qt::LeftButton);
 }
 
 // One tick that passes midnight: the day's draw over 50, then each life
@@ -210,22 +210,21 @@ private slots:
         // The meal's satiety comes before the bill, so nothing is paid.
         QTest::newRow("shop: satiety first")
             << family << Edits{{LineEatLevel, number(Top - 9)}}
-            << Act{[] { buy(&frmMain::cmdShop, "Command1"); }} << After{} << true;
+            << Act{[] { buy("cmdShop", "Command1"); }} << After{} << true;
         QTest::newRow("shop: satiety up to the top")
             << family << Edits{{LineEatLevel, number(Top - 10)}}
-            << Act{[] { buy(&frmMain::cmdShop, "Command1"); }} << After{.money = 2485, .eat = Top}
-            << false;
+            << Act{[] { buy("cmdShop", "Command1"); }} << After{.money = 2485, .eat = Top} << false;
         QTest::newRow("hospital: health first")
             << family << Edits{{LineHealth, number(Top - 49)}}
-            << Act{[] { buy(&frmMain::cmdHealth, "Command1"); }} << After{} << true;
+            << Act{[] { buy("cmdHealth", "Command1"); }} << After{} << true;
         // The spirit heals, is paid for, then gives its mood.
         QTest::newRow("hospital: the spirit's mood after the bill")
             << family << Edits{{LineHappy, number(Top - 9)}}
-            << Act{[] { buy(&frmMain::cmdHealth, "Command7"); }}
-            << After{.money = 2475, .health = 80} << true;
+            << Act{[] { buy("cmdHealth", "Command7"); }} << After{.money = 2475, .health = 80}
+            << true;
         QTest::newRow("entertainment: mood after the bill")
             << family << Edits{{LineHappy, number(Top - 19)}}
-            << Act{[] { buy(&frmMain::cmdHappy, "Command1"); }} << After{.money = 2475} << true;
+            << Act{[] { buy("cmdHappy", "Command1"); }} << After{.money = 2475} << true;
 
         // At midnight: no family event, the wage of $95, an assault at normal
         // level (mood -45, health -30, satiety +2).
@@ -324,7 +323,7 @@ private slots:
         QFETCH(After, after);
         QFETCH(bool, overflows);
         ReadSaveBytes(SaveFromPlainText(edited(ReadPlainSave(fixture), edits)));
-        Form<frmMain>().tmrTime->setEnabled(false);
+        Form<frmMain>().stopClock();
         QVERIFY2(scripted().boxes.isEmpty(), "the fixture loads without a word");
         const quint64 generation = GameGeneration();
         const Tracked before = tracked();
@@ -339,12 +338,14 @@ private slots:
         QCOMPARE(now, expected(before, after));
         // The main window shows what the game holds, the kept values too.
         frmMain& main = Form<frmMain>();
-        QCOMPARE(main.lblMoney->text(), QLatin1Char('$') + QString::number(now.money));
-        QCOMPARE(main.lblHappy->text(), QString::number(now.happy) + QLatin1Char('%'));
-        QCOMPARE(main.lblEat->text(), QString::number(now.eat) + QLatin1Char('%'));
-        QCOMPARE(main.lblHealth->text(), QString::number(now.health) + QLatin1Char('%'));
-        QCOMPARE(main.lblEducation->text(), QString::number(now.education) + QLatin1Char('%'));
-        QCOMPARE(main.lblStatus->text(), StatusName(now.status));
+        QCOMPARE(labelOf(main, "lblMoney")->text(), QLatin1Char('$') + QString::number(now.money));
+        QCOMPARE(labelOf(main, "lblHappy")->text(), QString::number(now.happy) + QLatin1Char('%'));
+        QCOMPARE(labelOf(main, "lblEat")->text(), QString::number(now.eat) + QLatin1Char('%'));
+        QCOMPARE(labelOf(main, "lblHealth")->text(),
+                 QString::number(now.health) + QLatin1Char('%'));
+        QCOMPARE(labelOf(main, "lblEducation")->text(),
+                 QString::number(now.education) + QLatin1Char('%'));
+        QCOMPARE(labelOf(main, "lblStatus")->text(), StatusName(now.status));
     }
 };
 

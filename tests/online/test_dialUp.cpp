@@ -246,7 +246,7 @@ private slots:
                 m_timer->setEnabled(false);
                 SetHealth(-100);
                 // Only the wait's own steps go on in the new game.
-                Form<frmMain>().tmrTime->setEnabled(false);
+                Form<frmMain>().stopClock();
             });
             m_timer->setEnabled(true);
         }

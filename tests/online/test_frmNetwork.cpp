@@ -47,7 +47,7 @@ private slots:
     void initTestCase() { startGame(); }
     void init() {
         // Hours pass only where a test says so.
-        Form<frmMain>().tmrTime->setEnabled(false);
+        Form<frmMain>().stopClock();
         scripted().clearRecords();
         ClearQueuedRnd();
     }
@@ -68,7 +68,7 @@ private slots:
             QCOMPARE(window.size(), TwipsSize(4695, 4335));
             net().Command9->activate();
         });
-        Form<frmMain>().cmdInInet->click();
+        mainButton("cmdInInet")->click();
         QCOMPARE(scripted().modalsShown, QStringList{"frmNetwork"});
         QVERIFY(scripted().boxes.isEmpty());
     }
@@ -213,7 +213,7 @@ private slots:
             QCOMPARE(window.lines().Traffic, qint16(0));
             if (leaveWithBack) {
                 scripted().onModal([&](QWidget&) { window.Command9->activate(); });
-                Form<frmMain>().cmdInInet->click();
+                mainButton("cmdInInet")->click();
                 QVERIFY(window.isHidden());
             }
             passHours(hoursOnline.at(call));
@@ -225,7 +225,7 @@ private slots:
                     window.Command1->activate();
                     window.Command9->activate();
                 });
-                Form<frmMain>().cmdInInet->click();
+                mainButton("cmdInInet")->click();
             } else {
                 // The disconnecting wait lasts 501 ms: so many hours fall in it.
                 Hours disconnecting(hoursDisconnecting ? 501 / hoursDisconnecting : 0);
@@ -233,7 +233,7 @@ private slots:
             }
             QCOMPARE(window.Label1->text(), Disconnected);
             QCOMPARE(Game().Money, moneyAfter.at(call));
-            QCOMPARE(Form<frmMain>().lblMoney->text(), "$" + QString::number(moneyAfter.at(call)));
+            QCOMPARE(mainLabel("lblMoney")->text(), "$" + QString::number(moneyAfter.at(call)));
             QCOMPARE(window.lines().Traffic, qint16(0));
         }
         QVERIFY(scripted().boxes.isEmpty());
@@ -350,7 +350,7 @@ private slots:
             QCOMPARE(seen, during);
         QCOMPARE(status->text(), Connected);
         QCOMPARE(Game().SoftSize, qint16(7 + added));
-        QCOMPARE(Form<frmMain>().lblOther->text(), QString::number(7 + added) + " Мб");
+        QCOMPARE(mainLabel("lblOther")->text(), QString::number(7 + added) + " Мб");
         QCOMPARE(downloadOffered(window), control != QStringLiteral("Command6"));
         m_timers.clear();
     }
@@ -389,7 +389,7 @@ private slots:
         window.Command6->activate();
         window.Command1->activate();
         scripted().onModal([&](QWidget&) { window.Command9->activate(); });
-        Form<frmMain>().cmdInInet->click();
+        mainButton("cmdInInet")->click();
         window.Command1->activate();
         QVERIFY(!window.Command6->isEnabled());
         QueueDraw(0, 10);
@@ -443,7 +443,7 @@ private slots:
         window.Command7->click();
         QCOMPARE(Game().PlayerName, QStringLiteral("Петя"));
         QCOMPARE(Game().SoftSize, qint16(0));
-        QCOMPARE(Form<frmMain>().lblOther->text(), QStringLiteral("0 Мб"));
+        QCOMPARE(mainLabel("lblOther")->text(), QStringLiteral("0 Мб"));
         // The new game's window is in its design state, untouched by the old transfer.
         frmNetwork& again = net();
         QCOMPARE(again.Label1->text(), Disconnected);
@@ -502,7 +502,7 @@ private slots:
             window.Command1->activate();
             window.Command9->activate();
         });
-        Form<frmMain>().cmdInInet->click();
+        mainButton("cmdInInet")->click();
         QVERIFY(stayedOpen);
         QVERIFY(window.isHidden());
         // The window kept its state: the line is still up.

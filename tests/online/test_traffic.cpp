@@ -7,7 +7,7 @@ class TestTraffic : public QObject {
 private slots:
     void initTestCase() {
         startGame();
-        Form<frmMain>().tmrTime->setEnabled(false);
+        Form<frmMain>().stopClock();
     }
     void init() { scripted().clearRecords(); }
     void cleanup() { QVERIFY(scriptUsedUp()); }
@@ -41,8 +41,7 @@ private slots:
         QCOMPARE(lines.InetOnline, False);
         QCOMPARE(lines.Traffic, qint16(0));
         QCOMPARE(Game().Money, moneyAfter);
-        QCOMPARE(Form<frmMain>().lblMoney->text(),
-                 QStringLiteral("$") + QString::number(moneyAfter));
+        QCOMPARE(mainLabel("lblMoney")->text(), QStringLiteral("$") + QString::number(moneyAfter));
         QVERIFY(scripted().boxes.isEmpty());
     }
 

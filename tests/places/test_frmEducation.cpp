@@ -18,7 +18,7 @@ void inEducation(const std::function<void(frmEducation&)>& act) {
         act(education);
         QTest::mouseClick(education.controls().find("Command8"), Qt::LeftButton);
     });
-    QTest::mouseClick(Form<frmMain>().cmdSchool, Qt::LeftButton);
+    QTest::mouseClick(mainButton("cmdSchool"), Qt::LeftButton);
 }
 
 struct Shown {
@@ -169,7 +169,7 @@ private slots:
         });
         Game().School = True;
         startGame(QStringLiteral("Второй"));
-        Form<frmMain>().tmrTime->setEnabled(false);
+        Form<frmMain>().stopClock();
         QCOMPARE(Game().School, True);
         QCOMPARE(Game().Courses, True);
         // The new game's window is back in its design state, refreshed from

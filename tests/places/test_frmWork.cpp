@@ -47,7 +47,7 @@ private slots:
             QTest::mouseClick(static_cast<frmWork&>(window).Command8, Qt::LeftButton);
         };
         scripted().onModal(back);
-        QTest::mouseClick(Form<frmMain>().cmdWork, Qt::LeftButton);
+        QTest::mouseClick(mainButton("cmdWork"), Qt::LeftButton);
         QAction* item = nullptr;
         for (QAction* menu : Form<frmMain>().menuBar()->actions())
             if (menu->text() == QStringLiteral("Игра"))
@@ -77,8 +77,7 @@ private slots:
         OpenEmployment();
         QVERIFY(openAfterJob);
         QCOMPARE(workAfterRefusal, 2);
-        QCOMPARE(Form<frmMain>().lblCurrWork->text(),
-                 QStringLiteral("Работа: Сантехник ($15/день)"));
+        QCOMPARE(mainLabel("lblCurrWork")->text(), QStringLiteral("Работа: Сантехник ($15/день)"));
         QCOMPARE(Game().Money, 40);
         QCOMPARE(scripted().boxes.size(), 1);
         QCOMPARE(scripted().boxes[0].title, QStringLiteral("Нифига!"));

@@ -45,7 +45,7 @@ class TestJobs : public QObject {
 private slots:
     void initTestCase() {
         startGame();
-        Form<frmMain>().tmrTime->setEnabled(false);
+        Form<frmMain>().stopClock();
     }
     void init() {
         scripted().clearRecords();
@@ -57,11 +57,10 @@ private slots:
     void newGameStartsUnemployed() {
         SetWork(7);
         startGame();
-        Form<frmMain>().tmrTime->setEnabled(false);
+        Form<frmMain>().stopClock();
         QCOMPARE(Game().Work, qint16(0));
         QCOMPARE(Game().WorkPay, qint16(0));
-        QCOMPARE(Form<frmMain>().lblCurrWork->text(),
-                 QStringLiteral("Работа: Безработный ($0/день)"));
+        QCOMPARE(mainLabel("lblCurrWork")->text(), QStringLiteral("Работа: Безработный ($0/день)"));
     }
 
     void jobLabel_data() {
@@ -94,11 +93,11 @@ private slots:
         QFETCH(int, pay);
         QFETCH(QString, label);
         SetWork(5);
-        Form<frmMain>().lblCurrWork->setText(QString());
+        Form<frmMain>().showJob(QString(), 0);
         SetWork(qint16(level));
         QCOMPARE(Game().Work, qint16(work));
         QCOMPARE(Game().WorkPay, qint16(pay));
-        QCOMPARE(Form<frmMain>().lblCurrWork->text(), label);
+        QCOMPARE(mainLabel("lblCurrWork")->text(), label);
         QVERIFY(scripted().boxes.isEmpty());
     }
 
@@ -181,7 +180,7 @@ private slots:
             QCOMPARE(scripted().boxes.first().title, QStringLiteral("Нифига!"));
             QCOMPARE(scripted().boxes.first().icon, MsgIcon::Information);
             QCOMPARE(Game().Work, qint16(3));
-            QCOMPARE(Form<frmMain>().lblCurrWork->text(),
+            QCOMPARE(mainLabel("lblCurrWork")->text(),
                      QStringLiteral("Работа: Инженер ($20/день)"));
         }
     }
@@ -197,7 +196,7 @@ private slots:
         SetWork(12);
         TakeJob(1);
         QCOMPARE(Game().Work, qint16(1));
-        QCOMPARE(Form<frmMain>().lblCurrWork->text(), QStringLiteral("Работа: Дворник ($10/день)"));
+        QCOMPARE(mainLabel("lblCurrWork")->text(), QStringLiteral("Работа: Дворник ($10/день)"));
         QVERIFY(scripted().boxes.isEmpty());
     }
 };

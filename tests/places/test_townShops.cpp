@@ -71,7 +71,7 @@ private slots:
     }
     void shopSells() {
         checkPurchase(
-            Form<frmMain>().cmdShop,
+            mainButton("cmdShop"),
             {QStringLiteral("Шеф-Повор: А ну убирайся отсюда!!!!!!"), QStringLiteral("Идиот!")});
     }
 
@@ -102,7 +102,7 @@ private slots:
             << int(Overflow);
     }
     void hospitalTreats() {
-        checkPurchase(Form<frmMain>().cmdHealth,
+        checkPurchase(mainButton("cmdHealth"),
                       {QStringLiteral("Доктор Ромов: Извините, но мы лечем только за деньги"),
                        QStringLiteral("Центральная клиническая больница")});
     }
@@ -125,7 +125,7 @@ private slots:
                                  << int(Sold);
     }
     void entertainmentAmuses() {
-        checkPurchase(Form<frmMain>().cmdHappy,
+        checkPurchase(mainButton("cmdHappy"),
                       {QStringLiteral("Вам это не по карману"), QStringLiteral("Тонкий кошелёк")});
     }
 
@@ -142,7 +142,7 @@ private slots:
         });
         scripted().answerBox(MsgAnswer::Ok);
         scriptNameDialog(QStringLiteral("Второй"));
-        QTest::mouseClick(Form<frmMain>().cmdHealth, Qt::LeftButton);
+        QTest::mouseClick(mainButton("cmdHealth"), Qt::LeftButton);
 
         QCOMPARE(GameGeneration(), generation + 1);
         // The new game closed the window under the click.
@@ -152,7 +152,7 @@ private slots:
         QCOMPARE(scripted().boxes.first().title, QStringLiteral("Критический уровень настроения"));
         QCOMPARE(Game().PlayerName, QStringLiteral("Второй"));
         QCOMPARE(Game().Money, 15 - 250);
-        QCOMPARE(Form<frmMain>().lblMoney->text(), QStringLiteral("$-235"));
+        QCOMPARE(mainLabel("lblMoney")->text(), QStringLiteral("$-235"));
         QCOMPARE(Game().Happy, qint16(25));
         QCOMPARE(Game().Health, qint16(40));
     }
@@ -185,7 +185,7 @@ private slots:
         QFETCH(QString, menuText);
         QFETCH(QString, window);
         QFETCH(QString, title);
-        Form<frmMain>().tmrTime->setEnabled(true);
+        Form<frmMain>().startClock();
         const QTime before = Game().GameTime;
         QString shownTitle;
         bool modal = false;
@@ -224,7 +224,7 @@ private slots:
             QTest::keyClick(item, Qt::Key_Space);
             QTest::keyClick(&window, Qt::Key_Escape);
         });
-        QTest::mouseClick(Form<frmMain>().cmdShop, Qt::LeftButton);
+        QTest::mouseClick(mainButton("cmdShop"), Qt::LeftButton);
         QCOMPARE(Game().Money, 55);
         QCOMPARE(Game().EatLevel, qint16(95));
     }
@@ -297,10 +297,13 @@ private:
         QCOMPARE(Game().Health, qint16(expected.health));
         QCOMPARE(Game().EatLevel, qint16(expected.eat));
         frmMain& main = Form<frmMain>();
-        QCOMPARE(main.lblMoney->text(), QLatin1Char('$') + QString::number(expected.money));
-        QCOMPARE(main.lblHappy->text(), QString::number(expected.happy) + QLatin1Char('%'));
-        QCOMPARE(main.lblHealth->text(), QString::number(expected.health) + QLatin1Char('%'));
-        QCOMPARE(main.lblEat->text(), QString::number(expected.eat) + QLatin1Char('%'));
+        QCOMPARE(labelOf(main, "lblMoney")->text(),
+                 QLatin1Char('$') + QString::number(expected.money));
+        QCOMPARE(labelOf(main, "lblHappy")->text(),
+                 QString::number(expected.happy) + QLatin1Char('%'));
+        QCOMPARE(labelOf(main, "lblHealth")->text(),
+                 QString::number(expected.health) + QLatin1Char('%'));
+        QCOMPARE(labelOf(main, "lblEat")->text(), QString::number(expected.eat) + QLatin1Char('%'));
         QCOMPARE(GameGeneration(), generation + (outcome == Dies ? 1 : 0));
         switch (Outcome(outcome)) {
         case Sold:

@@ -117,7 +117,7 @@ private slots:
         QCOMPARE(scripted().boxes[0].icon, MsgIcon::Exclamation);
         QCOMPARE(moneyWhileOpen, money); // the message comes first
         QCOMPARE(Game().Money, moneyAfter);
-        QCOMPARE(Form<frmMain>().lblMoney->text(), QStringLiteral("$%1").arg(moneyAfter));
+        QCOMPARE(mainLabel("lblMoney")->text(), QStringLiteral("$%1").arg(moneyAfter));
         QVERIFY(Form<frmVirus>().isHidden());
     }
 

@@ -96,7 +96,7 @@ private slots:
     void init() {
         QDir(saveFolder()).removeRecursively();
         startGame(QStringLiteral("Вася"));
-        Form<frmMain>().tmrTime->setEnabled(false);
+        Form<frmMain>().stopClock();
         scripted().clearRecords();
     }
     void cleanup() {
@@ -141,7 +141,7 @@ private slots:
     }
 
     void theClockRunsAndTheConfirmedStateIsSaved() {
-        Form<frmMain>().tmrTime->setEnabled(true);
+        Form<frmMain>().startClock();
         QByteArray atConfirm;
         inDialog([&](frmLocGame& dialog) {
             dialog.Text1->insert(QStringLiteral("later"));
@@ -293,7 +293,7 @@ private slots:
         }
         scriptNameDialog(QStringLiteral("Петя"));
         NewGame();
-        Form<frmMain>().tmrTime->setEnabled(false);
+        Form<frmMain>().stopClock();
         QString caption, confirm;
         bool nameLocked = false;
         inDialog([&](frmLocGame& dialog) {
@@ -333,11 +333,11 @@ private slots:
             auto& pause = static_cast<frmPause&>(window);
             typeAndConfirm(QStringLiteral("пауза"));
             QTest::mouseClick(pause.Command2, Qt::LeftButton);
-            pausedAfterSaving = !Form<frmMain>().tmrTime->isEnabled();
+            pausedAfterSaving = !Form<frmMain>().clockRunning();
             pauseOpen = pause.isVisible();
             QTest::mouseClick(pause.Command1, Qt::LeftButton);
         });
-        Form<frmMain>().tmrTime->setEnabled(true);
+        Form<frmMain>().startClock();
         PauseGame();
         QCOMPARE(scripted().modalsShown, QStringList({"frmPause", "frmLocGame"}));
         QVERIFY(pausedAfterSaving);

@@ -34,7 +34,7 @@ const QString Caption = QStringLiteral("Tarnovel Quillmoret 1.5 - ");
 // of every ladder of the computer, money below zero.
 void makeVariedGame() {
     startGame(QStringLiteral("Вася Пупкин"), 2);
-    Form<frmMain>().tmrTime->setEnabled(false);
+    Form<frmMain>().stopClock();
     GameState& game = Game();
     SetMoney(-1234);
     SetHappy(55);
@@ -115,8 +115,8 @@ private slots:
         makeVariedGame();
         m_saved = linesOf(Game());
         UpdateFamilyLabel();
-        m_family = Form<frmMain>().lblFamily->text();
-        m_job = Form<frmMain>().lblCurrWork->text();
+        m_family = mainLabel("lblFamily")->text();
+        m_job = mainLabel("lblCurrWork")->text();
     }
     void init() { scripted().clearRecords(); }
     void cleanup() {
@@ -185,7 +185,7 @@ private slots:
         WriteSaveFile(file);
         QVERIFY(scripted().boxes.isEmpty());
         startGame(QStringLiteral("Петя"));
-        Form<frmMain>().tmrTime->setEnabled(false);
+        Form<frmMain>().stopClock();
         QVERIFY(linesOf(Game()) != m_saved);
 
         ReadSaveFile(file, QStringLiteral("round.QZV"));
@@ -194,16 +194,16 @@ private slots:
         QCOMPARE(Game().WinMoney, qint16(30000));
         frmMain& main = Form<frmMain>();
         QCOMPARE(main.windowTitle(), Caption + QStringLiteral("Вася Пупкин"));
-        QCOMPARE(main.lblMoney->text(), QStringLiteral("$-1234"));
-        QCOMPARE(main.lblHealth->text(), QStringLiteral("80%"));
-        QCOMPARE(main.lblStatus->text(), QStringLiteral("ADMIN"));
-        QCOMPARE(main.lblGameSpeed->text(), QStringLiteral("Скорость игры: Быстрая"));
-        QCOMPARE(main.lblGameLevel->text(), QStringLiteral("Сложность: Сложная"));
-        QCOMPARE(main.lblOther->text(), QStringLiteral("321 Мб"));
-        QCOMPARE(main.lblhard[PRINTER]->text(), HardName(PRINTER, 4));
-        QCOMPARE(main.lblProg->text(), SoftName(PROGRAMMING, 5));
-        QCOMPARE(main.lblFamily->text(), m_family);
-        QCOMPARE(main.lblCurrWork->text(), m_job);
+        QCOMPARE(labelOf(main, "lblMoney")->text(), QStringLiteral("$-1234"));
+        QCOMPARE(labelOf(main, "lblHealth")->text(), QStringLiteral("80%"));
+        QCOMPARE(labelOf(main, "lblStatus")->text(), QStringLiteral("ADMIN"));
+        QCOMPARE(labelOf(main, "lblGameSpeed")->text(), QStringLiteral("Скорость игры: Быстрая"));
+        QCOMPARE(labelOf(main, "lblGameLevel")->text(), QStringLiteral("Сложность: Сложная"));
+        QCOMPARE(labelOf(main, "lblOther")->text(), QStringLiteral("321 Мб"));
+        QCOMPARE(labelOf(main, "lblhard", PRINTER)->text(), HardName(PRINTER, 4));
+        QCOMPARE(labelOf(main, "lblProg")->text(), SoftName(PROGRAMMING, 5));
+        QCOMPARE(labelOf(main, "lblFamily")->text(), m_family);
+        QCOMPARE(labelOf(main, "lblCurrWork")->text(), m_job);
         // The file is not changed by reading it.
         QCOMPARE(readBytes(file), ComposeSaveFile(Game()));
     }
@@ -302,7 +302,7 @@ private slots:
         writeBytes(file, fileOf(lines, quint8(shift)));
 
         startGame(QStringLiteral("Петя"));
-        Form<frmMain>().tmrTime->setEnabled(false);
+        Form<frmMain>().stopClock();
         const QStringList current = linesOf(Game());
         scripted().clearRecords();
         if (outcome == Outcome::NewGame)
@@ -320,7 +320,7 @@ private slots:
             QCOMPARE(got[LineMoney - 1], QStringLiteral("15"));
             QCOMPARE(got.mid(LineHard - 1, 9), QStringList(9, QStringLiteral("0")));
             QCOMPARE(got[LineSons - 1], QStringLiteral("0"));
-            QCOMPARE(Form<frmMain>().lblOs->text(), QStringLiteral("Нет вооще"));
+            QCOMPARE(mainLabel("lblOs")->text(), QStringLiteral("Нет вооще"));
             QCOMPARE(Form<frmMain>().windowTitle(), Caption + QStringLiteral("Новичок"));
             return;
         }
@@ -335,13 +335,13 @@ private slots:
             rating += got[LineHard - 1 + slot].toInt();
         QCOMPARE(ComputerRating(), qint16(rating));
         for (qint16 category = 0; category < SoftCategoryCount; ++category)
-            QCOMPARE(SoftLabel(category)->text(),
+            QCOMPARE(softwareLabel(category)->text(),
                      SoftName(category, Game().SoftLevel[std::size_t(category)]));
     }
 
     void missingFile() {
         startGame(QStringLiteral("Петя"));
-        Form<frmMain>().tmrTime->setEnabled(false);
+        Form<frmMain>().stopClock();
         const QStringList current = linesOf(Game());
         scripted().clearRecords();
         ReadSaveFile(path(QStringLiteral("none.QZV")), QStringLiteral("none.QZV"));
@@ -350,7 +350,7 @@ private slots:
         QCOMPARE(scripted().boxes[0].text, QStringLiteral("Файл игры none.QZV не найден!"));
         QCOMPARE(scripted().boxes[0].icon, MsgIcon::Critical);
         QCOMPARE(linesOf(Game()), current);
-        QCOMPARE(Form<frmMain>().lblMoney->text(), QStringLiteral("$15"));
+        QCOMPARE(mainLabel("lblMoney")->text(), QStringLiteral("$15"));
     }
 
     void deathUnderARefusalStopsLoading() {
@@ -368,8 +368,8 @@ private slots:
         QCOMPARE(boxTitles(), QStringList({"Ну у Вас и запросы...", "Дара Тимина"}));
         QCOMPARE(Game().PlayerName, QStringLiteral("Новичок"));
         // Neither the refused program's label nor the categories after it.
-        QCOMPARE(Form<frmMain>().lblOs->text(), QStringLiteral("Нет вооще"));
-        QCOMPARE(Form<frmMain>().lblAntiv->text(), QStringLiteral("Нет вооще"));
+        QCOMPARE(mainLabel("lblOs")->text(), QStringLiteral("Нет вооще"));
+        QCOMPARE(mainLabel("lblAntiv")->text(), QStringLiteral("Нет вооще"));
         QCOMPARE(Game().SoftLevel[ANTIVIRUS], qint16(0));
     }
 

@@ -74,7 +74,7 @@ public:
     }
     void playModal(QWidget& window) override { window.hide(); }
     void duringWait() override {
-        if (m_shot || Form<frmMain>().lblMessage->text() != m_text)
+        if (m_shot || mainLabel("lblMessage")->text() != m_text)
             return;
         m_shot = true;
         shoot(Form<frmMain>(), QStringLiteral("main-message"));
@@ -127,7 +127,7 @@ void pauseWindow() {
         static_cast<frmPause&>(window).Command1->click();
     });
     PauseGame();
-    Form<frmMain>().tmrTime->setEnabled(false);
+    Form<frmMain>().stopClock();
 }
 
 void aboutBox() {
@@ -268,7 +268,7 @@ int main(int argc, char* argv[]) {
 
     try {
         playerNameDialog();
-        Form<frmMain>().tmrTime->setEnabled(false);
+        Form<frmMain>().stopClock();
         mainWindow();
         pauseWindow();
         aboutBox();

@@ -7,6 +7,7 @@
 #include "core/hooks.h"
 #include "core/newGame.h"
 #include "ui/application.h"
+#include "ui/pictureBox.h"
 #include "wiring.h"
 
 #include <QApplication>
@@ -23,6 +24,8 @@ int main(int argc, char* argv[]) {
     Main();
     Game().HardLevel[COMM] = 1;
     Game().SoftLevel[BROWSER] = 1;
-    QTimer::singleShot(500, [] { Form<frmMain>().cmdInInet->click(); });
+    QTimer::singleShot(500, [] {
+        Form<frmMain>().client()->findChild<QPushButton*>(QStringLiteral("cmdInInet"))->click();
+    });
     return QApplication::exec();
 }

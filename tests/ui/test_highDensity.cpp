@@ -69,7 +69,7 @@ private slots:
 
     void windowsShowTheSharpPictures() {
         startGame();
-        Form<frmMain>().tmrTime->setEnabled(false);
+        Form<frmMain>().stopClock();
         QCOMPARE(Form<frmMain>().client()->picture().devicePixelRatio(), 2.0);
         // The name dialog's two views of the street, cut from the sharp picture.
         frmPlayerName& dialog = Form<frmPlayerName>();

@@ -8,6 +8,7 @@
 #include "core/newGame.h"
 #include "support/frmAbout.h"
 #include "ui/fonts.h"
+#include "ui/pictureBox.h"
 #include "ui/qtBackend.h"
 #include "wiring.h"
 
@@ -43,10 +44,12 @@ private slots:
         frmMain& main = Form<frmMain>();
         QVERIFY(main.isVisible());
         QCOMPARE(main.windowTitle(), QStringLiteral("Tarnovel Quillmoret 1.5 - Vasya"));
-        QCOMPARE(main.lblMoney->text(), QStringLiteral("$15"));
+        QCOMPARE(main.client()->findChild<QLabel*>(QStringLiteral("lblMoney"))->text(),
+                 QStringLiteral("$15"));
         Ui().wait(600);
         QVERIFY(Game().GameTime >= QTime(0, 30));
-        QCOMPARE(main.lblTime->text(), GameTimeText(Game().GameDate, Game().GameTime));
+        QCOMPARE(main.client()->findChild<QLabel*>(QStringLiteral("lblTime"))->text(),
+                 GameTimeText(Game().GameDate, Game().GameTime));
     }
 
     void fixedWindowsOfferNoMaximise_data() {

@@ -17,6 +17,7 @@
 #include "places/jobs.h"
 #include "saves/saveFile.h"
 #include "support/random.h"
+#include "ui/pictureBox.h"
 #include "ui/scriptedBackend.h"
 #include "wiring.h"
 
@@ -56,6 +57,21 @@ public:
     std::abort();
 }
 
+// The software categories' rows, in category order.
+const char* const SoftRows[] = {"lblOs",      "lblAntiv", "lblProg",
+                                "lblGraphic", "lblInet",  "lblGames"};
+
+// The main window's label of that design name, a row's element by its index.
+const QLabel* labelOf(const frmMain& main, const char* name, int index = -1) {
+    QString objectName = QString::fromLatin1(name);
+    if (index >= 0)
+        objectName += QString::number(index);
+    const auto* label = main.client()->findChild<const QLabel*>(objectName);
+    if (!label)
+        broken("main window without its label", objectName);
+    return label;
+}
+
 void expectText(const QLabel* label, const QString& text, const char* what) {
     if (label->text() != text)
         broken(what, label->text() + QStringLiteral(" instead of ") + text);
@@ -72,14 +88,14 @@ void checkInvariants() {
         const qint16 level = game.HardLevel[std::size_t(slot)];
         if (level < 0 || level > HardTopLevel(slot))
             broken("hardware level outside its catalogue", QString::number(level));
-        expectText(main.lblhard[std::size_t(slot)], SplitHardItem(HardItem(slot, level)).name,
+        expectText(labelOf(main, "lblhard", slot), SplitHardItem(HardItem(slot, level)).name,
                    "hardware label");
     }
     for (qint16 category = 0; category < SoftCategoryCount; ++category) {
         const qint16 level = game.SoftLevel[std::size_t(category)];
         if (level < 0 || level > SoftTopLevel(category))
             broken("software level outside its catalogue", QString::number(level));
-        expectText(SoftLabel(category), SoftName(category, level), "software label");
+        expectText(labelOf(main, SoftRows[category]), SoftName(category, level), "software label");
     }
     if (game.GameSpeed != 15 && game.GameSpeed != 30 && game.GameSpeed != 60)
         broken("speed", QString::number(game.GameSpeed));
@@ -91,12 +107,13 @@ void checkInvariants() {
         broken("date or time");
     if (game.PlayerName.isEmpty())
         broken("player's name");
-    expectText(main.lblMoney, QLatin1Char('$') + QString::number(game.Money), "money label");
-    expectText(main.lblHappy, percent(game.Happy), "mood label");
-    expectText(main.lblHealth, percent(game.Health), "health label");
-    expectText(main.lblEat, percent(game.EatLevel), "satiety label");
-    expectText(main.lblEducation, percent(game.Education), "education label");
-    expectText(main.lblStatus, StatusName(game.Status), "rank label");
+    expectText(labelOf(main, "lblMoney"), QLatin1Char('$') + QString::number(game.Money),
+               "money label");
+    expectText(labelOf(main, "lblHappy"), percent(game.Happy), "mood label");
+    expectText(labelOf(main, "lblHealth"), percent(game.Health), "health label");
+    expectText(labelOf(main, "lblEat"), percent(game.EatLevel), "satiety label");
+    expectText(labelOf(main, "lblEducation"), percent(game.Education), "education label");
+    expectText(labelOf(main, "lblStatus"), StatusName(game.Status), "rank label");
 }
 
 ScriptedBackend* backend = nullptr;
@@ -111,7 +128,7 @@ void startFromScratch() {
     std::construct_at(&game);
     RestartGenerator();
     backend->clearRecords();
-    Form<frmMain>().tmrTime->setEnabled(false);
+    Form<frmMain>().stopClock();
     game.PlayerName = QStringLiteral("Игрок");
     GiveStartingValues(1);
 }
