@@ -124,7 +124,7 @@ struct Named {
     QString text;
 };
 
-Named named(Names names) {
+Named namesOf(Names names) {
     switch (names) {
     case Names::StolenWallet: {
         const qint64 dollars = qAbs(RoundHalfEven(Game().Money / 100.0));
@@ -144,7 +144,7 @@ void familyEvent(int draw) {
     for (const FamilyEvent& event : FamilyEvents) {
         if (event.draw != draw || !needsMet(event.needs))
             continue;
-        const Named shown = named(event.names);
+        const Named shown = namesOf(event.names);
         QString text = QString::fromUtf16(event.text);
         if (event.names != Names::Nothing)
             text += shown.text + QString::fromUtf16(event.textAfter);
@@ -160,7 +160,7 @@ void familyEvent(int draw) {
 }
 
 // Any level but hard and normal plays as easy.
-const Difficulty& difficulty() {
+const Difficulty& playedDifficulty() {
     const qint16 level = Game().GameLevel;
     return Difficulties[level == 0 || level == 1 ? std::size_t(level) : 2];
 }
@@ -175,7 +175,7 @@ constexpr qint16 SchoolStep = 10;
 
 void lifeStep(int draw) {
     GameState& game = Game();
-    const Difficulty& level = difficulty();
+    const Difficulty& level = playedDifficulty();
     switch (draw) {
     case FiringDay:
         // The unemployed have no boss, and the boss of the firm has nobody above him.
@@ -283,7 +283,7 @@ void LifeEvents(Bool16 MonthEnded) {
 void YearlyEvents() {
     Guarded([] {
         GameState& game = Game();
-        const Difficulty& level = difficulty();
+        const Difficulty& level = playedDifficulty();
         // In this order, in floating point: $109 on the hard level pays 55, not 54.
         const qint64 tax = RoundHalfEven(game.Money / 100.0 * level.taxPercent);
         // Written straight into the line, so it stays until the next message.

@@ -93,11 +93,11 @@ void DialUp::dial(Line line) {
     const quint64 generation = GameGeneration();
     m_view.enableControl(mine.call, false);
     for (const DialStep& step : mine.dial) {
-        m_view.showStatus(line, QString::fromUtf16(step.status));
+        m_view.showLineStatus(line, QString::fromUtf16(step.status));
         if (!waitSeconds(step.seconds, generation))
             return;
     }
-    m_view.showStatus(line, Connected);
+    m_view.showLineStatus(line, Connected);
     mine.up(m_lines);
     ++calls(line);
     m_view.enableControl(mine.panel, true);
@@ -108,11 +108,11 @@ void DialUp::hangUp(Line line) {
     const LineRow& mine = rowOf(line);
     const quint64 generation = GameGeneration();
     m_view.enableControl(mine.call, false);
-    m_view.showStatus(line, QString::fromUtf16(HangUpStep.status));
+    m_view.showLineStatus(line, QString::fromUtf16(HangUpStep.status));
     // The internet's hours go on counting until the line is down.
     if (!waitSeconds(HangUpStep.seconds, generation))
         return;
-    m_view.showStatus(line, Disconnected);
+    m_view.showLineStatus(line, Disconnected);
     ++calls(line);
     m_view.enableControl(mine.panel, false);
     m_view.enableControl(mine.call, true);
@@ -142,8 +142,8 @@ void DialUp::antivirusUpdate() {
 bool DialUp::webDownload(int megabytes) {
     const Transfer transfer{GameGeneration(), calls(Line::Internet)};
     m_view.enableControl(LineControl::SoftDownload, false);
-    m_view.showStatus(Line::Internet, QStringLiteral("Status: Downloading ") + Dec(megabytes) +
-                                          QStringLiteral(" Mb..."));
+    m_view.showLineStatus(Line::Internet, QStringLiteral("Status: Downloading ") + Dec(megabytes) +
+                                              QStringLiteral(" Mb..."));
     if (!waitSeconds(qint16(megabytes), transfer.generation))
         return false;
     addDownload(megabytes);
@@ -151,19 +151,19 @@ bool DialUp::webDownload(int megabytes) {
         return false;
     // A line hung up meanwhile keeps its own status.
     if (calls(Line::Internet) == transfer.call)
-        m_view.showStatus(Line::Internet, Connected);
+        m_view.showLineStatus(Line::Internet, Connected);
     return true;
 }
 
 void DialUp::bbsTransfer(const char16_t* status, bool keepsData) {
     const int megabytes = Draw(TransferDraw);
     const Transfer transfer{GameGeneration(), calls(Line::Bbs)};
-    m_view.showStatus(Line::Bbs, QString::fromUtf16(status) + Dec(qint64(megabytes) * 1024) +
-                                     QStringLiteral(" Data..."));
+    m_view.showLineStatus(Line::Bbs, QString::fromUtf16(status) + Dec(qint64(megabytes) * 1024) +
+                                         QStringLiteral(" Data..."));
     if (!waitSeconds(qint16(megabytes), transfer.generation))
         return;
     if (calls(Line::Bbs) == transfer.call)
-        m_view.showStatus(Line::Bbs, Connected);
+        m_view.showLineStatus(Line::Bbs, Connected);
     if (keepsData)
         addDownload(megabytes);
 }

@@ -28,7 +28,7 @@ enum class LineControl {
 class LineView {
 public:
     virtual ~LineView() = default;
-    virtual void showStatus(Line line, const QString& text) = 0;
+    virtual void showLineStatus(Line line, const QString& text) = 0;
     virtual void enableControl(LineControl control, bool enabled) = 0;
 };
 

@@ -46,7 +46,7 @@ template <int Index> ControlRow locationButton(const char16_t* address, int top)
     return row;
 }
 
-template <int Index> ControlRow page() {
+template <int Index> ControlRow pageRow() {
     return panel("picLocation", Index, IntoElement<&frmNetwork::picLocation, Index>,
                  {PageAway, 120, 3855, 1335}, true, false, "Picture1");
 }
@@ -101,7 +101,7 @@ const ControlRow Rows[] = {
      .align = TextAlign::Centre},
 
     // The joke site.
-    page<0>(),
+    pageRow<0>(),
     siteHeading<0>(JOKE_SITE),
     {.kind = ControlKind::TextArea,
      .name = "txtAnecdot",
@@ -116,14 +116,14 @@ const ControlRow Rows[] = {
                 u"Next Random Anecdot", {3000, 0, 855, 1335}, 0),
 
     // The software site.
-    page<1>(),
+    pageRow<1>(),
     siteHeading<1>(SOFT_SITE u" -- Самый свежий софт!"),
     pageCommand("Command6", Into<&frmNetwork::Command6>, On<&frmNetwork::Command6_Click>,
                 u"Download Cool, Necessary and Freeware Programs and Utilites for FREE!!!",
                 {0, 240, 3855, 1095}, 1),
 
     // The antivirus site.
-    page<2>(),
+    pageRow<2>(),
     siteHeading<2>(ANTIVIRUS_SITE),
     Inside(ButtonRow("Command7", Into<&frmNetwork::Command7>, u"Get Last Antivirus Database",
                      {0, 240, 3855, 375}, TextFont, On<&frmNetwork::Command7_Click>),
@@ -182,7 +182,7 @@ void frmNetwork::unloadForm() {
     m_dialUp.reset();
 }
 
-void frmNetwork::showStatus(Line line, const QString& text) {
+void frmNetwork::showLineStatus(Line line, const QString& text) {
     (line == Line::Internet ? Label1 : Label2)->setText(text);
 }
 

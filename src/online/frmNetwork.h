@@ -65,7 +65,7 @@ protected:
     void unloadForm() override;
 
 private:
-    void showStatus(Line line, const QString& text) override;
+    void showLineStatus(Line line, const QString& text) override;
     void enableControl(LineControl control, bool enabled) override;
     void showPage(int index);
 

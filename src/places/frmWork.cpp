@@ -10,7 +10,7 @@ namespace {
 
 // The captions are the centre's own signs, not the job titles: they differ in
 // spacing and letters ("hakc"), and stay as they were painted.
-template <int Index> ControlRow job(const char16_t* caption, TwipsPlace place) {
+template <int Index> ControlRow jobRow(const char16_t* caption, TwipsPlace place) {
     ControlRow row = TownItem("cmdWork", IntoElement<&frmWork::cmdWork, Index>, caption, place,
                               LightCyan, OnIndex<&frmWork::cmdWork_Click>);
     row.index = Index;
@@ -24,18 +24,18 @@ const ControlRow Rows[] = {
              TownHeadingFont, LightCyan),
     LabelRow("Label1", Into<&frmWork::Label1>, u"Смена работы", {480, 480, 1455, 255}, ItemFont,
              LightGreen),
-    job<0>(u"Дворник - $10", {240, 840, 2415, 375}),
-    job<1>(u"Сантехник -$15", {240, 1200, 2415, 375}),
-    job<2>(u"Инженер - $20", {240, 1560, 2415, 375}),
-    job<3>(u"Мененджер - $80", {240, 1920, 2415, 255}),
-    job<4>(u"Дизайнер $95", {240, 2280, 2415, 255}),
-    job<5>(u"Архитектор - $115", {240, 2640, 2415, 255}),
-    job<6>(u"Бухгалтер - $125", {2880, 720, 2775, 255}),
-    job<7>(u"Программист - $150", {2880, 1200, 2775, 255}),
-    job<8>(u"Сисадмин - $175", {2880, 1560, 2775, 255}),
-    job<9>(u"Спец. по комп. безоп. $200", {2880, 1920, 2775, 255}),
-    job<10>(u"Хакер - $540", {2880, 2280, 2775, 255}),
-    job<11>(u"Босс hakc-фирмы - $750", {2880, 2640, 2775, 255}),
+    jobRow<0>(u"Дворник - $10", {240, 840, 2415, 375}),
+    jobRow<1>(u"Сантехник -$15", {240, 1200, 2415, 375}),
+    jobRow<2>(u"Инженер - $20", {240, 1560, 2415, 375}),
+    jobRow<3>(u"Мененджер - $80", {240, 1920, 2415, 255}),
+    jobRow<4>(u"Дизайнер $95", {240, 2280, 2415, 255}),
+    jobRow<5>(u"Архитектор - $115", {240, 2640, 2415, 255}),
+    jobRow<6>(u"Бухгалтер - $125", {2880, 720, 2775, 255}),
+    jobRow<7>(u"Программист - $150", {2880, 1200, 2775, 255}),
+    jobRow<8>(u"Сисадмин - $175", {2880, 1560, 2775, 255}),
+    jobRow<9>(u"Спец. по комп. безоп. $200", {2880, 1920, 2775, 255}),
+    jobRow<10>(u"Хакер - $540", {2880, 2280, 2775, 255}),
+    jobRow<11>(u"Босс hakc-фирмы - $750", {2880, 2640, 2775, 255}),
     BackItem("Command8", Into<&frmWork::Command8>, {5040, 3120, 615, 240}, LightYellow),
 };
 

@@ -213,7 +213,7 @@ std::pair<qint64, qint64> widthOf(const Field& field) {
     return {std::numeric_limits<qint16>::min(), std::numeric_limits<qint16>::max()};
 }
 
-std::optional<SaveValue> convert(const SaveLine& line, const QString& text) {
+std::optional<SaveValue> convertLine(const SaveLine& line, const QString& text) {
     switch (line.kind) {
     case LineKind::Title:
         return text;
@@ -271,7 +271,7 @@ void store(const SaveLine& line, const SaveValue& value) {
 
 void (*savePointHook)(SavePoint) = nullptr;
 
-void reach(SavePoint point) {
+void reachSavePoint(SavePoint point) {
     if (savePointHook)
         savePointHook(point);
 }
@@ -297,7 +297,7 @@ const ErrorCause ErrorCauses[] = {
 // under a refusal box) is the new game: nothing more of the file belongs on it.
 class GameWatch {
 public:
-    bool ended() const { return GameGeneration() != m_generation; }
+    bool gameEnded() const { return GameGeneration() != m_generation; }
 
 private:
     quint64 m_generation = GameGeneration();
@@ -306,7 +306,7 @@ private:
 void applySave(const SaveRecord& record) {
     const GameWatch watch;
     for (int line = LineMoney; line <= SaveLineCount; ++line) {
-        const std::optional<SaveValue>& value = record.at(line);
+        const std::optional<SaveValue>& value = record.valueOf(line);
         if (!value)
             continue;
         const SaveLine& row = SaveLines[line - 1];
@@ -314,20 +314,20 @@ void applySave(const SaveRecord& record) {
             row.apply(std::get<qint64>(*value));
         else
             store(row, *value);
-        if (watch.ended())
+        if (watch.gameEnded())
             return;
     }
     for (int slot = 0; slot < HardSlotCount; ++slot) {
-        if (const std::optional<qint64> level = record.number(HardLine(slot))) {
+        if (const std::optional<qint64> level = record.numberOf(HardLine(slot))) {
             SetHardware(qint16(slot), qint16(*level), False);
-            if (watch.ended())
+            if (watch.gameEnded())
                 return;
         }
     }
     for (int category = 0; category < SoftCategoryCount; ++category) {
-        if (const std::optional<qint64> level = record.number(SoftLine(category))) {
+        if (const std::optional<qint64> level = record.numberOf(SoftLine(category))) {
             const Bool16 installed = InstallSoftware(qint16(category), qint16(*level));
-            if (watch.ended())
+            if (watch.gameEnded())
                 return;
             // A refused program stays installed, as it was when the game was saved
             // (a breakdown takes hardware and leaves the software): its name is shown.
@@ -337,10 +337,10 @@ void applySave(const SaveRecord& record) {
         }
     }
     UpdateFamilyLabel();
-    if (watch.ended())
+    if (watch.gameEnded())
         return;
     SetWork(Game().Work);
-    if (watch.ended())
+    if (watch.gameEnded())
         return;
     ShowPlayerInCaption();
 }
@@ -374,8 +374,8 @@ QByteArray ComposeSaveFile(const GameState& game) {
     return EncodeSaveText(ToCp1251(text));
 }
 
-std::optional<qint64> SaveRecord::number(int line) const {
-    const std::optional<SaveValue>& value = at(line);
+std::optional<qint64> SaveRecord::numberOf(int line) const {
+    const std::optional<SaveValue>& value = valueOf(line);
     if (!value || !std::holds_alternative<qint64>(*value))
         return std::nullopt;
     return std::get<qint64>(*value);
@@ -400,7 +400,7 @@ ParsedSave ParseSaveFile(QByteArray bytes) {
     }
     for (int index = 0; index < SaveLineCount; ++index) {
         // Lines beyond the end of the file count as empty.
-        parsed.record.lines[std::size_t(index)] = convert(SaveLines[index], lines.value(index));
+        parsed.record.lines[std::size_t(index)] = convertLine(SaveLines[index], lines.value(index));
     }
     return parsed;
 }
@@ -429,19 +429,19 @@ void WriteSaveFile(const QString& path) {
         errno = 0;
         if (!file.open(QIODevice::WriteOnly))
             raiseSaveError(path, false);
-        reach(SavePoint::AfterOpening);
+        reachSavePoint(SavePoint::AfterOpening);
         errno = 0;
         // Everything is on the disk before the commit, which would otherwise
         // put a file cut short by a full disk in place of the old one.
         const bool written = file.write(bytes) == bytes.size();
-        reach(SavePoint::AfterWriting);
+        reachSavePoint(SavePoint::AfterWriting);
         if (!written || !file.flush()) {
             const int systemError = errno;
             file.cancelWriting();
             errno = systemError;
             raiseSaveError(path, true);
         }
-        reach(SavePoint::BeforeCommitting);
+        reachSavePoint(SavePoint::BeforeCommitting);
         errno = 0;
         if (!file.commit())
             raiseSaveError(path, true);

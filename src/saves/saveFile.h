@@ -80,8 +80,8 @@ struct SaveRecord {
     // field's width or by its field's rule; loading skips it.
     std::array<std::optional<SaveValue>, SaveLineCount> lines;
 
-    const std::optional<SaveValue>& at(int line) const { return lines[std::size_t(line - 1)]; }
-    std::optional<qint64> number(int line) const;
+    const std::optional<SaveValue>& valueOf(int line) const { return lines[std::size_t(line - 1)]; }
+    std::optional<qint64> numberOf(int line) const;
 };
 
 enum class SaveCheck {

@@ -28,7 +28,7 @@ QString lineState(const QString& internet, const QString& bbs, const QString& of
 // changes made at one moment count as one.
 class FakeView : public LineView {
 public:
-    void showStatus(Line line, const QString& text) override {
+    void showLineStatus(Line line, const QString& text) override {
         m_status[std::size_t(line)] = text;
         changed();
     }

@@ -425,14 +425,14 @@ private slots:
         const QByteArray bytes = EncodeSaveText(lines.join("\r\n")) + "\r\n";
         const ParsedSave parsed = ParseSaveFile(bytes);
         QCOMPARE(parsed.check, SaveCheck::Readable);
-        const std::optional<SaveValue>& got = parsed.record.at(line);
+        const std::optional<SaveValue>& got = parsed.record.valueOf(line);
         QCOMPARE(got.has_value(), value.isValid());
         if (!got)
             return;
         const QVariant read =
             std::visit([](const auto& v) { return QVariant::fromValue(v); }, *got);
         QCOMPARE(read, value);
-        QVERIFY(parsed.record.at(LineAlimony).has_value());
+        QVERIFY(parsed.record.valueOf(LineAlimony).has_value());
     }
 
     void emptyFileIsAnotherVersion() {
