@@ -5,8 +5,10 @@
 #include "core/frmPlayerName.h"
 #include "core/gameState.h"
 #include "core/newGame.h"
+#include "saves/saveFile.h"
 #include "support/random.h"
 #include "support/tableWindow.h"
+#include "ui/forms.h"
 #include "ui/pictureBox.h"
 #include "ui/scriptedBackend.h"
 #include "wiring.h"
@@ -18,15 +20,22 @@
 #include <QPushButton>
 #include <QTest>
 
+// The scripted backend once it has been set; a test of the real backend sets
+// that one instead.
+inline ScriptedBackend*& scriptedIfMade() {
+    static ScriptedBackend* backend = nullptr;
+    return backend;
+}
+
 // The scripted backend under the game as the program wires it.
 inline ScriptedBackend& scripted() {
-    static ScriptedBackend* backend = [] {
+    ScriptedBackend*& backend = scriptedIfMade();
+    if (!backend) {
         auto owned = std::make_unique<ScriptedBackend>();
-        ScriptedBackend* raw = owned.get();
+        backend = owned.get();
         SetUiBackend(std::move(owned));
         WireGame();
-        return raw;
-    }();
+    }
     return *backend;
 }
 
@@ -123,6 +132,24 @@ inline const QLabel* softwareLabel(int category) {
 
 inline QColor textColour(const QLabel* label) {
     return label->palette().color(QPalette::WindowText);
+}
+
+// Puts back everything a test function may have left behind, as the program
+// starts: every test's init() calls it first, so that each test passes alone
+// and in any order. Between two test functions no handler of any window is on
+// the stack, so every window can be destroyed; the next Form<T>() builds it
+// from its design again.
+inline void resetGame() {
+    DeleteAllForms();
+    ResetGameStateForTest();
+    ResetNewGameForTest();
+    RestartGenerator();
+    WireGame();
+    SetSavePointHook(nullptr);
+    if (!HasUiBackend())
+        scripted();
+    if (ScriptedBackend* backend = scriptedIfMade())
+        backend->reset();
 }
 
 // The run-time errors that the game reported: its error boxes have no title

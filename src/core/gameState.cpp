@@ -6,9 +6,18 @@
 #include "support/errors.h"
 #include "ui/ui.h"
 
+#include <memory>
+
 GameState& Game() {
     static GameState state;
     return state;
+}
+
+void ResetGameStateForTest() {
+    // Built again in place: the record is never copied, not even from a fresh one.
+    GameState& state = Game();
+    std::destroy_at(&state);
+    std::construct_at(&state);
 }
 
 namespace {

@@ -79,6 +79,8 @@ struct GameState {
 };
 
 GameState& Game();
+// For tests: the record as the program starts, before its first game.
+void ResetGameStateForTest();
 
 void SetMoney(qint32 value);
 void SetHappy(qint16 value);

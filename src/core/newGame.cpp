@@ -90,6 +90,11 @@ quint64 GameGeneration() {
     return generation;
 }
 
+void ResetNewGameForTest() {
+    ending = false;
+    generation = 0;
+}
+
 void Main() {
     Guarded([] {
         NewGame();

@@ -24,3 +24,5 @@ void EndGame(const QString& title, const QString& text, MsgIcon icon);
 bool GameIsEnding();
 // Counts the games started; code that waited can tell that its game is over.
 quint64 GameGeneration();
+// For tests: as before the program's first game, none ending and none counted.
+void ResetNewGameForTest();

@@ -22,6 +22,8 @@ GameForm::GameForm(QWidget* self) : m_self(self) {
 
 GameForm::~GameForm() {
     std::erase(registry(), this);
+    if (m_forget)
+        m_forget();
 }
 
 void GameForm::ensureLoaded() {
@@ -50,6 +52,14 @@ void UnloadAllForms() {
         form->unload();
     if (outer)
         unloadingAll = false;
+}
+
+void DeleteAllForms() {
+    // One at a time, each from the registry as it stands: a dialog opened
+    // over another window became its child, and destroying that window
+    // destroys the dialog with it.
+    while (!registry().empty())
+        delete registry().back();
 }
 
 void CentreWindow(QWidget* window, const QRect& over) {

@@ -2,7 +2,8 @@
 // only loaded and unloaded: unloading hides it and forgets its state, loading
 // brings it back as new. No window object is ever destroyed while the game
 // runs, so a new game started from inside a window's own handler or tick never
-// pulls that window out from under the code still running in it.
+// pulls that window out from under the code still running in it. Only where
+// no handler can be running, between two tests, are they all destroyed.
 #pragma once
 
 #include <Qt>
@@ -25,6 +26,9 @@ public:
     void ensureLoaded();
     // Hides the window and marks it unloaded, without asking anything.
     void unload();
+    // Called as the window is destroyed, so that the next Form<T>() creates
+    // a new one instead of returning the destroyed one.
+    void setForget(void (*forget)()) { m_forget = forget; }
 
 protected:
     // Puts the controls back to their design state and runs the load handler.
@@ -34,9 +38,13 @@ protected:
 private:
     QWidget* m_self;
     bool m_loaded = false;
+    void (*m_forget)() = nullptr;
 };
 
 void UnloadAllForms();
+// Destroys every window of the game; the next Form<T>() of each creates it
+// anew. Only where none of their handlers can be on the stack: between tests.
+void DeleteAllForms();
 
 namespace detail {
 template <class T> T*& formInstance() {
@@ -45,8 +53,10 @@ template <class T> T*& formInstance() {
 }
 template <class T> T& formObject() {
     T*& instance = formInstance<T>();
-    if (!instance)
+    if (!instance) {
         instance = new T;
+        instance->setForget([] { formInstance<T>() = nullptr; });
+    }
     return *instance;
 }
 } // namespace detail

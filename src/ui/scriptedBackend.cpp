@@ -171,3 +171,16 @@ void ScriptedBackend::clearRecords() {
     inputs.clear();
     modalsShown.clear();
 }
+
+void ScriptedBackend::reset() {
+    clearRecords();
+    m_boxAnswers.clear();
+    m_inputAnswers.clear();
+    m_modalActions.clear();
+    m_player = nullptr;
+    m_systemClock = StartOfSystemClock;
+    std::erase_if(m_timers, [](const auto& timer) { return !timer->alive; });
+    for (const auto& timer : m_timers)
+        timer->due -= m_now;
+    m_now = 0;
+}

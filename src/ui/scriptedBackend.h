@@ -71,6 +71,10 @@ public:
     int pendingBoxAnswers() const { return int(m_boxAnswers.size()); }
     int pendingModalActions() const { return int(m_modalActions.size()); }
     void clearRecords();
+    // As the program starts: nothing recorded, nothing scripted, no player,
+    // both clocks at their start. A timer still alive keeps the time to its
+    // next tick.
+    void reset();
 
 private:
     struct TimerRecord;
@@ -94,7 +98,8 @@ private:
     qint64 m_now = 0;
     ScriptedPlayer* m_player = nullptr;
     std::vector<OpenThing> m_open;
-    QDateTime m_systemClock = QDateTime(QDate(2001, 1, 1), QTime(12, 0));
+    static inline const QDateTime StartOfSystemClock = QDateTime(QDate(2001, 1, 1), QTime(12, 0));
+    QDateTime m_systemClock = StartOfSystemClock;
     std::vector<std::shared_ptr<TimerRecord>> m_timers;
     std::deque<BoxAnswer> m_boxAnswers;
     std::deque<InputAnswer> m_inputAnswers;

@@ -24,6 +24,14 @@ void SetUiBackend(std::unique_ptr<UiBackend> backend) {
     backendSlot() = std::move(backend);
 }
 
+bool HasUiBackend() {
+    return backendSlot() != nullptr;
+}
+
+void UiBackend::setOwnerWindow(QWidget* owner) {
+    m_owner = owner;
+}
+
 QWidget* UiBackend::ownerWindow() const {
     // A window that was hidden while its modal wait is still on the stack
     // (a new game closes every window from inside a handler) owns nothing:

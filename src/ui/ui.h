@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -48,8 +49,9 @@ public:
     [[noreturn]] virtual void exitProgram() = 0;
 
     // The window that message boxes and modal windows belong to when no modal
-    // window is open: the main window once a game runs.
-    void setOwnerWindow(QWidget* owner) { m_owner = owner; }
+    // window is open: the main window once a game runs. Forgotten when that
+    // window is destroyed.
+    void setOwnerWindow(QWidget* owner);
     // The innermost open modal window, or the owner window.
     QWidget* ownerWindow() const;
     bool isOpenModally(const QWidget* window) const;
@@ -60,12 +62,14 @@ protected:
     virtual void runModal(QWidget* window) = 0;
 
 private:
-    QWidget* m_owner = nullptr;
+    QPointer<QWidget> m_owner;
     std::vector<QWidget*> m_modalStack;
 };
 
 UiBackend& Ui();
 void SetUiBackend(std::unique_ptr<UiBackend> backend);
+// Whether a backend has been set, which Ui() needs.
+bool HasUiBackend();
 
 // Convenience wrappers used all over the game.
 MsgAnswer MsgBox(const QString& text, const QString& title, MsgIcon icon,

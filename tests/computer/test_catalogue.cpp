@@ -15,7 +15,7 @@ const QString InvalidCallReport =
 class TestCatalogue : public QObject {
     Q_OBJECT
 private slots:
-    void init() { scripted().clearRecords(); }
+    void init() { resetGame(); }
     void cleanup() { QVERIFY(scriptUsedUp()); }
 
     void hardwareRungs_data() {

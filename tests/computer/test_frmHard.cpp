@@ -13,10 +13,13 @@ class TestFrmHard : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { InstallClickLabelAccessibility(); }
-    void init() { startStoppedGame(); }
+    void init() {
+        resetGame();
+        startStoppedGame();
+    }
     void cleanup() { QVERIFY(scriptUsedUp()); }
 
-    // First, while the window has never been shown in this run.
+    // Every test starts before the window has been created, let alone shown.
     void refreshWorksOnAWindowNeverShown() {
         QVERIFY(!LoadedForm<frmHard>());
         SetHardware(PRINTER, 4, False);

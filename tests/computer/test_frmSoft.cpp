@@ -18,7 +18,10 @@ void buildFirstComputer() {
 class TestFrmSoft : public QObject {
     Q_OBJECT
 private slots:
-    void init() { startStoppedGame(); }
+    void init() {
+        resetGame();
+        startStoppedGame();
+    }
     void cleanup() { QVERIFY(scriptUsedUp()); }
 
     void captions_data() {

@@ -7,7 +7,10 @@
 class TestHardware : public QObject {
     Q_OBJECT
 private slots:
-    void init() { startStoppedGame(); }
+    void init() {
+        resetGame();
+        startStoppedGame();
+    }
     void cleanup() { QVERIFY(scriptUsedUp()); }
 
     void purchase_data() {

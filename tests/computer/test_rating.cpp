@@ -13,7 +13,10 @@ const std::array<qint16, 9> TopLevels{10, 7, 7, 7, 6, 6, 6, 6, 4};
 class TestRating : public QObject {
     Q_OBJECT
 private slots:
-    void init() { startStoppedGame(); }
+    void init() {
+        resetGame();
+        startStoppedGame();
+    }
     void cleanup() {
         Game().Work = 0;
         QVERIFY(scriptUsedUp());

@@ -51,11 +51,10 @@ void meetJust(const QList<Need>& needs) {
 class TestSoftware : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() {
+    void init() {
+        resetGame();
         startGame();
         Form<frmMain>().stopClock();
-    }
-    void init() {
         clearComputer();
         scripted().clearRecords();
     }

@@ -6,6 +6,7 @@ class TestCheats : public QObject {
     Q_OBJECT
 private slots:
     void init() {
+        resetGame();
         startGame();
         scripted().clearRecords();
     }

@@ -31,6 +31,7 @@ class TestClock : public QObject {
     Q_OBJECT
 private slots:
     void init() {
+        resetGame();
         startGame();
         scripted().clearRecords();
     }

@@ -69,8 +69,11 @@ void setTextOf(QWidget* control, const QString& text) {
 class TestFrmMain : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { startGame(); }
-    void init() { scripted().clearRecords(); }
+    void init() {
+        resetGame();
+        startGame();
+        scripted().clearRecords();
+    }
     void cleanup() {
         WireGame();
         QVERIFY(scriptUsedUp());

@@ -96,6 +96,7 @@ class TestGameState : public QObject {
     Q_OBJECT
 private slots:
     void init() {
+        resetGame();
         startGame(QStringLiteral("Первый"));
         scripted().clearRecords();
     }

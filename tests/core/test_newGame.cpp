@@ -12,13 +12,13 @@
 class TestNewGame : public QObject {
     Q_OBJECT
 private slots:
-    void init() { scripted().clearRecords(); }
+    void init() { resetGame(); }
     void cleanup() {
         WireGame();
         QVERIFY(scriptUsedUp());
     }
 
-    // Must run first: it needs the program's very first game.
+    // The program's very first game: every test starts without one.
     void firstStartShowsNoDateBeforeTheGame() {
         QVERIFY(!LoadedForm<frmMain>());
         startGame();
@@ -143,6 +143,7 @@ private slots:
         QString initialText, initialSelection, initialLevel;
         bool mainWindowClosed = false;
         QTime timeWhileAsking;
+        startGame(QStringLiteral("Прежний"));
         Game().GameTime = QTime(7, 0);
         scripted().onModal([&](QWidget& window) {
             auto& dialog = static_cast<frmPlayerName&>(window);

@@ -113,6 +113,7 @@ class TestEvents : public QObject {
     Q_OBJECT
 private slots:
     void init() {
+        resetGame();
         startStoppedGame();
         SetWork(3); // $20 a day
     }

@@ -7,7 +7,10 @@
 class TestFamily : public QObject {
     Q_OBJECT
 private slots:
-    void init() { startStoppedGame(); }
+    void init() {
+        resetGame();
+        startStoppedGame();
+    }
     void cleanup() {
         QCOMPARE(QueuedRndLeft(), 0);
         QVERIFY(scriptUsedUp());

@@ -28,6 +28,7 @@ QString familyLabel(const GameState& game) {
 class TestLongRun : public QObject {
     Q_OBJECT
 private slots:
+    void init() { resetGame(); }
     void manyYearsAtFastSpeed() {
         startGame(QStringLiteral("Долгожитель"), 0);
         Form<frmMain>().stopClock();

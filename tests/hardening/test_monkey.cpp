@@ -52,6 +52,7 @@ private slots:
         scripted();
         m_before = FolderSnapshot(AppFolder(), SaveFolderName);
     }
+    void init() { resetGame(); }
 
     void cleanup() {
         const QStringList changes =

@@ -167,7 +167,10 @@ Q_DECLARE_METATYPE(After)
 class TestOverflow : public QObject {
     Q_OBJECT
 private slots:
-    void init() { startStoppedGame(); }
+    void init() {
+        resetGame();
+        startStoppedGame();
+    }
     void cleanup() {
         ClearQueuedRnd();
         QVERIFY(scriptUsedUp());

@@ -116,7 +116,10 @@ bool perform(DialUp& dialUp, const QString& name) {
 class TestDialUp : public QObject {
     Q_OBJECT
 private slots:
-    void init() { startStoppedGame(); }
+    void init() {
+        resetGame();
+        startStoppedGame();
+    }
     void cleanup() {
         m_timer.reset();
         QVERIFY(scriptUsedUp());

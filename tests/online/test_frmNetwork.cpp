@@ -44,8 +44,10 @@ const QString Disconnected = QStringLiteral("Status: Disconnected");
 class TestFrmNetwork : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { startGame(); }
     void init() {
+        resetGame();
+        // Each test starts from a new game's window.
+        startGame();
         // Hours pass only where a test says so.
         Form<frmMain>().stopClock();
         scripted().clearRecords();
@@ -55,8 +57,6 @@ private slots:
         m_timers.clear();
         QVERIFY(scriptUsedUp());
         QCOMPARE(QueuedRndLeft(), 0);
-        // Each test starts from a new game's window.
-        startGame();
     }
 
     void opensWithModemAndBrowser() {

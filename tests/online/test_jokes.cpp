@@ -44,10 +44,7 @@ QByteArray cp(const QString& text) {
 class TestJokes : public QObject {
     Q_OBJECT
 private slots:
-    void init() {
-        scripted().clearRecords();
-        ClearQueuedRnd();
-    }
+    void init() { resetGame(); }
     void cleanup() {
         QVERIFY(scriptUsedUp());
         QCOMPARE(QueuedRndLeft(), 0);

@@ -5,11 +5,12 @@
 class TestTraffic : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() {
+    void init() {
+        resetGame();
         startGame();
         Form<frmMain>().stopClock();
+        scripted().clearRecords();
     }
-    void init() { scripted().clearRecords(); }
     void cleanup() { QVERIFY(scriptUsedUp()); }
 
     void hoursOnlineAreCharged_data() {

@@ -36,13 +36,16 @@ Shown shownIn(const frmEducation& window) {
 class TestFrmEducation : public QObject {
     Q_OBJECT
 private slots:
-    void init() { startStoppedGame(); }
+    void init() {
+        resetGame();
+        startStoppedGame();
+    }
     void cleanup() {
         QCOMPARE(QueuedRndLeft(), 0);
         QVERIFY(scriptUsedUp());
     }
 
-    // First, while no test has created the window yet.
+    // Every test starts before the window has been created.
     void monthEndReachesAWindowNeverOpened() {
         QVERIFY(!detail::formInstance<frmEducation>());
         Game().Courses = True;

@@ -9,7 +9,10 @@
 class TestFrmWork : public QObject {
     Q_OBJECT
 private slots:
-    void init() { startStoppedGame(); }
+    void init() {
+        resetGame();
+        startStoppedGame();
+    }
     void cleanup() { QVERIFY(scriptUsedUp()); }
 
     void windowLook() {

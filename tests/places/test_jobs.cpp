@@ -43,11 +43,10 @@ Q_DECLARE_METATYPE(Player)
 class TestJobs : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() {
+    void init() {
+        resetGame();
         startGame();
         Form<frmMain>().stopClock();
-    }
-    void init() {
         scripted().clearRecords();
         SetWork(0);
         becomePlayer({1, 20, 0, 0, 0, 0});

@@ -44,7 +44,10 @@ private slots:
     // The fonts the game itself uses, so that the texts are measured as the player sees them.
     void initTestCase() { InstallGameFonts(); }
     // The clock's days are not what these tests are about.
-    void init() { startStoppedGame(); }
+    void init() {
+        resetGame();
+        startStoppedGame();
+    }
     void cleanup() { QVERIFY(scriptUsedUp()); }
 
     void shopSells_data() {

@@ -24,6 +24,7 @@ class TestVirus : public QObject {
     Q_OBJECT
 private slots:
     void init() {
+        resetGame();
         startStoppedGame();
         Game().SoftLevel[OS] = 1;
     }

@@ -94,6 +94,7 @@ private slots:
             QDir().rename(away(), saveFolder());
     }
     void init() {
+        resetGame();
         QDir(saveFolder()).removeRecursively();
         startGame(QStringLiteral("Вася"));
         Form<frmMain>().stopClock();

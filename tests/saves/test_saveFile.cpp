@@ -118,7 +118,11 @@ private slots:
         m_family = mainLabel("lblFamily")->text();
         m_job = mainLabel("lblCurrWork")->text();
     }
-    void init() { scripted().clearRecords(); }
+    void init() {
+        resetGame();
+        makeVariedGame();
+        scripted().clearRecords();
+    }
     void cleanup() {
         WireGame();
         QVERIFY(scriptUsedUp());

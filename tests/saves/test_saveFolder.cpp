@@ -20,6 +20,7 @@ void touch(const QString& path) {
 class TestSaveFolder : public QObject {
     Q_OBJECT
 private slots:
+    void init() { resetGame(); }
     void programFolderFirst() {
         QTemporaryDir program, user;
         const QString chosen = ChooseSaveFolder(program.path(), user.path());

@@ -90,6 +90,7 @@ void checkWhole(const QString& folder, const QString& file, const QList<QByteArr
 class TestSaveKill : public QObject {
     Q_OBJECT
 private slots:
+    void init() { resetGame(); }
     void killedAtAStepLeavesThePreviousSave_data() {
         QTest::addColumn<SavePoint>("point");
         QTest::newRow("after opening") << SavePoint::AfterOpening;

@@ -61,7 +61,10 @@ class TestSaveRoundTrip : public QObject {
 private slots:
     // The clock stays stopped: the refusals of programs whose prerequisites a
     // random computer lacks are held without a tick under them.
-    void init() { startStoppedGame(); }
+    void init() {
+        resetGame();
+        startStoppedGame();
+    }
 
     void randomGamesComeBackWhole_data() {
         QTest::addColumn<quint32>("seed");

@@ -6,7 +6,7 @@
 class TestErrors : public QObject {
     Q_OBJECT
 private slots:
-    void init() { scripted().clearRecords(); }
+    void init() { resetGame(); }
 
     void reportedTexts_data() {
         QTest::addColumn<int>("number");

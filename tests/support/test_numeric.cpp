@@ -11,6 +11,7 @@ class TestNumeric : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { m_backend = &scripted(); }
+    void init() { resetGame(); }
 
     void roundHalfEven_data() {
         QTest::addColumn<double>("value");

@@ -23,7 +23,7 @@ QString sep(const QString& path) {
 class TestSupport : public QObject {
     Q_OBJECT
 private slots:
-    void init() { scripted().clearRecords(); }
+    void init() { resetGame(); }
 
     void separators_data() {
         QTest::addColumn<QString>("path");

@@ -5,7 +5,7 @@
 class TestWaitSeconds : public QObject {
     Q_OBJECT
 private slots:
-    void init() { scripted().clearRecords(); }
+    void init() { resetGame(); }
     void cleanup() { QVERIFY(scriptUsedUp()); }
 
     void returnsWhenRoundedSecondsReachN_data() {

@@ -1,4 +1,4 @@
-// The font mapping and the town windows' shared look.
+// The font mapping, the town windows' shared look and the windows' life.
 #include "fontRows.h"
 #include "gameFixture.h"
 #include "support/errors.h"
@@ -12,6 +12,7 @@
 
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QPointer>
 #include <QTest>
 
 namespace {
@@ -125,6 +126,7 @@ private slots:
         InstallGameFonts();
         InstallClickLabelAccessibility();
     }
+    void init() { resetGame(); }
 
     void everyFamilyHoldsCyrillic_data() { addEveryFontRow(); }
     void everyFamilyHoldsCyrillic() {
@@ -244,6 +246,30 @@ private slots:
         QCOMPARE(textColour(window.Command1), Orange);
         QVERIFY(!window.cmdItem[1]->isEnabled());
         QVERIFY(!window.Label1->isHidden());
+    }
+
+    // Between two tests every window is destroyed. A window opened over the
+    // main window has become its child and goes with it, once; the next
+    // Form<T>() of each builds a new window from its design, owned by nothing.
+    void destroyedWindowsAreBuiltAgain() {
+        startGame();
+        frmSample& window = Form<frmSample>();
+        m_backend->onModal([&](QWidget&) { QTest::mouseClick(window.Command8, Qt::LeftButton); });
+        Ui().showModal(&window);
+        QCOMPARE(window.parentWidget(), &Form<frmMain>());
+        window.Command1->setText(QStringLiteral("Продано"));
+        const QPointer<QWidget> sample(&window), main(&Form<frmMain>());
+
+        DeleteAllForms();
+        QVERIFY(sample.isNull());
+        QVERIFY(main.isNull());
+        QVERIFY(!detail::formInstance<frmSample>());
+        QVERIFY(!detail::formInstance<frmMain>());
+        QCOMPARE(Ui().ownerWindow(), nullptr);
+        frmSample& again = Form<frmSample>();
+        QCOMPARE(again.loads, 1);
+        QCOMPARE(again.Command1->text(), QStringLiteral("Хлеб - $5"));
+        QCOMPARE(again.parentWidget(), nullptr);
     }
 
 private:

@@ -40,6 +40,7 @@ private slots:
         scripted();
         InstallGameFonts();
     }
+    void init() { resetGame(); }
 
     void everyFamilyIsAnOutlineFont_data() { addEveryFontRow(); }
     void everyFamilyIsAnOutlineFont() {

@@ -6,6 +6,7 @@
 #include "core/gameState.h"
 #include "core/hooks.h"
 #include "core/newGame.h"
+#include "gameFixture.h"
 #include "support/frmAbout.h"
 #include "ui/fonts.h"
 #include "ui/pictureBox.h"
@@ -27,6 +28,7 @@ private slots:
         InstallGameFonts();
         WireGame();
     }
+    void init() { resetGame(); }
     void cleanup() { WireGame(); }
 
     void typedNameShowsTheMainWindow() {

@@ -5,6 +5,21 @@
 #include <QTest>
 #include <QWidget>
 
+namespace {
+
+// A player who says no to everything and closes every window.
+class NoSayer : public ScriptedPlayer {
+public:
+    MsgAnswer answerBox(const ScriptedBackend::Box&) override { return MsgAnswer::No; }
+    std::optional<QString> answerInput(const ScriptedBackend::Input&) override {
+        return QStringLiteral("нет");
+    }
+    void playModal(QWidget& window) override { window.hide(); }
+    void duringWait() override {}
+};
+
+} // namespace
+
 class TestScriptedBackend : public QObject {
     Q_OBJECT
 private slots:
@@ -115,6 +130,38 @@ private slots:
         QCOMPARE(m_backend->modalDepth(), 0);
         inner.setParent(nullptr);
         outer.setParent(nullptr);
+    }
+
+    // What one test left is gone for the next: the answers it did not use,
+    // what was recorded, its player and its clocks. A timer that lives on
+    // keeps the time to its next tick.
+    void resetForgetsTheScriptAndRestartsTheClocks() {
+        QList<qint64> at;
+        auto timer = m_backend->createTimer(250, [&] { at << m_backend->monotonicMs(); });
+        timer->setEnabled(true);
+        NoSayer player;
+        m_backend->setPlayer(&player);
+        m_backend->messageBox("x", "y", MsgIcon::Question, MsgButtons::YesNo);
+        m_backend->wait(1100);
+        m_backend->answerBox(MsgAnswer::No);
+        m_backend->answerInput(QStringLiteral("abc"));
+        m_backend->onModal([](QWidget& shown) { shown.hide(); });
+        m_backend->setSystemClock(QDateTime(QDate(2020, 5, 5), QTime(8, 0)));
+        QCOMPARE(at, QList<qint64>({250, 500, 750, 1000}));
+
+        m_backend->reset();
+        QCOMPARE(m_backend->monotonicMs(), qint64(0));
+        QCOMPARE(m_backend->systemClock(), QDateTime(QDate(2001, 1, 1), QTime(12, 0)));
+        QVERIFY(m_backend->boxes.isEmpty());
+        QCOMPARE(m_backend->pendingBoxAnswers(), 0);
+        QCOMPARE(m_backend->pendingModalActions(), 0);
+        // Neither the script nor the player answers now: the first button,
+        // after the default hold, and the timer's next tick 150 ms on.
+        at.clear();
+        QCOMPARE(m_backend->messageBox("x", "y", MsgIcon::Question, MsgButtons::YesNo),
+                 MsgAnswer::Yes);
+        QCOMPARE(at, QList<qint64>({150, 400, 650}));
+        QCOMPARE(m_backend->inputBox("p", "t", ""), std::nullopt);
     }
 
 private:
