@@ -2,11 +2,14 @@
 # Installs what is missing, builds the game with two compilers and runs every
 # test headless in both builds: GCC with optimisation and warnings as errors,
 # then clang 14 with AddressSanitizer and UndefinedBehaviorSanitizer, also
-# with warnings as errors; builds the Debian package and validates it and the
-# desktop files with the validators that are installed; last, fuzzes the save
-# reader for a minute. The two compilers warn about different faults; the
-# sanitizers run on the clang build so that the tree is built twice, not three
-# times, which keeps the whole check within a quarter of an hour on two cores.
+# with warnings as errors. In the GCC build every test function also runs on
+# its own, and each test's functions in reverse order, so that none passes
+# only thanks to what an earlier one left behind (half a minute on two cores).
+# It builds the Debian package and validates it and the desktop files with the
+# validators that are installed; last, it fuzzes the save reader for a minute.
+# The two compilers warn about different faults; the sanitizers run on the
+# clang build so that the tree is built twice, not three times, which keeps the
+# whole check within a quarter of an hour on two cores.
 set -euo pipefail
 cd "$(dirname "$0")"
 source tools/deps.sh
@@ -20,6 +23,9 @@ cmake --preset check
 cmake --build --preset check -j"$jobs"
 echo "== Tests of the GCC build"
 ctest --preset check -j"$jobs"
+echo "== Each test function of the GCC build alone, then each test's in reverse order"
+tools/solo-tests.sh build/check alone
+tools/solo-tests.sh build/check reverse
 
 echo "== The Debian package and the desktop files"
 cpack --preset deb
