@@ -11,11 +11,102 @@
 #include "support/random.h"
 #include "ui/ui.h"
 
+#include <QScopeGuard>
+
+#include <deque>
+#include <optional>
+
 namespace {
 
 const char16_t* const MonthNames[] = {u"января",   u"февраля", u"марта",  u"апреля",
                                       u"мая",      u"июня",    u"июля",   u"августа",
                                       u"сентября", u"октября", u"ноября", u"декабря"};
+
+// The work of a midnight (the day's events, the wage, the life step, the month
+// end and the year end) waits on boxes and typed messages, and ticks run under
+// it. A midnight that such a tick strikes must not run again the day whose
+// work is still in progress, nor run its own work in the middle of it: it
+// joins the queue, and the outermost midnight works through the queue, each
+// day once and the days in their order.
+struct Midnights {
+    // The game whose midnight work is in progress; a new game started under it
+    // has its own.
+    quint64 generation = 0;
+    bool working = false;
+    // Days that ended while the work was in progress, oldest first.
+    std::deque<QDate> due;
+    // The day whose midnight struck last while the date still holds it: the
+    // date turns when the next tick comes or when that day's work is done,
+    // whichever is first, so the day's own events still see their day and the
+    // ticks under them run in the next one.
+    std::optional<QDate> turning;
+};
+
+Midnights& midnights() {
+    static Midnights state;
+    return state;
+}
+
+// Turns the date past the day whose midnight struck, unless the game has been
+// replaced meanwhile (a game loaded under a box keeps its own date).
+void turnTheDate() {
+    Midnights& state = midnights();
+    if (!state.turning)
+        return;
+    GameState& game = Game();
+    if (state.generation == GameGeneration() && game.GameDate == *state.turning &&
+        game.GameTime == QTime(0, 0))
+        game.GameDate = game.GameDate.addDays(1);
+    state.turning.reset();
+}
+
+// What midnight after this day brings.
+void midnightWork(const QDate& day, quint64 generation) {
+    auto stillSameGame = [generation] { return GameGeneration() == generation; };
+    if (GameIsEnding())
+        return;
+    TickHooks().daily();
+    if (!stillSameGame() || !IsLastDayOfMonth(day) || GameIsEnding())
+        return;
+    TickHooks().lifeEvents(True);
+    if (stillSameGame() && day.month() == 12)
+        TickHooks().yearly();
+}
+
+// The midnight that ends the day of the game's date. Returns false when the
+// game ended under its work.
+bool midnight(quint64 generation) {
+    GameState& game = Game();
+    Midnights& state = midnights();
+    const QDate ended = game.GameDate;
+    if (GameIsEnding()) {
+        // Nothing more happens to a game that is over; its clock goes on.
+        game.GameDate = ended.addDays(1);
+        return true;
+    }
+    if (state.working && state.generation == generation) {
+        // Under the work of an earlier midnight: this day's work waits its turn.
+        state.due.push_back(ended);
+        game.GameDate = ended.addDays(1);
+        return true;
+    }
+    state = Midnights{generation, true, {ended}, ended};
+    // However the work ends (done, by the game's end or by the program's), none
+    // of it is left in progress; a new game started under it keeps its own.
+    const auto done = qScopeGuard([generation] {
+        if (midnights().generation == generation)
+            midnights() = Midnights{};
+    });
+    while (!state.due.empty()) {
+        const QDate day = state.due.front();
+        state.due.pop_front();
+        midnightWork(day, generation);
+        if (GameGeneration() != generation)
+            return false;
+        turnTheDate();
+    }
+    return true;
+}
 
 } // namespace
 
@@ -47,6 +138,8 @@ void tmrTime_Timer() {
     auto stillSameGame = [&] { return GameGeneration() == generation; };
 
     Silently([] { Randomize(10); });
+    // A tick under the work of the last midnight runs in the next day.
+    turnTheDate();
 
     const int speed = game.GameSpeed;
     int minute = game.GameTime.minute();
@@ -72,24 +165,8 @@ void tmrTime_Timer() {
         });
     } else {
         game.GameTime = QTime(0, 0);
-        if (!GameIsEnding())
-            TickHooks().daily();
-        if (!stillSameGame())
+        if (!midnight(generation))
             return;
-        // The date is read afresh: ticks that ran nested inside the day's
-        // events may have passed midnights of their own.
-        const QDate day = game.GameDate;
-        if (IsLastDayOfMonth(day) && !GameIsEnding()) {
-            TickHooks().lifeEvents(True);
-            if (!stillSameGame())
-                return;
-            if (day.month() == 12) {
-                TickHooks().yearly();
-                if (!stillSameGame())
-                    return;
-            }
-        }
-        game.GameDate = game.GameDate.addDays(1);
     }
 
     Silently([&] {

@@ -94,6 +94,87 @@ private slots:
         QCOMPARE(mainLabel("lblTime")->text(), GameTimeText(newDate, newTime));
     }
 
+    // However long the boxes of a midnight's work stand, each day's midnight
+    // comes once: the days that end under a box wait their turn, and the
+    // clock and its label go on into the next days meanwhile.
+    void everyMidnightOnce_data() {
+        QTest::addColumn<QDate>("start");
+        QTest::addColumn<int>("days");
+        QTest::addColumn<QString>("boxAt");
+        QTest::addColumn<int>("holdMs");
+        QTest::addColumn<int>("every");
+        // A game day lasts 6 s at fast speed.
+        QTest::newRow("the day's box stands a day and a half every third day")
+            << QDate(2001, 1, 1) << 400 << "daily" << 9000 << 3;
+        QTest::newRow("the day's box stands half a day every day")
+            << QDate(2001, 1, 1) << 100 << "daily" << 3000 << 1;
+        QTest::newRow("the month end's box stands three days")
+            << QDate(2001, 3, 25) << 400 << "monthEnd" << 18000 << 1;
+        QTest::newRow("the year end's box stands three days")
+            << QDate(2001, 12, 20) << 800 << "yearly" << 18000 << 1;
+    }
+    void everyMidnightOnce() {
+        QFETCH(QDate, start);
+        QFETCH(int, days);
+        QFETCH(QString, boxAt);
+        QFETCH(int, holdMs);
+        QFETCH(int, every);
+        QMap<QString, int> calls;
+        auto midnightWork = [&](const QString& what) {
+            if (++calls[what] % every == 0 && what == boxAt) {
+                scripted().answerBox(MsgAnswer::Ok, holdMs);
+                MsgBox(QStringLiteral("Полночь"), what, MsgIcon::Information);
+            }
+        };
+        TickHooks().daily = [=] { midnightWork(QStringLiteral("daily")); };
+        TickHooks().lifeEvents = [=](Bool16 monthEnded) {
+            if (IsTrue(monthEnded))
+                midnightWork(QStringLiteral("monthEnd"));
+        };
+        TickHooks().yearly = [=] { midnightWork(QStringLiteral("yearly")); };
+        // As each hour begins: the game's hours that came twice, and the
+        // label's date when it was neither the game's nor, written by the
+        // tick before, the day before.
+        QSet<QDateTime> hours;
+        QStringList hoursTwice;
+        QStringList labelsBehind;
+        TickHooks().hourly = [&] {
+            const QDateTime now(Game().GameDate, Game().GameTime);
+            if (hours.contains(now))
+                hoursTwice << now.toString(Qt::ISODate);
+            hours.insert(now);
+            // The label's text up to its time.
+            auto dateText = [](const QDate& date) {
+                return GameTimeText(date, QTime(0, 0)).chopped(5);
+            };
+            const QString shown = mainLabel("lblTime")->text();
+            if (!shown.startsWith(dateText(now.date())) &&
+                !shown.startsWith(dateText(now.date().addDays(-1))))
+                labelsBehind << shown;
+        };
+        Game().GameDate = start;
+        Game().GameTime = QTime(0, 0);
+        Form<frmMain>().showTime(start, QTime(0, 0));
+        SetGameSpeed(60);
+        scripted().advance(qint64(days) * 6000);
+
+        const QDate today = Game().GameDate;
+        QVERIFY(start.daysTo(today) >= days);
+        QMap<QString, int> ended;
+        for (QDate day = start; day < today; day = day.addDays(1)) {
+            ++ended[QStringLiteral("daily")];
+            if (IsLastDayOfMonth(day))
+                ++ended[QStringLiteral("monthEnd")];
+            if (day.month() == 12 && day.day() == 31)
+                ++ended[QStringLiteral("yearly")];
+        }
+        QVERIFY(ended.value(boxAt) >= 2);
+        QCOMPARE(calls, ended);
+        QCOMPARE(hoursTwice, QStringList{});
+        QCOMPARE(labelsBehind, QStringList{});
+        QCOMPARE(mainLabel("lblTime")->text(), GameTimeText(today, Game().GameTime));
+    }
+
     void deathInAnHourlyEventLeavesTheNewGamesClock() {
         Game().GameDate = QDate(2003, 6, 10);
         Game().GameTime = QTime(10, 30);

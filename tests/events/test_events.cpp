@@ -3,6 +3,7 @@
 #include "computer/frmHard.h"
 #include "computer/hardware.h"
 #include "core/clock.h"
+#include "core/hooks.h"
 #include "events/events.h"
 #include "gameFixture.h"
 #include "online/frmNetwork.h"
@@ -75,6 +76,15 @@ private:
 };
 
 const Vitals Start{1000, 0, 50, 0};
+
+// The clock running at fast speed, a game day in 6 s, an hour before the
+// midnight that ends the date.
+void lastHourAtFastSpeed(const QDate& date) {
+    Game().GameDate = date;
+    Game().GameTime = QTime(23, 0);
+    SetGameSpeed(60);
+    Form<frmMain>().startClock();
+}
 
 // The changes that a row may expect of a field, by name.
 int fieldOf(const Vitals& v, const QString& name) {
@@ -556,6 +566,72 @@ private slots:
         QCOMPARE(scripted().boxes.size(), 2);
         QCOMPARE(scripted().boxes[0].title, QStringLiteral("Доцент"));
         QCOMPARE(scripted().boxes[1].title, QString());
+    }
+
+    // The month end's box stands three game days at fast speed: the days
+    // that end under it come after it, each once, and the month and the year
+    // are settled once.
+    void monthEndOnceUnderALongBox_data() {
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<int>("alimony");
+        QTest::addColumn<int>("tax");
+        QTest::newRow("end of March with alimony") << QDate(2001, 3, 31) << 150 << 0;
+        // 25% of $10000 + $20 − $75.
+        QTest::newRow("end of the year") << QDate(2001, 12, 31) << 0 << 2486;
+    }
+    void monthEndOnceUnderALongBox() {
+        QFETCH(QDate, date);
+        QFETCH(int, alimony);
+        QFETCH(int, tax);
+        Game().Married = True;
+        Game().Alimony = qint16(alimony);
+        Game().Courses = True;
+        SetStatus(3);
+        setVitals({10000, 100, 100, 100});
+        lastHourAtFastSpeed(date);
+        // The midnight after the date: no event, a decline, and the month end's own.
+        for (int step : {20, 1, 1})
+            QueueDraw(step, step == 20 ? 50 : 25);
+        // Then each of the three days that ended under the box.
+        for (int day = 0; day < 3; ++day) {
+            QueueDraw(20, 50);
+            QueueDraw(1, 25);
+        }
+        scripted().answerBox(MsgAnswer::Ok, 3 * 6000);
+        tmrTime_Timer();
+        QCOMPARE(scripted().boxes.size(), 1);
+        QCOMPARE(scripted().boxes[0].title, QStringLiteral("Доцент"));
+        QCOMPARE(scripted().boxes[0].text, QStringLiteral("Поздравляем. Теперь Вы -- LAMER"));
+        QCOMPARE(Game().Status, qint16(4));
+        // Four wages, the alimony, the courses and the tax once each.
+        QCOMPARE(Game().Money, 10000 + 4 * 20 - alimony - 75 - tax);
+        if (tax)
+            QCOMPARE(mainLabel("lblMessage")->text(),
+                     QStringLiteral("Сообщение от Налогового Инспектора: Пора платить налоги!!! "
+                                    "Вы заплатили %1 долларов")
+                         .arg(tax));
+        QCOMPARE(Game().GameDate, date.addDays(4));
+        QCOMPARE(mainLabel("lblTime")->text(), GameTimeText(date.addDays(4), QTime(0, 0)));
+    }
+
+    // The assault's message is typed for longer than a game day lasts at
+    // fast speed: the next day's midnight comes after the month end, once.
+    void monthEndOnceUnderALongMessage() {
+        Game().Married = True;
+        Game().Alimony = 150;
+        setVitals({1000, 100, 100, 100});
+        lastHourAtFastSpeed(QDate(2001, 4, 30));
+        QueueDraw(20, 50);
+        QueueDraw(10, 25);
+        QueueDraw(1, 25); // the month end's life step
+        QueueDraw(20, 50);
+        QueueDraw(1, 25);
+        MessageLog log;
+        tmrTime_Timer();
+        QCOMPARE(log.messages(), QStringList{Assault});
+        QCOMPARE(Game().Money, 1000 + 2 * 20 - 150);
+        QCOMPARE(Game().GameDate, QDate(2001, 5, 2));
+        QCOMPARE(mainLabel("lblTime")->text(), GameTimeText(Game().GameDate, Game().GameTime));
     }
 
     void yearlyTax_data() {
