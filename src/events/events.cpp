@@ -173,16 +173,22 @@ constexpr int CoursesFee = 75;
 constexpr int SchoolFee = 50;
 constexpr qint16 SchoolStep = 10;
 
+// The unemployed have no boss, and the boss of the firm has nobody above him.
+bool mayBeFired() {
+    return Game().Work > 0 && Game().Work < TopJob;
+}
+
 void lifeStep(int draw) {
     GameState& game = Game();
     const Difficulty& level = playedDifficulty();
     switch (draw) {
     case FiringDay:
-        // The unemployed have no boss, and the boss of the firm has nobody above him.
-        if (game.Work > 0 && game.Work < TopJob) {
+        if (mayBeFired()) {
             ShowMessage(QStringLiteral("Сообщение от Вашего босса: Уважаемый ") + game.PlayerName +
                         QStringLiteral("! Вы уволены!!!"));
-            SetWork(0);
+            // The player may have become the boss while the message was typed.
+            if (mayBeFired())
+                SetWork(0);
         }
         AddToValues(level.firing);
         break;
@@ -197,8 +203,7 @@ void lifeStep(int draw) {
         break;
     }
     case Birth:
-        if (CheckedAdd16(game.Sons, game.Daughters) < 3 && IsTrue(game.Married) &&
-            IsTrue(game.Wife))
+        if (MayHaveChild())
             ChildBirth();
         break;
     case Assault:
@@ -207,9 +212,9 @@ void lifeStep(int draw) {
         AddToValues(level.assault);
         break;
     case Wedding:
-        if (!IsTrue(game.Married))
+        if (MayMarry())
             Marry();
-        else if (IsTrue(game.Wife))
+        else if (MayDivorce())
             Divorce();
         break;
     default:

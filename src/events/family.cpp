@@ -15,11 +15,26 @@ qint16 children() {
 
 } // namespace
 
+bool MayMarry() {
+    return !IsTrue(Game().Married);
+}
+
+bool MayDivorce() {
+    return IsTrue(Game().Married) && IsTrue(Game().Wife);
+}
+
+bool MayHaveChild() {
+    return children() < 3 && MayDivorce();
+}
+
 void Marry() {
     Guarded([] {
         MsgBox(QStringLiteral("Поздравляю! Вчера ты нашел свою жену! А сегодня ты женился! "
                               "Поздравляем!!!!!"),
                QStringLiteral("Жениться или не жениться... Поздно!!!"), MsgIcon::Critical);
+        // A wedding held while the box stood is the one of this game.
+        if (!MayMarry())
+            return;
         Game().Wife = True;
         Game().Married = True;
         UpdateFamilyLabel();
@@ -30,11 +45,15 @@ void Divorce() {
     Guarded([] {
         MsgBox(QStringLiteral("От тебя ушла жена!!! Поздравляю!"), QStringLiteral("Наконец-то"),
                MsgIcon::Information);
+        if (!MayDivorce())
+            return;
         if (children() > 0) {
             MsgBox(QStringLiteral("Но не тут-то было! Она забрала детей и ты каждый месяц должен "
                                   "выплачивать ей $") +
                        Dec(AlimonyAmount()) + QStringLiteral(" !!!"),
                    QStringLiteral("ARMAGEDDON"), MsgIcon::Critical);
+            if (!MayDivorce())
+                return;
             Game().Alimony = AlimonyAmount();
         }
         // Married stays set: a divorced player never marries again in this game.
@@ -45,15 +64,18 @@ void Divorce() {
 
 void ChildBirth() {
     Guarded([] {
-        if (Draw(2) == 1) {
+        const bool son = Draw(2) == 1;
+        if (son)
             MsgBox(QStringLiteral("Поздравляем! У тебя родился сын!"), QStringLiteral("Медсестра"),
                    MsgIcon::Information);
-            Game().Sons = CheckedAdd16(Game().Sons, 1);
-        } else {
+        else
             MsgBox(QStringLiteral("Поздравляем! У тебя родилась дочка!"), QStringLiteral("Медбрат"),
                    MsgIcon::Information);
-            Game().Daughters = CheckedAdd16(Game().Daughters, 1);
-        }
+        // A child born while the box stood may have made the family full.
+        if (!MayHaveChild())
+            return;
+        qint16& count = son ? Game().Sons : Game().Daughters;
+        count = CheckedAdd16(count, 1);
         UpdateFamilyLabel();
     });
 }

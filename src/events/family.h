@@ -4,6 +4,14 @@
 
 #include <QtGlobal>
 
+// Whether the family may change so now: the wedding of a single man, the
+// divorce of a man whose wife is at home, a child of a married couple with
+// fewer than three. Each change is checked before its news and again after:
+// the game goes on while a box stands, and may have changed the family.
+bool MayMarry();
+bool MayDivorce();
+bool MayHaveChild();
+
 void Marry();
 void Divorce();
 void ChildBirth();

@@ -634,6 +634,26 @@ private slots:
         QCOMPARE(mainLabel("lblTime")->text(), GameTimeText(Game().GameDate, Game().GameTime));
     }
 
+    // A job taken while the boss's message is typed: the boss of the firm is
+    // never fired; anyone below him is.
+    void firingDayUnderItsMessage_data() {
+        QTest::addColumn<int>("hiredAs");
+        QTest::addColumn<int>("workAfter");
+        QTest::newRow("hired as the boss") << 12 << 12;
+        QTest::newRow("hired as a plumber") << 2 << 0;
+    }
+    void firingDayUnderItsMessage() {
+        QFETCH(int, hiredAs);
+        QFETCH(int, workAfter);
+        TickHooks().hourly = [hiredAs] { SetWork(qint16(hiredAs)); };
+        Form<frmMain>().startClock();
+        QueueDraw(4, 25);
+        LifeEvents(False);
+        QCOMPARE(Game().Work, qint16(workAfter));
+        QCOMPARE(mainLabel("lblCurrWork")->text(),
+                 QStringLiteral("Работа: %1 ($%2/день)").arg(Game().WorkTitle).arg(Game().WorkPay));
+    }
+
     void yearlyTax_data() {
         QTest::addColumn<int>("level");
         QTest::addColumn<int>("money");

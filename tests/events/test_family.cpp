@@ -1,5 +1,7 @@
 // Family life: the wedding, the births, the divorce with and without
 // children, and the family label through it all.
+#include "core/clock.h"
+#include "core/hooks.h"
 #include "events/events.h"
 #include "events/family.h"
 #include "gameFixture.h"
@@ -140,6 +142,80 @@ private slots:
         QCOMPARE(Game().Daughters, qint16(0));
         QCOMPARE(mainLabel("lblFamily")->text(), QStringLiteral("LEFT:1:0"));
         QCOMPARE(Game().EatLevel, qint16(50)); // and those draws bring no decline
+    }
+
+    // Ticks run under each box of the family's news, and an event under it may
+    // change the family first: the change after the box is checked again, so
+    // a wedding never undoes the divorce that followed it, a family stops at
+    // three children and a divorce comes once.
+    void familyChangedUnderItsBox_data() {
+        QTest::addColumn<bool>("married");
+        QTest::addColumn<int>("sons");
+        QTest::addColumn<int>("daughters");
+        // The life step's draw under the first box, then under the boxes
+        // that follow it, one an hour; a birth draws a son.
+        QTest::addColumn<QList<int>>("draws");
+        QTest::addColumn<QStringList>("titles");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<int>("alimony");
+        const QString wedding = QStringLiteral("Жениться или не жениться... Поздно!!!");
+        const QString divorce = QStringLiteral("Наконец-то");
+        QTest::newRow("a wedding, and under its box the wedding and the divorce")
+            << false << 0 << 0 << QList<int>{24, 24, 24} << QStringList{wedding, wedding, divorce}
+            << "LEFT:0:0" << 0;
+        QTest::newRow("a birth at two children, and another under its box")
+            << true << 1 << 1 << QList<int>{8, 8} << QStringList{"Медсестра", "Медсестра"}
+            << "PRST:2:1" << 0;
+        QTest::newRow("a divorce, and the divorce under its box")
+            << true << 1 << 0 << QList<int>{24, 24} << QStringList{divorce, divorce, "ARMAGEDDON"}
+            << "LEFT:1:0" << 50;
+        QTest::newRow("a divorce, and a birth under its box")
+            << true << 1 << 0 << QList<int>{24, 8}
+            << QStringList{divorce, "Медсестра", "ARMAGEDDON"} << "LEFT:2:0" << 100;
+    }
+    void familyChangedUnderItsBox() {
+        QFETCH(bool, married);
+        QFETCH(int, sons);
+        QFETCH(int, daughters);
+        QFETCH(QList<int>, draws);
+        QFETCH(QStringList, titles);
+        QFETCH(QString, label);
+        QFETCH(int, alimony);
+        Game().Married = ToBool16(married);
+        Game().Wife = ToBool16(married);
+        Game().Sons = qint16(sons);
+        Game().Daughters = qint16(daughters);
+        UpdateFamilyLabel();
+        // The first event opens its box; the hours under it bring the others,
+        // each when no other of them is under way.
+        int nested = int(draws.size()) - 1;
+        bool underWay = false;
+        TickHooks().hourly = [&] {
+            if (underWay || nested == 0)
+                return;
+            underWay = true;
+            --nested;
+            LifeEvents(False);
+            underWay = false;
+        };
+        for (int draw : draws) {
+            QueueDraw(draw, 25);
+            if (draw == 8)
+                QueueDraw(1, 2);
+        }
+        // The first box stands eight hours; the others are closed as they come.
+        scripted().answerBox(MsgAnswer::Ok, 2000);
+        SetGameSpeed(60);
+        Form<frmMain>().startClock();
+        LifeEvents(False);
+        WireGame();
+        QStringList shown;
+        for (const ScriptedBackend::Box& box : scripted().boxes)
+            shown << box.title;
+        QCOMPARE(shown, titles);
+        QCOMPARE(mainLabel("lblFamily")->text(), label);
+        QCOMPARE(Game().Alimony, qint16(alimony));
+        QVERIFY(Game().Sons + Game().Daughters <= 3);
     }
 
     void newGameAfterADeathIsSingle() {
