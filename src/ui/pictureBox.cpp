@@ -26,6 +26,11 @@ void PictureBox::paintEvent(QPaintEvent* event) {
     // twice the size covers the same area, two of its pixels to one.
     const qreal ratio = m_picture.devicePixelRatio();
     const QRect covered = area & QRect(QPoint(), m_picture.deviceIndependentSize().toSize());
+    // Nothing beneath is painted first, so the see-through pixels of a picture
+    // with an alpha channel (an icon's corners) would show whatever the
+    // surface held: they show the window's background instead.
+    if (m_picture.hasAlphaChannel())
+        painter.fillRect(covered, palette().color(QPalette::Window));
     if (!covered.isEmpty())
         painter.drawPixmap(
             QRectF(covered), m_picture,

@@ -49,6 +49,21 @@ private slots:
         QVERIFY(window.background()->picture().isNull());
     }
 
+    void warningSignStandsOnTheWindowBackground() {
+        frmVirus& window = Form<frmVirus>();
+        window.show();
+        const QImage shot = window.grab().toImage();
+        const QColor background = window.palette().color(QPalette::Window);
+        const QRect sign = window.Image1->geometry();
+        // The sign's corners are see-through: they show the window, not black.
+        for (const QPoint corner :
+             {sign.topLeft(), sign.topRight(), sign.bottomLeft(), sign.bottomRight()})
+            QCOMPARE(shot.pixelColor(corner), background);
+        // Its middle is the sign itself.
+        QVERIFY(shot.pixelColor(sign.topLeft() + QPoint(16, 16)) != background);
+        window.hide();
+    }
+
     void strikesOnDraw21WithAnOs_data() {
         QTest::addColumn<int>("draw");
         QTest::addColumn<int>("os");
