@@ -1,5 +1,5 @@
 // A label that behaves as a button: Tab reaches it, Enter and Space press it,
-// a dotted frame shows the focus, and screen readers hear a named push button.
+// a solid frame shows the focus, and screen readers hear a named push button.
 #include "ui/clickLabel.h"
 
 #include <QAccessible>
@@ -7,7 +7,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyleOptionFocusRect>
 
 namespace {
 
@@ -43,9 +42,49 @@ QAccessibleInterface* clickLabelFactory(const QString& className, QObject* objec
 
 } // namespace
 
+// The focus frame. A dotted frame in the style's grey is lost on a busy
+// picture, and one drawn inside the label would cross its letters, which
+// fill the designed labels from their top: it is a widget of its own beside
+// the label, a solid line in the text's colour between two edges of the shade
+// farthest from it, just around the caption.
+class FocusRing : public QWidget {
+public:
+    // How far the frame lies outside the caption, its three lines included.
+    static constexpr int Reach = 3;
+
+    explicit FocusRing(QWidget* parent) : QWidget(parent) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+    }
+    void setInk(const QColor& ink) {
+        if (ink != m_ink) {
+            m_ink = ink;
+            update();
+        }
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        const QColor edge = m_ink.lightness() > 127 ? QColor(Qt::black) : QColor(Qt::white);
+        QPainter painter(this);
+        painter.setPen(edge);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        painter.drawRect(rect().adjusted(2, 2, -3, -3));
+        painter.setPen(m_ink);
+        painter.drawRect(rect().adjusted(1, 1, -2, -2));
+    }
+
+private:
+    QColor m_ink;
+};
+
 ClickLabel::ClickLabel(QWidget* parent) : QLabel(parent) {
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
+}
+
+ClickLabel::~ClickLabel() {
+    delete m_ring;
 }
 
 void ClickLabel::activate() {
@@ -77,13 +116,44 @@ void ClickLabel::keyPressEvent(QKeyEvent* event) {
 
 void ClickLabel::paintEvent(QPaintEvent* event) {
     QLabel::paintEvent(event);
-    if (!hasFocus())
+    // The caption may have changed since the frame was placed.
+    if (hasFocus())
+        placeFocusRing();
+}
+
+void ClickLabel::focusInEvent(QFocusEvent* event) {
+    QLabel::focusInEvent(event);
+    placeFocusRing();
+}
+
+void ClickLabel::focusOutEvent(QFocusEvent* event) {
+    QLabel::focusOutEvent(event);
+    if (m_ring)
+        m_ring->hide();
+}
+
+void ClickLabel::hideEvent(QHideEvent* event) {
+    QLabel::hideEvent(event);
+    if (m_ring)
+        m_ring->hide();
+}
+
+void ClickLabel::placeFocusRing() {
+    QWidget* parent = parentWidget();
+    if (!parent)
         return;
-    QPainter painter(this);
-    QStyleOptionFocusRect option;
-    option.initFrom(this);
-    option.rect = contentsRect();
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    if (!m_ring)
+        m_ring = new FocusRing(parent);
+    const int flags = int(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0);
+    const QRect caption =
+        fontMetrics().boundingRect(contentsRect(), flags, text()).translated(pos());
+    const QRect place =
+        caption.adjusted(-FocusRing::Reach, -FocusRing::Reach, FocusRing::Reach, FocusRing::Reach);
+    if (m_ring->geometry() != place)
+        m_ring->setGeometry(place);
+    m_ring->setInk(palette().color(foregroundRole()));
+    m_ring->raise();
+    m_ring->show();
 }
 
 void InstallClickLabelAccessibility() {

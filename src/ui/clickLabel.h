@@ -4,11 +4,15 @@
 #pragma once
 
 #include <QLabel>
+#include <QPointer>
+
+class FocusRing;
 
 class ClickLabel : public QLabel {
     Q_OBJECT
 public:
     explicit ClickLabel(QWidget* parent);
+    ~ClickLabel() override;
 
     // What a click, Enter or Space does: emits clicked when enabled.
     void activate();
@@ -20,6 +24,15 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    // Puts the focus frame around the caption as it now stands.
+    void placeFocusRing();
+
+    QPointer<FocusRing> m_ring;
 };
 
 // Registers the accessible interface that presents every ClickLabel as a push

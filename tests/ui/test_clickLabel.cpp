@@ -2,6 +2,8 @@
 // and disabled.
 #include "ui/clickLabel.h"
 
+#include "ui/contrast.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QSignalSpy>
@@ -105,6 +107,74 @@ private slots:
         label->setEnabled(true);
         label->activate();
         QCOMPARE(spy.count(), 2);
+    }
+
+    void focusFrameIsSolidAndContrasting_data() {
+        QTest::addColumn<QColor>("text");
+        QTest::addColumn<QColor>("behind");
+        // A mid grey is where a grey dotted frame disappears.
+        QTest::newRow("light text on mid grey") << QColor(255, 255, 192) << QColor(128, 128, 128);
+        QTest::newRow("orange text on a dark shelf") << QColor(255, 128, 0) << QColor(40, 30, 20);
+        QTest::newRow("dark text on a light plaque") << QColor(40, 20, 0) << QColor(230, 220, 190);
+    }
+    void focusFrameIsSolidAndContrasting() {
+        QFETCH(QColor, text);
+        QFETCH(QColor, behind);
+        QWidget window;
+        QPalette palette = window.palette();
+        palette.setColor(QPalette::Window, behind);
+        palette.setColor(QPalette::WindowText, text);
+        window.setPalette(palette);
+        window.setAutoFillBackground(true);
+        window.resize(140, 40);
+        // As the windows' labels are: the caption fills the label from its top.
+        auto* label = new ClickLabel(&window);
+        label->setText(QStringLiteral("Хлеб - $5"));
+        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        label->setGeometry(10, 8, 100, 24);
+        auto* other = new ClickLabel(&window);
+        other->setGeometry(115, 10, 20, 20);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        other->setFocus();
+        const QRect caption =
+            label->fontMetrics()
+                .boundingRect(label->contentsRect(), int(label->alignment()), label->text())
+                .translated(label->pos());
+
+        auto ring = [&](const QImage& shot, int inset) {
+            // Every pixel of the ring `inset` pixels inside the frame's outer edge.
+            const QRect r = caption.adjusted(inset - 3, inset - 3, 3 - inset, 3 - inset);
+            QList<QColor> colours;
+            for (int x = r.left(); x <= r.right(); ++x)
+                colours << shot.pixelColor(x, r.top()) << shot.pixelColor(x, r.bottom());
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                colours << shot.pixelColor(r.left(), y) << shot.pixelColor(r.right(), y);
+            return colours;
+        };
+        auto all = [](const QList<QColor>& colours, const QColor& colour) {
+            return std::all_of(colours.begin(), colours.end(),
+                               [&](const QColor& c) { return c == colour; });
+        };
+        const QImage unfocused = window.grab().toImage();
+        QVERIFY(all(ring(unfocused, 1), behind));
+
+        label->setFocus();
+        QVERIFY(label->hasFocus());
+        const QImage focused = window.grab().toImage();
+        QVERIFY2(all(ring(focused, 1), text), "the frame is an unbroken line in the text's colour");
+        const QColor edge = ring(focused, 0).first();
+        QVERIFY(all(ring(focused, 0), edge));
+        QVERIFY(all(ring(focused, 2), edge));
+        QVERIFY2(ContrastRatio(text, edge) >= 7.0, "the frame's edges stand out from its line");
+        // The frame leaves every letter as it was.
+        QCOMPARE(focused.copy(caption), unfocused.copy(caption));
+
+        // It follows a new caption, and goes with the focus.
+        label->setText(QStringLiteral("Хлеб"));
+        other->setFocus();
+        QVERIFY(all(ring(window.grab().toImage(), 1), behind));
     }
 };
 
