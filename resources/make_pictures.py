@@ -7,10 +7,12 @@ grain, so the art belongs to the game and can be rebuilt at any time:
     python3 resources/make_pictures.py
 
 Each scene has its own fixed random seed, so the output is identical on
-every run. Text labels are drawn over all of these pictures in light
-cyan, green, yellow and white, which is why everything here is kept dark
-and low in contrast; the self-check at the end prints the mean luminance
-of each file and warns when a picture drifts too bright.
+every run. Text labels are drawn over these pictures in light cyan,
+green, yellow, orange and white, which is why everything here is kept dark
+and low in contrast, with a darker band where a column of texts stands;
+the software window's dark captions stand on light strips instead. The
+self-check at the end prints the mean luminance of each file and warns when
+a picture drifts too bright.
 """
 
 import math
@@ -379,6 +381,40 @@ def ceiling_lamp(c, cx, y, w, body, light):
 # ---------------------------------------------------------------------------
 # MAIN: the town at night, under the whole dashboard
 # ---------------------------------------------------------------------------
+
+def twips_box(left, top, width, height):
+    """A control's place in twips as a box in designed pixels (15 twips to one)."""
+    return (left / 15.0, top / 15.0, (left + width) / 15.0, (top + height) / 15.0)
+
+
+def text_bands(c, boxes, colour, alpha, pad=(3, 1, 3, 2), radius=3, blur=0.6):
+    """Calms the picture where texts stand: a translucent band behind each box.
+
+    The boxes are the labels' places in designed pixels; a band reaches a
+    little beyond its label on every side (`pad`: left, top, right, bottom),
+    so that no letter stands on the busy picture at the band's edge.
+    """
+    lay = c.layer()
+    for x0, y0, x1, y1 in boxes:
+        lay.rrect(x0 - pad[0], y0 - pad[1], x1 + pad[2], y1 + pad[3], radius,
+                  fill=with_alpha(colour, alpha))
+    c.merge(lay, blur=blur)
+
+
+# Texts over the pictures are a line of 8.25-point text at the top of their
+# label: the band behind a label is this many pixels deep, not the label's
+# full height, so that the picture shows between two rows.
+LINE_DEPTH = 15
+
+
+def label_rows(left, top, width, step, count, depth=LINE_DEPTH):
+    """The boxes of a column of labels `step` twips apart, each `depth` pixels deep."""
+    boxes = []
+    for k in range(count):
+        x0, y0, x1, _ = twips_box(left, top + k * step, width, 0)
+        boxes.append((x0, y0, x1, y0 + depth))
+    return boxes
+
 
 def scene_main():
     W, H = 440, 520
@@ -831,6 +867,13 @@ def scene_shop():
     c.ellipse(100, 166, 132, 178, fill=(104, 70, 40))
     for k in range(3):
         c.line([(108 + k * 8, 168), (112 + k * 8, 175)], (80, 50, 30), 0.8)
+
+    # The orange items stand on the shelves: a dark band behind each keeps
+    # them off the coloured goods.
+    items = [twips_box(600, 480, 1215, 255)]
+    # as wide as the longest caption in the stand-in fonts, beyond the label
+    items += label_rows(360, 720, 4200, 480, 5, depth=17)
+    text_bands(c, items, (10, 8, 10), 215)
 
     return c.finish(rng, grain=5, vignette=0.35)
 
@@ -1320,6 +1363,9 @@ def scene_hard():
         for p in range(20):
             c.rect(x0 + 2 + p * 2.9, 356, x0 + 3.5 + p * 2.9, 360, fill=(130, 114, 56))
 
+    # One dark band behind each slot's caption, across the busy boards.
+    text_bands(c, label_rows(120, 840, 3255, 360, 9), (6, 8, 10), 215)
+
     return c.finish(rng, grain=5, vignette=0.38)
 
 
@@ -1464,6 +1510,13 @@ def scene_soft():
     # a small box lying flat
     c.poly([(206, 204), (262, 204), (256, 192), (212, 192)], fill=(60, 44, 90))
     c.rect(206, 204, 262, 206, fill=(40, 30, 60))
+
+    # The category captions are dark: each stands on a light paper strip
+    # pinned along the shelves.
+    strips = label_rows(180, 480, 3855, 360, 6)
+    text_bands(c, strips, (236, 228, 206), 240, radius=1.5, blur=0.3)
+    for x0, y0, x1, y1 in strips:
+        c.rect(x0 - 3, y1 + 1.2, x1 + 3, y1 + 2, fill=(20, 16, 24))
 
     return c.finish(rng, grain=5, vignette=0.38)
 
@@ -1631,9 +1684,11 @@ SCENES = [
 
 # Above this the light labels start to lose contrast somewhere on the
 # picture; the dashboard has labels almost everywhere, so it is stricter.
-MAX_MEAN = {"MAIN.jpg": 0.25}
+MAX_MEAN = {"MAIN.jpg": 0.25, "SOFT.jpg": 0.40}
 DEFAULT_MAX_MEAN = 0.28
 MAX_BRIGHT_SHARE = 0.02
+# The software window's captions are dark on light paper strips.
+BRIGHT_ON_PURPOSE = {"SOFT.jpg": 0.40}
 MAX_BYTES = 60 * 1024
 
 
@@ -1671,7 +1726,7 @@ def main():
               % (name, check.size[0], check.size[1], nbytes, lum * 100, bright * 100))
         if lum > MAX_MEAN.get(base, DEFAULT_MAX_MEAN):
             problems.append("%s is too bright for light text (%.1f%%)" % (name, lum * 100))
-        if bright > MAX_BRIGHT_SHARE:
+        if bright > BRIGHT_ON_PURPOSE.get(base, MAX_BRIGHT_SHARE):
             problems.append("%s has too many bright patches (%.2f%%)" % (name, bright * 100))
         if nbytes > MAX_BYTES * scale * scale:
             problems.append("%s is %d bytes" % (name, nbytes))

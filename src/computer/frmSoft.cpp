@@ -21,9 +21,8 @@ const std::vector<ControlRow>& rows() {
                              {.name = "cmdUpgrade",
                               .first = {180, 480, 3855, 375},
                               .step = 360,
-                              // Light on the dark shelves of the picture,
-                              // so that every name reads.
-                              .fore = Wheat},
+                              // Dark on the light strips of the picture.
+                              .fore = Navy},
                              std::make_integer_sequence<int, SoftCategoryCount>()),
                          {.bind = Into<&frmSoft::Command8>,
                           .onClick = On<&frmSoft::Command8_Click>,

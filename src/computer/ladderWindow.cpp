@@ -2,11 +2,14 @@
 #include "computer/ladderWindow.h"
 
 #include "support/numeric.h"
+#include "ui/fonts.h"
 
 namespace {
 
 // The shadow lies this many twips lower and further right.
 constexpr int ShadowOffset = 30;
+// The smallest size a long caption is set in, still read with ease.
+constexpr double SmallestCaptionPoints = 6.5;
 
 ControlRow headingRow(const LadderHeading& heading, const char* name, ControlBinding bind,
                       int offset, const QColor& colour) {
@@ -49,4 +52,7 @@ void OfferNextRung(QLabel* label, qint16 level, const std::function<QString(qint
         label->setText(caption(level));
         label->setEnabled(false);
     }
+    // No price is ever cut short: the whole caption is set in the size that fits.
+    label->setFont(FontToFit(GameFont(TownTextFont.family, TownTextFont.points, TownTextFont.bold),
+                             label->text(), label->contentsRect().width(), SmallestCaptionPoints));
 }

@@ -38,9 +38,10 @@ std::vector<ControlRow> LadderRows(const LadderColumn& column, std::integer_sequ
                        .fore = column.fore,
                        .bind = IntoElement<Array, I>,
                        .onClick = OnIndex<Handler>,
-                       .align = TextAlign::Centre,
-                       // A long device name breaks onto the label's second line.
-                       .wordWrap = true}...};
+                       // One line each: a long device name is set smaller
+                       // rather than broken onto a second line, which would
+                       // run into the next label.
+                       .align = TextAlign::Centre}...};
 }
 
 struct LadderHeading {
@@ -64,7 +65,8 @@ std::vector<ControlRow> LadderWindowRows(const LadderHeading& heading,
                                          const LadderBack& back);
 
 // The label offers the rung above `level`, enabled. Past the top it shows the
-// current rung, disabled: only a finished ladder disables its label.
+// current rung, disabled: only a finished ladder disables its label. The
+// caption is set on one line, in a smaller size where it is too long for it.
 // `caption` gives a rung's caption, empty for a rung outside the catalogue.
 void OfferNextRung(QLabel* label, qint16 level, const std::function<QString(qint16)>& caption);
 

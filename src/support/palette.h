@@ -17,10 +17,12 @@ inline constexpr QColor MessageYellow(255, 255, 160);
 // "Назад" of the two computer windows, deeper again.
 inline constexpr QColor BackYellow(255, 255, 128);
 inline constexpr QColor Peach(255, 224, 192);
-inline constexpr QColor Wheat(255, 224, 160);
 inline constexpr QColor LightOrange(255, 192, 128);
 inline constexpr QColor Orange(255, 128, 0);
 inline constexpr QColor White(255, 255, 255);
+// The software window's category captions, dark on the light strips of its
+// picture.
+inline constexpr QColor Navy(0, 0, 128);
 // The headings' shadows.
 inline constexpr QColor Black(0, 0, 0);
 // The online window's panels and pages are solid, so that an open page

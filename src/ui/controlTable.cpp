@@ -79,9 +79,12 @@ void applyRow(const ControlRow& row, QWidget* control) {
     }
     // A clickable label that is switched off reads as greyed text, whatever its
     // colour. Both text roles are greyed: depending on how the label lays out
-    // its text, the toolkit paints it with one or the other.
+    // its text, the toolkit paints it with one or the other. A dark text
+    // stands on a light ground, where the usual grey would fade: its grey is
+    // darker.
     if (row.kind == ControlKind::ClickLabel) {
-        const QColor grey(128, 128, 128);
+        const bool dark = row.fore.isValid() && row.fore.lightness() < 128;
+        const QColor grey = dark ? QColor(96, 96, 96) : QColor(128, 128, 128);
         palette.setColor(QPalette::Disabled, QPalette::WindowText, grey);
         palette.setColor(QPalette::Disabled, QPalette::Text, grey);
     }

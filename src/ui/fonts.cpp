@@ -3,6 +3,8 @@
 // of the same metrics where Debian has one.
 #include "ui/fonts.h"
 
+#include <QFontMetrics>
+
 #include <QFile>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -84,6 +86,18 @@ void InstallGameFonts() {
             QFontDatabase::addApplicationFont(QString::fromLatin1(path));
     }
     familyCache().clear();
+}
+
+QFont FontToFit(const QFont& font, const QString& text, int width, double smallest) {
+    QFont fitted = font;
+    // A quarter of a point at a time: the steps a designed size is written in.
+    for (double points = font.pointSizeF(); points > smallest; points -= 0.25) {
+        fitted.setPointSizeF(points);
+        if (QFontMetrics(fitted).horizontalAdvance(text) <= width)
+            return fitted;
+    }
+    fitted.setPointSizeF(smallest);
+    return fitted;
 }
 
 QFont GameFont(WinFont font, double points, bool bold) {

@@ -13,3 +13,7 @@ void InstallGameFonts();
 
 // Sizes are in points and may be fractional, as designed ("9.75-point Tahoma").
 QFont GameFont(WinFont font, double points, bool bold);
+
+// `font` at the largest size, its own at most, at which `text` fits on one
+// line `width` pixels wide; never below `smallest` points.
+QFont FontToFit(const QFont& font, const QString& text, int width, double smallest);

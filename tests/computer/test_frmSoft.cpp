@@ -74,6 +74,10 @@ private slots:
         for (QLabel* label : window.cmdUpgrade)
             QVERIFY(window.rect().contains(label->geometry()));
         QVERIFY(window.rect().contains(window.Command8->geometry()));
+        // The category captions are dark, under a light heading.
+        for (QLabel* label : window.cmdUpgrade)
+            QVERIFY2(textColour(label).lightness() < 96, qPrintable(label->objectName()));
+        QVERIFY(textColour(window.cmdUpgraded).lightness() > 192);
     }
 
     void clickInstallsOrRefuses_data() {
