@@ -131,10 +131,14 @@ private slots:
                 enabled ? QPalette::Active : QPalette::Disabled, label->foregroundRole());
             const QColor behind = MeanColour(picture, letters(label));
             const double ratio = ContrastRatio(ink, behind);
-            if (ratio < (enabled ? 4.5 : 3.0))
-                faint << QStringLiteral("%1 (%2): %3 on %4, %5:1")
+            // Nor may the picture be busy behind it: hardly a spot where the
+            // letters would fade.
+            const double fading = ShareBelow(picture, letters(label), ink, 3.0);
+            if (ratio < (enabled ? 4.5 : 3.0) || fading > 0.02)
+                faint << QStringLiteral("%1 (%2): %3 on %4, %5:1, fading on %6 %")
                              .arg(label->text(), label->objectName(), ink.name(), behind.name())
-                             .arg(ratio, 0, 'f', 2);
+                             .arg(ratio, 0, 'f', 2)
+                             .arg(fading * 100, 0, 'f', 1);
         }
         QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QStringLiteral("; "))));
     }

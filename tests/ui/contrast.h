@@ -41,3 +41,15 @@ inline QColor MeanColour(const QImage& image, const QRect& area) {
         return {};
     return QColor::fromRgbF(float(red / count), float(green / count), float(blue / count));
 }
+
+// The share of an area's pixels on which `ink` stands out less than `ratio`
+// to one: a busy picture can have a fair average and still swallow letters.
+inline double ShareBelow(const QImage& image, const QRect& area, const QColor& ink, double ratio) {
+    int low = 0;
+    int count = 0;
+    const QRect inside = area & image.rect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x, ++count)
+            low += ContrastRatio(ink, image.pixelColor(x, y)) < ratio;
+    return count == 0 ? 0.0 : double(low) / count;
+}
