@@ -10,6 +10,7 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <compare>
 
 #include <unistd.h>
 
@@ -58,8 +59,23 @@ long nameMax(const QString& folder) {
     return max > 0 ? max : DefaultNameMax;
 }
 
+// A letter's place in the list's order, case aside. Letters go by their codes,
+// which already hold the Russian alphabet from "а" to "я", except "ё": its code
+// lies beyond "я", and a Russian reader looks for it right after "е", as the
+// alphabet has it. Doubled codes leave that place free for it.
+int letterWeight(QChar letter) {
+    const char16_t folded = letter.toCaseFolded().unicode();
+    if (folded == u'ё')
+        return 2 * int(u'е') + 1;
+    return 2 * int(folded);
+}
+
+// By letters regardless of case first, then by case, upper before lower; the
+// same on every machine, whatever its locale says.
 bool listedBefore(const QString& a, const QString& b) {
-    const int folded = a.compare(b, Qt::CaseInsensitive);
+    const auto folded = std::lexicographical_compare_three_way(
+        a.begin(), a.end(), b.begin(), b.end(),
+        [](QChar x, QChar y) { return letterWeight(x) <=> letterWeight(y); });
     if (folded != 0)
         return folded < 0;
     return a.compare(b, Qt::CaseSensitive) < 0;
@@ -87,6 +103,11 @@ bool IsSafeSaveName(const QString& name, const QString& folder) {
             return false;
     }
     if (isReservedName(name))
+        return false;
+    // Windows drops a trailing space or dot from a file name, so "game." and
+    // "game " would be "game" there, and ".." or "   " no name at all; the list
+    // would show them as a row that can't be told from another, or a blank one.
+    if (!name.isEmpty() && (name.back() == QLatin1Char('.') || name.back().isSpace()))
         return false;
     const qsizetype length = QFile::encodeName(name + SaveExtension).size() + TemporarySuffixLength;
     return length <= nameMax(folder);

@@ -17,13 +17,15 @@ QString SaveFolder();
 QString ChooseSaveFolder(const QString& programFolder, const QString& userFolder);
 
 // False for a name that must not become a file name: one with a separator, a
-// control character or one of <>:"|?*, a reserved device name of Windows, or
+// control character or one of <>:"|?*, a reserved device name of Windows, one
+// that ends in a space or a dot (so "..", "." and names of spaces only), or
 // one too long for the folder's file system once the extension and the
 // temporary suffix of a save in progress are added.
 bool IsSafeSaveName(const QString& name, const QString& folder);
 
 // The saved games' file names in the folder, in the order the list shows
-// them: by name regardless of letter case, ties by case, whatever the locale.
+// them: by name regardless of letter case, ties by case, whatever the locale;
+// Russian letters in the order of the alphabet, "ё" right after "е".
 // Dot-files are included; folders are not.
 QStringList SavedGameFiles(const QString& folder);
 

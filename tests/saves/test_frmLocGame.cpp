@@ -229,6 +229,10 @@ private slots:
         QTest::newRow("a device of Windows") << "NUL";
         QTest::newRow("a device with an extension") << "com1.txt";
         QTest::newRow("too long") << QString(300, QLatin1Char('x'));
+        QTest::newRow("the folder above itself") << "..";
+        QTest::newRow("spaces only") << "   ";
+        QTest::newRow("a trailing space") << "escape ";
+        QTest::newRow("a trailing dot") << "escape.";
     }
     void hostileNamesAreRefused() {
         QFETCH(QString, name);

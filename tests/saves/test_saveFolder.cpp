@@ -88,6 +88,16 @@ private slots:
         QTest::newRow("COM1") << "COM1" << false;
         QTest::newRow("lpt9") << "lpt9" << false;
         QTest::newRow("COM superscript") << "COM\u00B9" << false;
+        QTest::newRow("the folder above") << ".." << false;
+        QTest::newRow("this folder") << "." << false;
+        QTest::newRow("spaces only") << "   " << false;
+        QTest::newRow("one space") << " " << false;
+        QTest::newRow("ends in a space") << "game " << false;
+        QTest::newRow("ends in a no-break space") << "game\u00A0" << false;
+        QTest::newRow("ends in a dot") << "game." << false;
+        QTest::newRow("ends in dots") << "Ну и ну..." << false;
+        QTest::newRow("begins with a space") << " game" << true;
+        QTest::newRow("dots inside") << "a..b" << true;
         // 255 bytes a name, less ".QZV" and the 7 of a temporary suffix.
         QTest::newRow("longest that fits") << QString(244, QLatin1Char('x')) << true;
         QTest::newRow("one too long") << QString(245, QLatin1Char('x')) << false;
@@ -114,6 +124,38 @@ private slots:
                                       "арбуз.qzv",   "Яблоко.QZV"};
         QCOMPARE(SavedGameFiles(dir.path()), expected);
         QVERIFY(SavedGameFiles(dir.filePath(QStringLiteral("none"))).isEmpty());
+    }
+
+    void russianAlphabet_data() {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("ё after е, before ж")
+            << QStringList{"Яблоко.QZV", "ёлка.QZV", "Жук.QZV",  "Ёж.QZV",
+                           "Ель.QZV",    "Еда.QZV",  "арбуз.QZV"}
+            << QStringList{"арбуз.QZV", "Еда.QZV", "Ель.QZV",   "Ёж.QZV",
+                           "ёлка.QZV",  "Жук.QZV", "Яблоко.QZV"};
+        QTest::newRow("ё later in a word")
+            << QStringList{"пёс.QZV", "пес.QZV", "пж.QZV", "пея.QZV"}
+            << QStringList{"пес.QZV", "пея.QZV", "пёс.QZV", "пж.QZV"};
+        QTest::newRow("case ties: upper first, Ё too")
+            << QStringList{"ёж.QZV", "Ёж.QZV", "еж.QZV", "Еж.QZV"}
+            << QStringList{"Еж.QZV", "еж.QZV", "Ёж.QZV", "ёж.QZV"};
+        QTest::newRow("Latin before Cyrillic, digits first")
+            << QStringList{"Ёлка.QZV", "zebra.QZV", "2004.QZV", "Abc.QZV"}
+            << QStringList{"2004.QZV", "Abc.QZV", "zebra.QZV", "Ёлка.QZV"};
+    }
+    void russianAlphabet() {
+        QFETCH(QStringList, files);
+        QFETCH(QStringList, expected);
+        // Whatever the machine's locale says, the order is the same.
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        QTemporaryDir dir;
+        for (const QString& file : files)
+            touch(dir.filePath(file));
+        const QStringList listed = SavedGameFiles(dir.path());
+        QLocale::setDefault(before);
+        QCOMPARE(listed, expected);
     }
 
     void stripExtension_data() {
