@@ -7,10 +7,14 @@
 #include "support/files.h"
 #include "support/palette.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -57,12 +61,12 @@ const CommandLook Looks[] = {
 };
 
 // Shows the dialog for the command over the window on top and returns the
-// chosen name, empty when nothing is to be done. The folder is made and
-// listed before every showing.
-QString askName(Command command, const QString& folder) {
+// chosen name, empty when nothing is to be done. The folders are listed
+// before every showing.
+QString askName(Command command, const QStringList& folders) {
     const CommandLook& look = Looks[int(command)];
     frmLocGame& dialog = Form<frmLocGame>();
-    dialog.ListSavedGames(folder);
+    dialog.ListSavedGames(folders);
     dialog.Label1->setText(QStringLiteral("Доступные игры:"));
     dialog.Text1->clear();
     dialog.Text1->setEnabled(look.nameEditable);
@@ -75,6 +79,27 @@ QString askName(Command command, const QString& folder) {
         dialog.List1->setFocus();
     Ui().showModal(&dialog);
     return dialog.Text1->text();
+}
+
+// The listed file, read by its own bytes. The reader takes a path as text,
+// which can't spell a name that isn't UTF-8 (a file copied as it was from a
+// Windows machine); the open file's entry in /proc/self/fd names the same file
+// in text. Opening does not wait, whatever the file turns out to be.
+void readListedFile(const SavedGame& game) {
+    const int descriptor = ::open(game.path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const QString path =
+        descriptor < 0 ? QString() : QStringLiteral("/proc/self/fd/%1").arg(descriptor);
+    ReadSaveFile(path, game.file);
+    if (descriptor >= 0)
+        ::close(descriptor);
+}
+
+// No folder takes a save: the program's can't be written, and without a home
+// there is no folder of the player's own to fall back on.
+void refuseHomelessSave() {
+    MsgBox(QStringLiteral("Игру здесь не сохранить: в папку программы писать нельзя, "
+                          "а домашней папки у вас нет!"),
+           QStringLiteral("Сохранение игры"), MsgIcon::Critical);
 }
 
 } // namespace
@@ -105,30 +130,45 @@ void frmLocGame::List1_Click(QListWidgetItem* item) {
     if (!item)
         return;
     Text1->setText(item->text());
-    m_chosenFile = item->data(Qt::UserRole).toString();
+    m_chosen = item->data(Qt::UserRole).toLongLong();
 }
 
-void frmLocGame::ListSavedGames(const QString& folder) {
+std::optional<SavedGame> frmLocGame::chosenGame() const {
+    if (m_chosen < 0 || m_chosen >= m_games.size())
+        return std::nullopt;
+    return m_games[m_chosen];
+}
+
+void frmLocGame::ListSavedGames(const QStringList& folders) {
     List1->clear();
-    m_chosenFile.clear();
-    for (const QString& file : SavedGameFiles(folder)) {
-        const QString name = StripExtension(file);
+    m_chosen = -1;
+    m_games = SavedGames(folders);
+    for (qsizetype index = 0; index < m_games.size(); ++index) {
+        const QString name = StripExtension(m_games[index].file);
         if (name.isEmpty())
             continue;
         auto* item = new QListWidgetItem(name, List1);
-        item->setData(Qt::UserRole, file);
+        item->setData(Qt::UserRole, qlonglong(index));
     }
 }
 
 void frmLocGame::unloadForm() {
     Text1->clear();
-    m_chosenFile.clear();
+    m_chosen = -1;
 }
 
 void SaveGame() {
     Guarded([] {
-        const QString folder = SaveFolder();
-        const QString name = askName(Command::Save, folder);
+        const SaveFolders folders = GameSaveFolders();
+        if (folders.writable.isEmpty()) {
+            if (folders.homeless) {
+                refuseHomelessSave();
+                return;
+            }
+            RaiseError(ErrPathFileAccess);
+        }
+        const QString& folder = folders.writable;
+        const QString name = askName(Command::Save, folders.listed);
         if (name.isEmpty())
             return;
         if (!IsSafeSaveName(name, folder)) {
@@ -140,16 +180,26 @@ void SaveGame() {
     });
 }
 
+// Loading needs no folder that can be written: the games in a SAVE beside the
+// program that can't be written are listed and loaded all the same.
 void LoadGame() {
     Guarded([] {
-        const QString folder = SaveFolder();
-        const QString name = askName(Command::Load, folder);
+        const SaveFolders folders = GameSaveFolders();
+        const QString name = askName(Command::Load, folders.listed);
         if (name.isEmpty())
             return;
-        QString fileName = name + SaveExtension;
-        const QString& listed = Form<frmLocGame>().chosenFile();
-        if (!FileExists(AddBackslash(folder) + fileName) && !listed.isEmpty())
-            fileName = listed;
-        ReadSaveFile(AddBackslash(folder) + fileName, fileName);
+        // A copy: the dialog may list again while the game loads.
+        const std::optional<SavedGame> listed = Form<frmLocGame>().chosenGame();
+        const QString folder = listed ? listed->folder : folders.writable;
+        if (folder.isEmpty())
+            return;
+        const QString fileName = name + SaveExtension;
+        const QString path = AddBackslash(folder) + fileName;
+        if (FileExists(path) || !listed)
+            ReadSaveFile(path, fileName);
+        else if (QFile::encodeName(AddBackslash(folder) + listed->file) == listed->path)
+            ReadSaveFile(AddBackslash(folder) + listed->file, listed->file);
+        else
+            readListedFile(*listed);
     });
 }

@@ -2,7 +2,10 @@
 // games and taking the chosen name.
 #pragma once
 
+#include "saves/saveFolder.h"
 #include "support/tableWindow.h"
+
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -24,18 +27,20 @@ public:
     void Command2_Click();
     void List1_Click(QListWidgetItem* item);
 
-    // Rebuilds List1 from the folder; each entry remembers its file.
-    void ListSavedGames(const QString& folder);
-    // The file of the entry last copied into Text1: a listed "x.qzv" whose
-    // "x.QZV" is missing is loaded from there.
-    const QString& chosenFile() const { return m_chosenFile; }
+    // Rebuilds List1 from the folders; each entry remembers its file.
+    void ListSavedGames(const QStringList& folders);
+    // The file of the entry last copied into Text1, or none: a listed "x.qzv"
+    // whose "x.QZV" is missing is loaded from there, and loading looks for the
+    // name in that entry's folder.
+    std::optional<SavedGame> chosenGame() const;
 
 protected:
     // A new game that closes the dialog counts as its cancel.
     void unloadForm() override;
 
 private:
-    QString m_chosenFile;
+    QList<SavedGame> m_games;
+    qsizetype m_chosen = -1;
 };
 
 // The two commands that open this dialog over the window on top, then write

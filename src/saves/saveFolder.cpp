@@ -1,22 +1,30 @@
 // The SAVE folder, safe names for saved games, and listing them.
 #include "saves/saveFolder.h"
 
+#include "support/codepage.h"
 #include "support/errors.h"
 #include "support/files.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
+#include <QSet>
+#include <QStringDecoder>
 
 #include <algorithm>
 #include <compare>
+#include <vector>
 
+#include <dirent.h>
+#include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
 const QString SaveFolderName = QStringLiteral("SAVE");
+// The game's folder in the player's data folder.
+const QString DataFolderName = QStringLiteral("Quillmoret");
 // A save is written to "<file>.XXXXXX" beside its file when the system can't
 // write an unnamed one; the name must leave room for that.
 constexpr int TemporarySuffixLength = 7;
@@ -41,6 +49,35 @@ QString usableFolder(const QString& base) {
         return QString();
     const QFileInfo info(folder);
     return info.isDir() && info.isWritable() ? folder : QString();
+}
+
+bool isHome(const QString& path) {
+    return QDir::isAbsolutePath(path) && QFileInfo(path).isDir();
+}
+
+// The names, in their own bytes, of the regular files in the folder (a link
+// counts as what it leads to). Read from the system itself: the toolkit's
+// listing leaves out a name that isn't UTF-8.
+QList<QByteArray> regularFilesIn(const QString& folder) {
+    QList<QByteArray> names;
+    DIR* dir = opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return names;
+    while (const dirent* entry = readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        struct stat info {};
+        if (name != "." && name != ".." && fstatat(dirfd(dir), entry->d_name, &info, 0) == 0 &&
+            S_ISREG(info.st_mode))
+            names.append(name);
+    }
+    closedir(dir);
+    return names;
+}
+
+QString readableName(const QByteArray& bytes) {
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString name = utf8.decode(bytes);
+    return utf8.hasError() ? FromCp1251(bytes) : name;
 }
 
 bool isReservedName(const QString& name) {
@@ -83,18 +120,60 @@ bool listedBefore(const QString& a, const QString& b) {
 
 } // namespace
 
+QString AccountHome() {
+    std::vector<char> buffer(16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found ||
+        !found->pw_dir)
+        return QString();
+    return QFile::decodeName(found->pw_dir);
+}
+
+QString UserDataFolder(QString (*accountHome)()) {
+    const QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
+    if (QDir::isAbsolutePath(dataHome))
+        return QDir::toNativeSeparators(AddBackslash(dataHome) + DataFolderName);
+    // Without a home the toolkit would take the root folder for one.
+    QString home = qEnvironmentVariable("HOME");
+    if (!isHome(home))
+        home = accountHome();
+    if (!isHome(home))
+        return QString();
+    return QDir::toNativeSeparators(AddBackslash(home) + QStringLiteral(".local/share/") +
+                                    DataFolderName);
+}
+
+SaveFolders FindSaveFolders(const QString& programFolder, const QString& userFolder) {
+    SaveFolders folders;
+    folders.homeless = userFolder.isEmpty();
+    folders.writable = usableFolder(programFolder);
+    if (!folders.writable.isEmpty()) {
+        folders.listed = {folders.writable};
+        return folders;
+    }
+    folders.writable = usableFolder(userFolder);
+    if (!folders.writable.isEmpty())
+        folders.listed.append(folders.writable);
+    const QString beside = AddBackslash(programFolder) + SaveFolderName;
+    if (!programFolder.isEmpty() && FolderExists(beside))
+        folders.listed.append(beside);
+    return folders;
+}
+
 QString ChooseSaveFolder(const QString& programFolder, const QString& userFolder) {
-    QString folder = usableFolder(programFolder);
-    if (folder.isEmpty())
-        folder = usableFolder(userFolder);
+    const QString folder = FindSaveFolders(programFolder, userFolder).writable;
     if (folder.isEmpty())
         RaiseError(ErrPathFileAccess);
     return folder;
 }
 
+SaveFolders GameSaveFolders() {
+    return FindSaveFolders(AppFolder(), UserDataFolder());
+}
+
 QString SaveFolder() {
-    return ChooseSaveFolder(AppFolder(), QDir::toNativeSeparators(QStandardPaths::writableLocation(
-                                             QStandardPaths::AppDataLocation)));
+    return ChooseSaveFolder(AppFolder(), UserDataFolder());
 }
 
 bool IsSafeSaveName(const QString& name, const QString& folder) {
@@ -113,11 +192,30 @@ bool IsSafeSaveName(const QString& name, const QString& folder) {
     return length <= nameMax(folder);
 }
 
+QList<SavedGame> SavedGames(const QStringList& folders) {
+    QList<SavedGame> games;
+    QSet<QByteArray> seen;
+    for (const QString& folder : folders) {
+        const QByteArray prefix = QFile::encodeName(AddBackslash(folder));
+        for (const QByteArray& name : regularFilesIn(folder)) {
+            const QString file = readableName(name);
+            if (!file.endsWith(SaveExtension, Qt::CaseInsensitive) || seen.contains(name))
+                continue;
+            seen.insert(name);
+            games.append({file, folder, prefix + name});
+        }
+    }
+    // Stable: two files that read alike keep their folders' order.
+    std::stable_sort(games.begin(), games.end(), [](const SavedGame& a, const SavedGame& b) {
+        return listedBefore(a.file, b.file);
+    });
+    return games;
+}
+
 QStringList SavedGameFiles(const QString& folder) {
-    QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::NoSort);
-    names.removeIf(
-        [](const QString& name) { return !name.endsWith(SaveExtension, Qt::CaseInsensitive); });
-    std::sort(names.begin(), names.end(), listedBefore);
+    QStringList names;
+    for (const SavedGame& game : SavedGames({folder}))
+        names.append(game.file);
     return names;
 }
 

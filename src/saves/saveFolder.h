@@ -2,19 +2,44 @@
 // list of saved games as the save and load dialog shows it.
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 // The extension a game is saved with; any letter case is listed and loaded.
 inline const QString SaveExtension = QStringLiteral(".QZV");
 
-// The folder of saved games, made when it is missing. Raises the game's error
-// when no folder can be made.
-QString SaveFolder();
+// The home that the system's user database gives the player; empty when the
+// player has none there.
+QString AccountHome();
+// The player's own data folder for the game by the base-directory rules:
+// $XDG_DATA_HOME when it is an absolute path (a relative one is ignored), else
+// .local/share in the home. The home is $HOME when that is a folder, else
+// the one accountHome gives. Empty when there is no home at all.
+QString UserDataFolder(QString (*accountHome)() = AccountHome);
+
+struct SaveFolders {
+    // Where a save goes; empty when no folder can be written.
+    QString writable;
+    // The folders whose games the list shows, the writable one first.
+    QStringList listed;
+    // No home to fall back on: the player is told so in words, not by an
+    // error's number.
+    bool homeless = false;
+};
 // SAVE in the program's folder when it is writable there or can be made
 // there; otherwise SAVE in the player's own data folder, which a program
-// installed for all users falls back on.
+// installed for all users falls back on. Then the games already in a SAVE
+// beside the program that can't be written stay listed with the player's own.
+SaveFolders FindSaveFolders(const QString& programFolder, const QString& userFolder);
+// The writable one of them; raises the game's error when there is none.
 QString ChooseSaveFolder(const QString& programFolder, const QString& userFolder);
+// The folders of the running game: beside it, and the player's own.
+SaveFolders GameSaveFolders();
+// The writable folder of saved games, made when it is missing. Raises the
+// game's error when no folder can be made.
+QString SaveFolder();
 
 // False for a name that must not become a file name: one with a separator, a
 // control character or one of <>:"|?*, a reserved device name of Windows, one
@@ -23,10 +48,26 @@ QString ChooseSaveFolder(const QString& programFolder, const QString& userFolder
 // temporary suffix of a save in progress are added.
 bool IsSafeSaveName(const QString& name, const QString& folder);
 
-// The saved games' file names in the folder, in the order the list shows
-// them: by name regardless of letter case, ties by case, whatever the locale;
-// Russian letters in the order of the alphabet, "ё" right after "е".
-// Dot-files are included; folders are not.
+// One saved game's file as the list knows it.
+struct SavedGame {
+    // The file's name as the player reads it: its bytes as UTF-8, or as
+    // Windows-1251 when they aren't UTF-8 (a file copied as it was from a
+    // Windows machine).
+    QString file;
+    QString folder;
+    // The file as the system knows it, its name in its own bytes, which the
+    // name read as text may not give back.
+    QByteArray path;
+};
+
+// The saved games' files in the folders, in the order the list shows them: by
+// name regardless of letter case, ties by case, whatever the locale; Russian
+// letters in the order of the alphabet, "ё" right after "е". Dot-files are
+// included; folders are not. A file of a later folder is left out when an
+// earlier folder holds one of the very same name, which a save under its name
+// would replace, so that the list shows only the game that loading gives.
+QList<SavedGame> SavedGames(const QStringList& folders);
+// The names of one folder's files as SavedGames lists them.
 QStringList SavedGameFiles(const QString& folder);
 
 // The name without the part from its last "." on; a name without "." whole.

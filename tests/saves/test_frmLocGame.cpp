@@ -5,14 +5,22 @@
 #include "core/frmPause.h"
 #include "gameFixture.h"
 #include "saves/frmLocGame.h"
+#include "saves/player.h"
 #include "saves/saveFile.h"
 #include "saves/saveFolder.h"
+#include "support/codepage.h"
 #include "support/files.h"
 
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -42,6 +50,20 @@ QStringList entries(const frmLocGame& dialog) {
         texts << dialog.List1->item(row)->text();
     return texts;
 }
+
+// A saved game whose player is named after it, so that a load shows which file it read.
+QByteArray gameNamed(const QString& name) {
+    GameState& game = Game();
+    const QString kept = game.PlayerName;
+    game.PlayerName = name;
+    const QByteArray bytes = ComposeSaveFile(game);
+    game.PlayerName = kept;
+    return bytes;
+}
+
+constexpr QFile::Permissions ReadOnlyFolder =
+    QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther;
+constexpr QFile::Permissions OpenFolder = ReadOnlyFolder | QFile::WriteOwner;
 
 void clickEntry(frmLocGame& dialog, int row) {
     QListWidget* list = dialog.List1;
@@ -89,12 +111,14 @@ private slots:
             QVERIFY(QDir().rename(saveFolder(), away()));
     }
     void cleanupTestCase() {
+        QFile::setPermissions(saveFolder(), OpenFolder);
         QDir(saveFolder()).removeRecursively();
         if (QFileInfo::exists(away()))
             QDir().rename(away(), saveFolder());
     }
     void init() {
         resetGame();
+        QFile::setPermissions(saveFolder(), OpenFolder);
         QDir(saveFolder()).removeRecursively();
         startGame(QStringLiteral("Вася"));
         Form<frmMain>().stopClock();
@@ -330,6 +354,144 @@ private slots:
         QCOMPARE(scripted().boxes.size(), 1);
         QCOMPARE(scripted().boxes[0].text, QStringLiteral("Файл игры gone.QZV не найден!"));
         QCOMPARE(scripted().boxes[0].title, QStringLiteral("Ошибка"));
+    }
+
+    // SAVE beside the program holds games but can't be written, as for a game
+    // installed for all users: its games stay listed and load, and a save goes
+    // to the player's own folder, whose game of the same name is the one listed.
+    void aFolderThatCantBeWritten_data() {
+        QTest::addColumn<QString>("pick");
+        QTest::addColumn<QString>("loaded");
+        QTest::newRow("a game left beside the program") << "старая"
+                                                        << "beside";
+        QTest::newRow("the same name in both: the player's own") << "общая"
+                                                                 << "own";
+        QTest::newRow("the player's alone") << "новая"
+                                            << "own";
+    }
+    void aFolderThatCantBeWritten() {
+        QFETCH(QString, pick);
+        QFETCH(QString, loaded);
+        QTemporaryDir home;
+        QVERIFY(QFile::setPermissions(home.path(), OpenFolder));
+        const QString own = home.filePath(QStringLiteral(".local/share/Quillmoret/SAVE"));
+        QVERIFY(QDir().mkpath(own));
+        QVERIFY(QDir().mkpath(saveFolder()));
+        for (const char* name : {"старая", "общая"})
+            touch(saved(QString::fromUtf8(name) + SaveExtension), gameNamed("beside"));
+        for (const char* name : {"общая", "новая"})
+            touch(own + QLatin1Char('/') + QString::fromUtf8(name) + SaveExtension,
+                  gameNamed("own"));
+        QVERIFY(QFile::setPermissions(saveFolder(), ReadOnlyFolder));
+        if (geteuid() == 0)
+            QVERIFY(QProcess::execute(
+                        QStringLiteral("chown"),
+                        {QStringLiteral("-R"), QStringLiteral("65534:65534"), home.path()}) == 0);
+        const ScopedVariable homeVariable("HOME", QFile::encodeName(home.path()));
+        const ScopedVariable dataHome("XDG_DATA_HOME", QByteArray());
+
+        QStringList loadList, saveList;
+        inDialog([&](frmLocGame& dialog) {
+            loadList = entries(dialog);
+            clickEntry(dialog, int(loadList.indexOf(pick)));
+            QTest::mouseClick(dialog.Command1, Qt::LeftButton);
+        });
+        {
+            const OtherUser player(NobodyId);
+            if (geteuid() == 0 && !player.active())
+                QSKIP("the superuser can't become another user here");
+            if (!QFileInfo(saveFolder()).isReadable())
+                QSKIP("another user can't reach the program's folder here");
+            LoadGame();
+            typeAndConfirm(QStringLiteral("свежая"));
+            SaveGame();
+            inDialog([&](frmLocGame& dialog) {
+                saveList = entries(dialog);
+                dialog.close();
+            });
+            SaveGame();
+        }
+        QCOMPARE(loadList, QStringList({"новая", "общая", "старая"}));
+        QVERIFY(scripted().boxes.isEmpty());
+        QCOMPARE(Game().PlayerName, loaded);
+        QCOMPARE(saveList, QStringList({"новая", "общая", "свежая", "старая"}));
+        QVERIFY(QFileInfo(own + QStringLiteral("/свежая.QZV")).isFile());
+        QCOMPARE(filesInSave(), QStringList({"общая.QZV", "старая.QZV"}));
+    }
+
+    // With the program's folder closed and no home, there is nowhere to save:
+    // the player is told so before naming the game, and nothing is written
+    // anywhere else, such as under the current folder or the root folder.
+    void nowhereToSave_data() {
+        QTest::addColumn<QByteArray>("home");
+        QTest::addColumn<QByteArray>("dataHome");
+        QTest::newRow("HOME unset") << QByteArray() << QByteArray();
+        QTest::newRow("HOME empty") << QByteArray("") << QByteArray();
+        QTest::newRow("and a relative XDG_DATA_HOME") << QByteArray() << QByteArray("relative/dir");
+    }
+    void nowhereToSave() {
+        QFETCH(QByteArray, home);
+        QFETCH(QByteArray, dataHome);
+        QTemporaryDir current;
+        QVERIFY(QFile::setPermissions(current.path(), OpenFolder | QFile::WriteOther));
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(current.path()));
+        const ScopedVariable homeVariable("HOME", home);
+        const ScopedVariable dataHomeVariable("XDG_DATA_HOME", dataHome);
+        {
+            // A user whom the system's user database doesn't know has no home there.
+            const OtherUser stranger(UnknownUserId);
+            if (!stranger.active()) {
+                QDir::setCurrent(before);
+                QSKIP("only the superuser can become a user without an account");
+            }
+            SaveGame();
+        }
+        QDir::setCurrent(before);
+        QVERIFY(scripted().modalsShown.isEmpty());
+        QCOMPARE(scripted().boxes.size(), 1);
+        QCOMPARE(scripted().boxes[0].text,
+                 QStringLiteral("Игру здесь не сохранить: в папку программы писать нельзя, а "
+                                "домашней папки у вас нет!"));
+        QCOMPARE(scripted().boxes[0].title, QStringLiteral("Сохранение игры"));
+        QCOMPARE(scripted().boxes[0].icon, MsgIcon::Critical);
+        QVERIFY(
+            QDir(current.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+        QVERIFY(!QFileInfo::exists(QStringLiteral("/.local/share/Quillmoret")));
+        QVERIFY(!QFileInfo::exists(saveFolder()));
+    }
+
+    // A file copied as it was from a Windows machine has its name in
+    // Windows-1251 bytes: it is listed under the name they spell and loads.
+    void namesInWindowsBytes_data() {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("upper-case extension") << "Дача Ёжика.QZV";
+        QTest::newRow("lower-case extension") << "Дача Ёжика.qzv";
+    }
+    void namesInWindowsBytes() {
+        QFETCH(QString, file);
+        QVERIFY(QDir().mkpath(saveFolder()));
+        const QByteArray path = QFile::encodeName(AddBackslash(saveFolder())) + ToCp1251(file);
+        // The toolkit can't see such a name, so it can't clear it away either.
+        const auto remove = qScopeGuard([&] { ::unlink(path.constData()); });
+        const int descriptor = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        QVERIFY(descriptor >= 0);
+        const QByteArray bytes = gameNamed(QStringLiteral("из Windows"));
+        QCOMPARE(::write(descriptor, bytes.constData(), size_t(bytes.size())),
+                 ssize_t(bytes.size()));
+        ::close(descriptor);
+        QStringList listed;
+        inDialog([&](frmLocGame& dialog) {
+            listed = entries(dialog);
+            clickEntry(dialog, 0);
+            QTest::mouseClick(dialog.Command1, Qt::LeftButton);
+        });
+        LoadGame();
+        QCOMPARE(listed, QStringList{"Дача Ёжика"});
+        QVERIFY(scripted().boxes.isEmpty());
+        QCOMPARE(Game().PlayerName, QStringLiteral("из Windows"));
+        QCOMPARE(Form<frmMain>().windowTitle(),
+                 QStringLiteral("Tarnovel Quillmoret 1.5 - из Windows"));
     }
 
     void savingFromThePauseLeavesItPaused() {

@@ -1,18 +1,43 @@
 // Where saved games live, which names may become files, and the order and
 // contents of the list of saved games.
 #include "gameFixture.h"
+#include "saves/player.h"
 #include "saves/saveFolder.h"
+#include "support/codepage.h"
 #include "support/errors.h"
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
 void touch(const QString& path) {
     QFile file(path);
     QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
+}
+
+// A file whose name is the bytes as they are, UTF-8 or not.
+void touchBytes(const QByteArray& path) {
+    const int descriptor = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    QVERIFY2(descriptor >= 0, path.constData());
+    ::close(descriptor);
+}
+
+QString g_accountHome;
+QString scriptedAccountHome() {
+    return g_accountHome;
+}
+
+// "@" in a row's path stands for the row's fresh folder; "-" for an unset variable.
+QByteArray rowValue(const QString& value, const QString& root) {
+    if (value == QLatin1String("-"))
+        return QByteArray();
+    return QFile::encodeName(QString(value).replace(QLatin1Char('@'), root));
 }
 
 } // namespace
@@ -55,6 +80,231 @@ private slots:
             number = error.number;
         }
         QCOMPARE(number, int(ErrPathFileAccess));
+    }
+
+    void userDataFolder_data() {
+        QTest::addColumn<QString>("dataHome");
+        QTest::addColumn<QString>("home");
+        QTest::addColumn<QString>("account");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("an absolute XDG_DATA_HOME") << "@/data"
+                                                   << "@/home"
+                                                   << "@/account"
+                                                   << "@/data/Quillmoret";
+        QTest::newRow("a relative XDG_DATA_HOME is ignored") << "relative/dir"
+                                                             << "@/home"
+                                                             << "@/account"
+                                                             << "@/home/.local/share/Quillmoret";
+        QTest::newRow("XDG_DATA_HOME empty") << ""
+                                             << "@/home"
+                                             << "@/account"
+                                             << "@/home/.local/share/Quillmoret";
+        QTest::newRow("XDG_DATA_HOME unset") << "-"
+                                             << "@/home"
+                                             << "@/account"
+                                             << "@/home/.local/share/Quillmoret";
+        QTest::newRow("HOME unset: the account's home") << "-"
+                                                        << "-"
+                                                        << "@/account"
+                                                        << "@/account/.local/share/Quillmoret";
+        QTest::newRow("HOME empty: the account's home") << "-"
+                                                        << ""
+                                                        << "@/account"
+                                                        << "@/account/.local/share/Quillmoret";
+        QTest::newRow("HOME relative: the account's home") << "relative/dir"
+                                                           << "home"
+                                                           << "@/account"
+                                                           << "@/account/.local/share/Quillmoret";
+        QTest::newRow("HOME a missing folder: the account's home")
+            << "-"
+            << "@/gone"
+            << "@/account"
+            << "@/account/.local/share/Quillmoret";
+        QTest::newRow("no home anywhere") << "-"
+                                          << "-"
+                                          << ""
+                                          << "";
+        QTest::newRow("the account's home is missing") << "-"
+                                                       << "-"
+                                                       << "@/nonexistent"
+                                                       << "";
+        QTest::newRow("no home, but XDG_DATA_HOME") << "@/data"
+                                                    << "-"
+                                                    << ""
+                                                    << "@/data/Quillmoret";
+    }
+    void userDataFolder() {
+        QFETCH(QString, dataHome);
+        QFETCH(QString, home);
+        QFETCH(QString, account);
+        QFETCH(QString, expected);
+        QTemporaryDir root;
+        QVERIFY(QDir(root.path()).mkdir(QStringLiteral("home")));
+        QVERIFY(QDir(root.path()).mkdir(QStringLiteral("account")));
+        const ScopedVariable dataHomeVariable("XDG_DATA_HOME", rowValue(dataHome, root.path()));
+        const ScopedVariable homeVariable("HOME", rowValue(home, root.path()));
+        g_accountHome = QString(account).replace(QLatin1Char('@'), root.path());
+        QCOMPARE(UserDataFolder(scriptedAccountHome),
+                 QString(expected).replace(QLatin1Char('@'), root.path()));
+    }
+
+    void accountHomeIsTheUserDatabases() {
+        QProcess getent;
+        getent.start(QStringLiteral("getent"),
+                     {QStringLiteral("passwd"), QString::number(getuid())});
+        QVERIFY(getent.waitForFinished());
+        const QString entry = QString::fromLocal8Bit(getent.readAllStandardOutput()).trimmed();
+        const QString expected = entry.section(QLatin1Char(':'), 5, 5);
+        QCOMPARE(AccountHome(), expected);
+        {
+            // A user the database doesn't know has no home there.
+            const OtherUser unknown(UnknownUserId);
+            if (unknown.active())
+                QCOMPARE(AccountHome(), QString());
+        }
+        const ScopedVariable dataHome("XDG_DATA_HOME", QByteArray());
+        const ScopedVariable home("HOME", QByteArray());
+        if (!expected.isEmpty() && QFileInfo(expected).isDir())
+            QCOMPARE(UserDataFolder(), expected + QStringLiteral("/.local/share/Quillmoret"));
+    }
+
+    // Where a save goes and which folders are listed, for the SAVE beside the
+    // program and the player's own data folder.
+    void foldersForSavingAndLoading_data() {
+        QTest::addColumn<QString>("beside");   // writable, read-only, blocked, missing
+        QTest::addColumn<QString>("userData"); // a folder, or none without a home
+        QTest::addColumn<QString>("writable");
+        QTest::addColumn<QStringList>("listed");
+        QTest::newRow("beside the program, written") << "writable"
+                                                     << "a folder"
+                                                     << "program" << QStringList{"program"};
+        QTest::newRow("beside the program, made") << "missing"
+                                                  << "a folder"
+                                                  << "program" << QStringList{"program"};
+        QTest::newRow("read-only beside: saved in the player's, both listed")
+            << "read-only"
+            << "a folder"
+            << "user" << QStringList{"user", "program"};
+        QTest::newRow("can't be made beside: the player's alone") << "blocked"
+                                                                  << "a folder"
+                                                                  << "user" << QStringList{"user"};
+        QTest::newRow("read-only beside, no home: listed, not saved")
+            << "read-only"
+            << "none"
+            << "" << QStringList{"program"};
+        QTest::newRow("nothing at all") << "blocked"
+                                        << "none"
+                                        << "" << QStringList{};
+    }
+    void foldersForSavingAndLoading() {
+        QFETCH(QString, beside);
+        QFETCH(QString, userData);
+        QFETCH(QString, writable);
+        QFETCH(QStringList, listed);
+        QTemporaryDir root;
+        // Another user walks through the fresh folders, and owns the player's.
+        QVERIFY(QFile::setPermissions(root.path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                       QFile::ExeOwner | QFile::ReadOther |
+                                                       QFile::ExeOther));
+        QString program = root.filePath(QStringLiteral("program"));
+        QVERIFY(QDir().mkpath(program));
+        const QString besideSave = program + QStringLiteral("/SAVE");
+        if (beside == "writable" || beside == "missing") {
+            if (beside == "writable")
+                QVERIFY(QDir().mkpath(besideSave));
+            for (const QString& folder : {program, besideSave})
+                if (geteuid() == 0 && QFileInfo::exists(folder))
+                    QCOMPARE(chown(QFile::encodeName(folder).constData(), NobodyId, NobodyId), 0);
+        } else if (beside == "read-only") {
+            QVERIFY(QDir().mkpath(besideSave));
+            touch(besideSave + QStringLiteral("/old.QZV"));
+            QVERIFY(QFile::setPermissions(besideSave, QFile::ReadOwner | QFile::ExeOwner |
+                                                          QFile::ReadOther | QFile::ExeOther));
+        } else if (beside == "blocked") {
+            program = root.filePath(QStringLiteral("installed"));
+            touch(program);
+        }
+        const QString user = root.filePath(QStringLiteral("user"));
+        QVERIFY(QDir().mkpath(user));
+        if (geteuid() == 0)
+            QCOMPARE(chown(QFile::encodeName(user).constData(), NobodyId, NobodyId), 0);
+        SaveFolders folders;
+        {
+            const OtherUser player(NobodyId);
+            if (geteuid() == 0 && !player.active())
+                QSKIP("the superuser can't become another user here");
+            folders = FindSaveFolders(program, userData == "none" ? QString() : user);
+        }
+        const auto place = [&](const QString& which) {
+            return which.isEmpty()      ? QString()
+                   : which == "program" ? program + QStringLiteral("/SAVE")
+                                        : user + QStringLiteral("/SAVE");
+        };
+        QCOMPARE(folders.writable, place(writable));
+        QStringList expected;
+        for (const QString& which : listed)
+            expected << place(which);
+        QCOMPARE(folders.listed, expected);
+        QCOMPARE(folders.homeless, userData == "none");
+        QFile::setPermissions(besideSave, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    void sameNameInBothFolders_data() {
+        QTest::addColumn<QStringList>("first");
+        QTest::addColumn<QStringList>("second");
+        QTest::addColumn<QStringList>("files");   // as listed
+        QTest::addColumn<QStringList>("folders"); // where each is
+        QTest::newRow("the first folder's file hides the second's")
+            << QStringList{"game.QZV"} << QStringList{"game.QZV", "old.QZV"}
+            << QStringList{"game.QZV", "old.QZV"} << QStringList{"first", "second"};
+        QTest::newRow("another case is another file")
+            << QStringList{"game.QZV"} << QStringList{"game.qzv"}
+            << QStringList{"game.QZV", "game.qzv"} << QStringList{"first", "second"};
+        QTest::newRow("one order for both folders")
+            << QStringList{"Ёлка.QZV", "Арбуз.QZV"} << QStringList{"Дача.QZV", "Яблоко.QZV"}
+            << QStringList{"Арбуз.QZV", "Дача.QZV", "Ёлка.QZV", "Яблоко.QZV"}
+            << QStringList{"first", "second", "first", "second"};
+    }
+    void sameNameInBothFolders() {
+        QFETCH(QStringList, first);
+        QFETCH(QStringList, second);
+        QFETCH(QStringList, files);
+        QFETCH(QStringList, folders);
+        QTemporaryDir one, two;
+        for (const QString& file : first)
+            touch(one.filePath(file));
+        for (const QString& file : second)
+            touch(two.filePath(file));
+        QStringList listedFiles, listedFolders;
+        for (const SavedGame& game : SavedGames({one.path(), two.path()})) {
+            listedFiles << game.file;
+            listedFolders << (game.folder == one.path() ? "first" : "second");
+            QCOMPARE(game.path, QFile::encodeName(game.folder + QLatin1Char('/') + game.file));
+        }
+        QCOMPARE(listedFiles, files);
+        QCOMPARE(listedFolders, folders);
+    }
+
+    void namesInWindowsBytes_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("Russian in Windows-1251")
+            << ToCp1251(QStringLiteral("Дача Ёжика.QZV")) << "Дача Ёжика.QZV";
+        QTest::newRow("UTF-8 stays UTF-8") << QStringLiteral("Дача.QZV").toUtf8() << "Дача.QZV";
+        QTest::newRow("Windows-1251 lower-case extension")
+            << ToCp1251(QStringLiteral("ёлка.qzv")) << "ёлка.qzv";
+    }
+    void namesInWindowsBytes() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, file);
+        QTemporaryDir dir;
+        const QByteArray path = QFile::encodeName(dir.path()) + '/' + bytes;
+        touchBytes(path);
+        touchBytes(QFile::encodeName(dir.path()) + '/' + ToCp1251(QStringLiteral("notes.txt")));
+        const QList<SavedGame> games = SavedGames({dir.path()});
+        QCOMPARE(games.size(), 1);
+        QCOMPARE(games[0].file, file);
+        QCOMPARE(games[0].path, path);
     }
 
     void names_data() {

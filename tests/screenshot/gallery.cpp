@@ -225,7 +225,7 @@ void saveAndLoadDialogs() {
         const QString name = dialogCommand.first;
         scripted().onModal([&folder, name](QWidget& window) {
             auto& dialog = static_cast<frmLocGame&>(window);
-            dialog.ListSavedGames(folder.path());
+            dialog.ListSavedGames({folder.path()});
             shoot(dialog, name);
             dialog.List1->setCurrentRow(1);
             shoot(dialog, name + QStringLiteral("-chosen"));
