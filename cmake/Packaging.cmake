@@ -37,6 +37,9 @@ foreach(name IN ITEMS changelog quillmoret.6)
     list(APPEND QUILLMORET_PACKAGE_DOCS ${CMAKE_BINARY_DIR}/${name}.gz)
 endforeach()
 add_custom_target(package_docs ALL DEPENDS ${QUILLMORET_PACKAGE_DOCS})
+# A build of the game alone (play.sh's) makes them too, so that an install
+# after any build finds everything it takes.
+add_dependencies(quillmoret package_docs)
 install(FILES data/debian/copyright ${CMAKE_BINARY_DIR}/changelog.gz DESTINATION share/doc/quillmoret)
 install(FILES ${CMAKE_BINARY_DIR}/quillmoret.6.gz DESTINATION share/man/man6)
 
