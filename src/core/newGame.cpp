@@ -44,7 +44,7 @@ void startNewGame() {
     ShowPlayerInCaption();
     // Restored and centred, wherever the last game left the window: minimised
     // from the pause window, maximised, or moved by the player.
-    main.setWindowState(main.windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
+    RestoreWindowState(&main);
     CentreOnScreen(&main);
     main.show();
     Ui().setOwnerWindow(&main);

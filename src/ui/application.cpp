@@ -3,6 +3,7 @@
 
 #include "ui/clickLabel.h"
 #include "ui/fonts.h"
+#include "ui/nativeWindow.h"
 #include "ui/qtBackend.h"
 
 #include <QApplication>
@@ -27,4 +28,5 @@ void SetUpApplication() {
     SetUiBackend(std::make_unique<QtBackend>());
     InstallGameFonts();
     InstallClickLabelAccessibility();
+    InstallEmptyTitles();
 }

@@ -1,6 +1,8 @@
 // The registry of the game's windows, for closing them all at a new game.
 #include "ui/forms.h"
 
+#include "ui/nativeWindow.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -63,12 +65,20 @@ void DeleteAllForms() {
 }
 
 void CentreWindow(QWidget* window, const QRect& over) {
-    QRect frame(QPoint(0, 0), window->size());
-    frame.moveCenter(over.center());
-    window->move(frame.topLeft());
+    // The client area is placed, not the frame: the window manager's frame is
+    // known only once the window has been shown, and a frame position would
+    // put the window elsewhere on its first showing than on the next.
+    QRect client(QPoint(0, 0), window->size());
+    client.moveCenter(over.center());
+    window->setGeometry(client);
 }
 
 void CentreOnScreen(QWidget* window) {
     if (QScreen* screen = QGuiApplication::primaryScreen())
         CentreWindow(window, screen->availableGeometry());
+}
+
+void RestoreWindowState(QWidget* window) {
+    window->setWindowState(window->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
+    ShowNextNormally(window);
 }

@@ -92,3 +92,8 @@ inline constexpr Qt::WindowFlags FixedDialogFlags =
 void CentreWindow(QWidget* window, const QRect& over);
 // Centred on the primary screen's available area.
 void CentreOnScreen(QWidget* window);
+// Neither minimised nor maximised, however the window got there. A window
+// minimised by the program and restored by the window manager still carries
+// its request for a minimised start, and its next showing would be minimised
+// again: the request is taken back too.
+void RestoreWindowState(QWidget* window);

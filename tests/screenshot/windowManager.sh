@@ -1,0 +1,135 @@
+#!/usr/bin/env bash
+# The real game under a real window manager (openbox) in Xvfb, driven from
+# outside as a player and a task bar would drive it. Fails when a window that
+# has no title shows anything in its title bar, when a new game after
+# "Свернуть игру" and a restore from the task bar opens minimised, or when the
+# name dialog opens elsewhere the second time.
+# Usage: windowManager.sh QUILLMORET_EXECUTABLE
+set -euo pipefail
+for tool in xvfb-run openbox xdotool xwininfo xprop; do
+    command -v "$tool" >/dev/null || { echo "missing tool: $tool"; exit 1; }
+done
+if [ -z "${QUILLMORET_UNDER_XVFB:-}" ]; then
+    exec env QUILLMORET_UNDER_XVFB=1 xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
+fi
+exe="$1"
+work="$(mktemp -d)"
+source "$(dirname "$0")/gameWindows.sh"
+
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+openbox=$!
+trap 'stop_game; kill "$openbox" 2>/dev/null || true; wait "$openbox" 2>/dev/null || true; rm -rf "$work"' EXIT
+for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.1
+done
+xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || fail "openbox did not start"
+
+# Saves and settings stay in the private folder.
+start_game "$exe" HOME="$work" XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config"
+
+# A window manager maps a window some time after the toolkit creates it: a
+# window counts once it is viewable.
+shown_named() {
+    timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -n 1
+}
+is_viewable() {
+    xwininfo -id "$1" 2>/dev/null | grep -q 'IsViewable'
+}
+# until_true SECONDS COMMAND...: polls the command ten times a second.
+until_true() {
+    local tries=$(($1 * 10))
+    shift
+    for _ in $(seq "$tries"); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+# The top-left corner of a window's client area on the screen.
+place_of() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4} END {print x "," y}'
+}
+# Any other visible window of the game than those given.
+other_window() {
+    xdotool search --onlyvisible --classname '^quillmoret$' 2>/dev/null |
+        grep -vxF -f <(printf '%s\n' "$@") | head -n 1 || true
+}
+# The title bar's text, as the window manager reads it: both properties are
+# there and empty (xprop shows an empty text as nothing after the "=").
+expect_empty_title() {
+    local window="$1" what="$2" property value
+    for property in _NET_WM_NAME WM_NAME; do
+        value=$(xprop -id "$window" "$property")
+        [[ "$value" =~ ^$property\([A-Z0-9_]+\)\ =\ ?$ ]] ||
+            fail "$what: the title bar reads $value"
+    done
+    echo "$what: empty title bar"
+}
+not_hidden() {
+    is_viewable "$1" && ! xprop -id "$1" _NET_WM_STATE | grep -q '_NET_WM_STATE_HIDDEN'
+}
+click_at() {
+    xdotool mousemove --window "$1" "$2" "$3" click 1
+}
+
+# Opens the menu "Файл" of the main window with a click on its title, and
+# waits until it is there.
+open_file_menu() {
+    local menu=""
+    find_menu() {
+        menu=$(other_window "$main")
+        [ -n "$menu" ]
+    }
+    for _ in 1 2 3; do
+        click_at "$main" 15 10
+        until_true 2 find_menu && return 0
+    done
+    return 1
+}
+
+dialog=$(shown_named '^Имя игрока$') || fail "the name dialog did not appear"
+first_place=$(place_of "$dialog")
+name_player "$dialog"
+main=$(shown_named '^Tarnovel Quillmoret 1\.5 - Tester$') || fail "the main window did not appear"
+until_true 5 not_hidden "$main" || fail "the main window is not shown"
+
+# The pause window has no title.
+timeout 10 xdotool windowactivate --sync "$main" || fail "the main window did not take the focus"
+xdotool key p
+pause=""
+find_pause() {
+    pause=$(other_window "$main")
+    [ -n "$pause" ]
+}
+until_true 5 find_pause || fail "the pause window did not appear"
+expect_empty_title "$pause" "the pause window"
+
+# "Свернуть игру", the left button, minimises the game; the task bar brings
+# it back, and "Продолжить" goes on.
+click_at "$pause" 64 76
+minimised() { xprop -id "$main" _NET_WM_STATE | grep -q '_NET_WM_STATE_HIDDEN'; }
+until_true 5 minimised || fail "\"Свернуть игру\" did not minimise the game"
+xdotool windowactivate "$main"
+until_true 5 not_hidden "$main" || fail "the task bar did not bring the game back"
+until_true 5 is_viewable "$pause" || fail "the pause window did not come back with the game"
+timeout 10 xdotool windowactivate --sync "$pause" || fail "the pause window did not take the focus"
+xdotool key Return
+until_true 5 eval '! is_viewable "$pause"' || fail "\"Продолжить\" did not close the pause window"
+echo "minimised from the pause window and restored from the task bar"
+
+# "Файл", "Новая игра", and the new player's name: the game is on the
+# screen, neither minimised nor hidden.
+timeout 10 xdotool windowactivate --sync "$main" || fail "the main window did not take the focus"
+open_file_menu || fail "the menu \"Файл\" did not open"
+xdotool key Down Return
+dialog=$(shown_named '^Имя игрока$') || fail "the name dialog of the new game did not appear"
+second_place=$(place_of "$dialog")
+[ "$second_place" = "$first_place" ] ||
+    fail "the name dialog opened at $second_place the second time, at $first_place the first"
+echo "the name dialog opens at $first_place each time"
+name_player "$dialog" Second
+until_true 5 is_viewable "$main" || fail "the new game's main window is not shown"
+sleep 0.5
+not_hidden "$main" || fail "the new game opened minimised: $(xprop -id "$main" _NET_WM_STATE)"
+echo "the new game is on the screen"
