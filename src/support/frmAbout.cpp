@@ -103,7 +103,6 @@ frmAbout::frmAbout() {
     // The pictures are drawn, not loaded: they are part of the design.
     Image1->setPicture(logo(Image1->size(), QColor(40, 90, 170)));
     Image2->setPicture(logo(Image2->size(), QColor(60, 140, 80)));
-    Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 }
 
 void frmAbout::Form_Load() {

@@ -31,6 +31,8 @@ QWidget* create(ControlKind kind, QWidget* parent) {
     case ControlKind::TextArea: {
         auto* area = new QPlainTextEdit(parent);
         area->setReadOnly(true);
+        // The design's text boxes show their vertical scroll bar, text or none.
+        area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         return area;
     }
     case ControlKind::ListBox:

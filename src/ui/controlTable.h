@@ -21,7 +21,7 @@ enum class ControlKind {
     ClickLabel, // a coloured label that acts as a push button (see ui/clickLabel.h)
     Button,     // a push button
     TextBox,    // a one-line text box
-    TextArea,   // a multi-line read-only text box
+    TextArea,   // a multi-line read-only text box with a vertical scroll bar
     ListBox,
     ComboBox,
     Panel,   // holds other rows; disabling it disables what it holds

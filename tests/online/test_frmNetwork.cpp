@@ -9,6 +9,7 @@
 #include "ui/twips.h"
 
 #include <QPlainTextEdit>
+#include <QScrollBar>
 
 #include <memory>
 #include <vector>
@@ -473,6 +474,9 @@ private slots:
         window.cmdChangeLocation[0]->click();
         QVERIFY(window.txtAnecdot->isReadOnly());
         QVERIFY(window.txtAnecdot->toPlainText().isEmpty());
+        // The scroll bar stands there before there is anything to scroll.
+        window.show();
+        QVERIFY(window.txtAnecdot->verticalScrollBar()->isVisible());
         // The shipped file's first joke is a dialogue of two lines.
         QueueRnd(0.0);
         window.cmdRnd->activate();

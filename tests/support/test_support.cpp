@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTemporaryDir>
 
 #include <turbojpeg.h>
@@ -161,6 +162,8 @@ private slots:
                  QStringLiteral("System Information Is Unavailable At This Time"));
         QCOMPARE(scripted().boxes.first().icon, MsgIcon::Critical);
         about.show();
+        // The credits' scroll bar stands there whether or not they need it.
+        QVERIFY(about.Text2->verticalScrollBar()->isVisible());
         QTest::keyClick(&about, Qt::Key_Escape);
         QVERIFY(about.isHidden());
         QVERIFY(!about.isLoaded());
