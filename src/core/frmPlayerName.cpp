@@ -68,6 +68,7 @@ frmPlayerName::frmPlayerName() {
     build(Table);
     Text1->installEventFilter(this);
     Text1->setValidator(new PrintableTextValidator(Text1));
+    Text1->setMaxLength(PlayerNameMaxLength);
 }
 
 void frmPlayerName::Form_Load() {

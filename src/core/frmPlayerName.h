@@ -9,6 +9,11 @@ class QLineEdit;
 class QPushButton;
 class PictureBox;
 
+// The longest name the name dialog takes. A saved game holds no longer one:
+// the main window's caption carries the name, and the window system takes
+// only so much in one request.
+inline constexpr int PlayerNameMaxLength = 32767;
+
 class frmPlayerName : public TableWindow {
 public:
     frmPlayerName();

@@ -8,6 +8,14 @@
 #include "ui/textViewer.h"
 #include "ui/ui.h"
 
+namespace {
+
+// The help files are a few kilobytes. The viewer takes a second or more to
+// lay out a few hundred kilobytes of one unbroken line, so no more is read.
+constexpr qint64 HelpFileMaxBytes = 64 * 1024;
+
+} // namespace
+
 void ShowHelpFile(const QString& fileName, const QString& notFoundOpening) {
     Guarded([&] {
         const QString path = AddBackslash(AppFolder()) + fileName;
@@ -16,8 +24,14 @@ void ShowHelpFile(const QString& fileName, const QString& notFoundOpening) {
                    QStringLiteral("Ошибка"), MsgIcon::Critical);
             return;
         }
-        QString text = FromCp1251(ReadWholeFile(path));
+        const LimitedRead read = ReadRegularFile(path, HelpFileMaxBytes);
+        if (!read.opened)
+            RaiseError(ErrPathNotFound);
+        QString text = FromCp1251(read.bytes);
         text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        if (read.cut)
+            text += QStringLiteral("…\n\n(Файл слишком велик: показаны только первые %1 КБ.)")
+                        .arg(HelpFileMaxBytes / 1024);
         TextViewerFor(fileName).showText(fileName, text, LoadedForm<frmMain>());
     });
 }

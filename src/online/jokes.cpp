@@ -7,50 +7,21 @@
 #include "support/random.h"
 #include "ui/ui.h"
 
-#include <QFile>
-
 #include <algorithm>
 
 namespace {
-
-constexpr qint64 ChunkBytes = 64 * 1024;
-
-// The bytes of the file up to the limit; `complete` tells whether they are all of it.
-QByteArray readLimited(const QString& path, bool& complete) {
-    complete = false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QByteArray data;
-    while (data.size() < JokeFileMaxBytes) {
-        const QByteArray chunk = file.read(std::min(ChunkBytes, JokeFileMaxBytes - data.size()));
-        if (chunk.isEmpty()) {
-            complete = file.error() == QFileDevice::NoError && file.atEnd();
-            return data;
-        }
-        data += chunk;
-    }
-    // At the limit: the file is complete only if nothing follows.
-    char extra;
-    complete = file.read(&extra, 1) == 0;
-    return data;
-}
 
 QString folderMessage(const QString& folder, const char16_t* ending) {
     return QStringLiteral("Файл анекдотов '") + AddBackslash(folder) +
            QStringLiteral("anecdot.dat") + QString::fromUtf16(ending);
 }
 
-} // namespace
-
-QStringList ReadJokeLines(const QString& path) {
-    bool complete = false;
-    QByteArray data = readLimited(path, complete);
+QStringList linesOf(LimitedRead read) {
     // A line cut short by a failure or by the limit is not a line read.
-    if (!complete)
-        data.truncate(data.lastIndexOf('\n') + 1);
+    if (!read.complete())
+        read.bytes.truncate(read.bytes.lastIndexOf('\n') + 1);
     // The code page keeps CR and LF as they are, so the text splits where the bytes would.
-    const QString text = FromCp1251(data);
+    const QString text = FromCp1251(read.bytes);
     QStringList lines;
     qsizetype start = 0;
     while (start < text.size()) {
@@ -66,6 +37,17 @@ QStringList ReadJokeLines(const QString& path) {
     return lines;
 }
 
+bool isHeader(const QStringList& lines) {
+    return !lines.isEmpty() && (lines.first() == QString::fromUtf16(JokeFileHeader) ||
+                                lines.first() == QString::fromUtf16(JokeFileHeaderPlain));
+}
+
+} // namespace
+
+QStringList ReadJokeLines(const QString& path) {
+    return linesOf(ReadRegularFile(path, JokeFileMaxBytes));
+}
+
 QString GetRandomJokeIn(const QString& folder) {
     return GuardedResult<QString>(QString(), [&](QString& joke) {
         const QString path = AddBackslash(folder) + QString::fromUtf16(JokeFileName);
@@ -74,10 +56,17 @@ QString GetRandomJokeIn(const QString& folder) {
                    MsgIcon::Critical);
             return;
         }
-        const QStringList lines = ReadJokeLines(path);
-        if (lines.isEmpty() || lines.first() != QString::fromUtf16(JokeFileHeader))
+        const LimitedRead read = ReadRegularFile(path, JokeFileMaxBytes);
+        const QStringList lines = linesOf(read);
+        if (!isHeader(lines))
             MsgBox(folderMessage(folder, u"' повреждён или имеет неверный формат"),
                    QStringLiteral("Ошибка 745"), MsgIcon::Critical);
+        else if (read.cut)
+            // Jokes come from the start of the file only. A file that is no
+            // joke file at all has had its message already.
+            MsgBox(folderMessage(folder, u"' слишком велик: анекдоты взяты только из его первых ") +
+                       QString::number(JokeFileMaxBytes / (1024 * 1024)) + QStringLiteral(" МБ"),
+                   QStringLiteral("Внимание"), MsgIcon::Exclamation);
         const qsizetype count = lines.size() - 1;
         if (count <= 0)
             return;
@@ -85,6 +74,13 @@ QString GetRandomJokeIn(const QString& folder) {
         const qsizetype index = std::min(count - 1, qsizetype(Rnd() * double(count)));
         joke = lines.at(1 + index);
         joke.replace(QStringLiteral("<CRLF>"), QStringLiteral("\r\n"));
+        if (joke.size() > JokeMaxLength) {
+            joke.truncate(JokeMaxLength);
+            // A line break is not split in two.
+            if (joke.endsWith(QLatin1Char('\r')))
+                joke.chop(1);
+            joke += QString::fromUtf16(JokeCutMark);
+        }
     });
 }
 

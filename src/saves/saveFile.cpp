@@ -9,6 +9,7 @@
 #include "computer/software.h"
 #include "core/clock.h"
 #include "core/frmMain.h"
+#include "core/frmPlayerName.h"
 #include "core/newGame.h"
 #include "events/family.h"
 #include "places/jobs.h"
@@ -16,11 +17,10 @@
 #include "support/errors.h"
 #include "support/files.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <limits>
 
@@ -32,7 +32,7 @@ enum class LineKind {
     Flag,   // True for any non-zero number, stored as -1
     Time,
     Date,
-    Name, // a text that must not be empty
+    Name, // a text of one to PlayerNameMaxLength characters
     Text,
 };
 
@@ -176,6 +176,16 @@ std::optional<qint64> toNumber(const QString& text, qint64 lowest, qint64 highes
     return value;
 }
 
+// Any whole number, however long: every one but zero is True.
+std::optional<bool> toFlag(const QString& text) {
+    static const QRegularExpression form(QStringLiteral("^[+-]?([0-9]+)$"));
+    const QRegularExpressionMatch match = form.match(text.trimmed());
+    if (!match.hasMatch())
+        return std::nullopt;
+    const QStringView digits = match.capturedView(1);
+    return std::any_of(digits.begin(), digits.end(), [](QChar digit) { return digit != u'0'; });
+}
+
 std::optional<QTime> toTime(const QString& text) {
     // Hours with one or two digits, seconds optional: what other clocks write.
     static const QRegularExpression form(QStringLiteral("^(\\d{1,2}):(\\d{1,2})(?::(\\d{1,2}))?$"));
@@ -224,13 +234,10 @@ std::optional<SaveValue> convertLine(const SaveLine& line, const QString& text) 
             return std::nullopt;
         return *value;
     }
-    case LineKind::Flag: {
-        const auto [lowest, highest] = widthOf(line.field);
-        const std::optional<qint64> value = toNumber(text, lowest, highest);
-        if (!value)
-            return std::nullopt;
-        return qint64(ToBool16(*value != 0));
-    }
+    case LineKind::Flag:
+        if (const std::optional<bool> flag = toFlag(text))
+            return qint64(ToBool16(*flag));
+        return std::nullopt;
     case LineKind::Time:
         if (const std::optional<QTime> time = toTime(text))
             return *time;
@@ -240,13 +247,43 @@ std::optional<SaveValue> convertLine(const SaveLine& line, const QString& text) 
             return *date;
         return std::nullopt;
     case LineKind::Name:
-        if (text.isEmpty())
+        // No name the dialog can't take: a caption of millions of letters
+        // would be more than the window system takes in one request.
+        if (text.isEmpty() || text.size() > PlayerNameMaxLength)
             return std::nullopt;
         return text;
     case LineKind::Text:
         return text;
     }
     return std::nullopt;
+}
+
+// The longest text the game writes on the line.
+qsizetype widestText(const SaveLine& line) {
+    switch (line.kind) {
+    case LineKind::Title:
+        return SaveTitle.size();
+    case LineKind::Number: {
+        const auto [lowest, highest] = widthOf(line.field);
+        return std::max(Dec(lowest).size(), Dec(highest).size());
+    }
+    case LineKind::Flag:
+        return Dec(ToBool16(true)).size();
+    case LineKind::Time:
+        return QTime(23, 59, 59).toString(TimeFormat).size();
+    case LineKind::Date:
+        return QDate(9999, 12, 31).toString(DateFormat).size();
+    case LineKind::Name:
+        return PlayerNameMaxLength;
+    case LineKind::Text: {
+        // The job's title; the reader takes it from the job table anyway.
+        qsizetype widest = 0;
+        for (const JobRow& job : JobTable)
+            widest = std::max(widest, QStringView(job.title).size());
+        return widest;
+    }
+    }
+    return 0;
 }
 
 void store(const SaveLine& line, const SaveValue& value) {
@@ -381,8 +418,23 @@ std::optional<qint64> SaveRecord::numberOf(int line) const {
     return std::get<qint64>(*value);
 }
 
+qint64 MaxSaveFileBytes() {
+    static const qint64 bytes = [] {
+        // The breaks between the lines, and one after the last that some writer added.
+        qint64 total = qint64(LineBreak.size()) * SaveLineCount;
+        for (const SaveLine& line : SaveLines)
+            total += widestText(line);
+        return total;
+    }();
+    return bytes;
+}
+
 ParsedSave ParseSaveFile(QByteArray bytes) {
     ParsedSave parsed;
+    if (bytes.size() > MaxSaveFileBytes()) {
+        parsed.check = SaveCheck::TooLarge;
+        return parsed;
+    }
     // A break that some writer put after the scrambled text is not part of it.
     if (bytes.endsWith("\r\n"))
         bytes.chop(2);
@@ -424,25 +476,26 @@ void WriteSaveFile(const QString& path) {
     Guarded([&] {
         const QByteArray bytes = ComposeSaveFile(Game());
         // Written beside the old file and renamed over it when complete, so a
-        // crash or a full disk never leaves half a save, nor destroys the last one.
-        QSaveFile file(path);
+        // crash or a full disk never leaves half a save, nor destroys the last
+        // one; and a link of that name is replaced, never written through.
+        ReplacingFile file(path);
         errno = 0;
-        if (!file.open(QIODevice::WriteOnly))
+        if (!file.open())
             raiseSaveError(path, false);
         reachSavePoint(SavePoint::AfterOpening);
         errno = 0;
-        // Everything is on the disk before the commit, which would otherwise
-        // put a file cut short by a full disk in place of the old one.
-        const bool written = file.write(bytes) == bytes.size();
+        const bool written = file.write(bytes);
         reachSavePoint(SavePoint::AfterWriting);
-        if (!written || !file.flush()) {
+        if (!written) {
             const int systemError = errno;
-            file.cancelWriting();
+            file.cancel();
             errno = systemError;
             raiseSaveError(path, true);
         }
         reachSavePoint(SavePoint::BeforeCommitting);
         errno = 0;
+        // The bytes reach the disk before the new file takes the name: a file
+        // cut short by a full disk never takes the old one's place.
         if (!file.commit())
             raiseSaveError(path, true);
     });
@@ -455,15 +508,12 @@ void ReadSaveFile(const QString& path, const QString& fileName) {
                    QStringLiteral("Ошибка"), MsgIcon::Critical);
             return;
         }
-        // A file that can't be read to its end is left alone without a word.
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
+        // A file that can't be read to its end is left alone without a word,
+        // and so is one larger than any save, of which no more is read.
+        const LimitedRead read = ReadRegularFile(path, MaxSaveFileBytes());
+        if (!read.complete())
             return;
-        const QByteArray bytes = file.readAll();
-        if (file.error() != QFileDevice::NoError)
-            return;
-        file.close();
-        ReadSaveBytes(bytes);
+        ReadSaveBytes(read.bytes);
     });
 }
 
@@ -471,6 +521,7 @@ void ReadSaveBytes(const QByteArray& bytes) {
     Guarded([&] {
         const ParsedSave parsed = ParseSaveFile(bytes);
         switch (parsed.check) {
+        case SaveCheck::TooLarge:
         case SaveCheck::TooManyLines:
             return;
         case SaveCheck::WrongVersion:

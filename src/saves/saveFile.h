@@ -90,6 +90,9 @@ enum class SaveCheck {
     WrongVersion,
     // More than 38 lines: refused without a word.
     TooManyLines,
+    // Larger than any save the game writes: refused without a word, and read
+    // no further than that.
+    TooLarge,
 };
 
 struct ParsedSave {
@@ -97,13 +100,19 @@ struct ParsedSave {
     SaveRecord record;
 };
 
+// No save the game writes is larger: every line at its widest, the player's
+// name as long as the name dialog takes, the line breaks and a CR LF that
+// some writer put after the last line.
+qint64 MaxSaveFileBytes();
+
 // Reads a file's bytes without touching the game. The shift is worked out from
 // the first byte, which is always the title's first letter, so a file written
 // with another shift reads too; then the whole title is checked.
 ParsedSave ParseSaveFile(QByteArray bytes);
 
 // Writes the running game to path, replacing a file of that name without a
-// question. The old file stays whole until the new one is complete; a failure
+// question, or a symbolic link itself, never the file it points to. The old
+// file stays whole until the new one is complete; a failure
 // is reported with the number of its cause (61 full disk, 75 access refused,
 // 76 path missing) and leaves the game as it was.
 void WriteSaveFile(const QString& path);

@@ -14,21 +14,65 @@
 #include <string>
 #include <vector>
 
+#include <csignal>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define QUILLMORET_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QUILLMORET_ADDRESS_SANITIZER 1
+#endif
+#endif
+#ifndef QUILLMORET_ADDRESS_SANITIZER
+#define QUILLMORET_ADDRESS_SANITIZER 0
+#endif
 
 namespace {
 
 const char* const CopyMark = "QUILLMORET_FRESH_FOLDER";
 
+// Files above this are told by their size and time of change.
+constexpr qint64 LargestHashed = 64 * 1024 * 1024;
+
 std::filesystem::path ownPath() {
     return std::filesystem::read_symlink("/proc/self/exe");
 }
 
+// Opening a pipe would wait for a writer, and reading a device or a huge file
+// would never end: only regular files of a sensible size are read.
+QByteArray fingerprint(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    struct stat status {};
+    if (lstat(name.constData(), &status) != 0)
+        return "gone";
+    if (S_ISLNK(status.st_mode))
+        return "link to " + QFile::encodeName(QFile::symLinkTarget(path));
+    if (!S_ISREG(status.st_mode))
+        return "kind " + QByteArray::number(uint(status.st_mode & S_IFMT), 8);
+    if (status.st_size > LargestHashed)
+        return "size " + QByteArray::number(qint64(status.st_size)) + " changed " +
+               QByteArray::number(qint64(status.st_mtim.tv_sec)) + "." +
+               QByteArray::number(qint64(status.st_mtim.tv_nsec));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return "unreadable";
+    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1).toHex();
+}
+
 } // namespace
 
-int RunFromFreshFolder(int argc, char** argv, const QStringList& dataFiles) {
-    if (std::getenv(CopyMark))
+bool InFreshFolder() {
+    return std::getenv(CopyMark) != nullptr;
+}
+
+int RunFromFreshFolder(int argc, char** argv, const QStringList& dataFiles,
+                       const CopyLimits& limits) {
+    if (InFreshFolder())
         return -1;
     namespace fs = std::filesystem;
     const fs::path self = ownPath();
@@ -59,6 +103,19 @@ int RunFromFreshFolder(int argc, char** argv, const QStringList& dataFiles) {
         setenv("QT_HASH_SEED", "0", 1);
         if (chdir(program.c_str()) != 0)
             _exit(126);
+        if (limits.memoryBytes > 0) {
+#if QUILLMORET_ADDRESS_SANITIZER
+            const std::string options =
+                std::string(std::getenv("ASAN_OPTIONS") ? std::getenv("ASAN_OPTIONS") : "") +
+                ":hard_rss_limit_mb=" + std::to_string(limits.memoryBytes >> 20);
+            setenv("ASAN_OPTIONS", options.c_str(), 1);
+#else
+            const rlimit memory{limits.memoryBytes, limits.memoryBytes};
+            setrlimit(RLIMIT_AS, &memory);
+#endif
+        }
+        // The alarm outlives exec: a copy that hangs dies of it.
+        alarm(limits.seconds);
         std::vector<char*> args(argv, argv + argc);
         std::string copyPath = copy.string();
         args[0] = copyPath.data();
@@ -69,6 +126,8 @@ int RunFromFreshFolder(int argc, char** argv, const QStringList& dataFiles) {
     int status = 0;
     waitpid(child, &status, 0);
     int code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    if (WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM)
+        std::fprintf(stderr, "Stopped after %u s: the run hangs\n", limits.seconds);
     // Whatever the game made in the home, bar the toolkit's caches, is a file
     // written outside its folder.
     std::error_code ignored;
@@ -95,11 +154,7 @@ QMap<QString, QByteArray> FolderSnapshot(const QString& folder, const QString& e
         const QString relative = base.relativeFilePath(path);
         if (relative.section(QLatin1Char('/'), 0, 0) == except)
             continue;
-        QFile file(path);
-        QByteArray hash = "unreadable";
-        if (file.open(QIODevice::ReadOnly))
-            hash = QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1).toHex();
-        files.insert(relative, hash);
+        files.insert(relative, fingerprint(path));
     }
     return files;
 }

@@ -12,8 +12,12 @@
 
 namespace {
 
+// The header as joke files made before had it; still read.
 const QByteArray Header =
     QByteArrayLiteral("ANECDOT DATA FILE FOR QUILLMORET BY TARNOVEL SOFTWARE");
+const QByteArray DesignedHeader =
+    QByteArrayLiteral("**ANECDOT DATA FILE FOR QUILLMORET BY TARNOVEL SOFTWARE**");
+const QString CutMark = QStringLiteral("…\r\n(Анекдот слишком длинный, конец не показан.)");
 
 // A folder of its own for one hand-made joke file.
 class JokeFolder {
@@ -86,6 +90,15 @@ private slots:
         QTest::newRow("header with a trailing space: 745, a joke all the same")
             << Header + " \r\n" + cp(QStringLiteral("Один\r\nДва\r\n")) << 0.6
             << QStringLiteral("Два") << QStringLiteral("Ошибка 745");
+        QTest::newRow("the designed header with its asterisks")
+            << DesignedHeader + "\r\n" + cp(QStringLiteral("Один\r\n")) << 0.0
+            << QStringLiteral("Один") << QString();
+        QTest::newRow("asterisks at one end only: 745")
+            << "**" + Header + "\r\n" + cp(QStringLiteral("Один\r\n")) << 0.0
+            << QStringLiteral("Один") << QStringLiteral("Ошибка 745");
+        QTest::newRow("designed header with a trailing space: 745")
+            << DesignedHeader + " \r\n" + cp(QStringLiteral("Один\r\n")) << 0.0
+            << QStringLiteral("Один") << QStringLiteral("Ошибка 745");
         QTest::newRow("header in other letters: 745")
             << Header.toLower() + "\r\n" + cp(QStringLiteral("Один\r\n")) << 0.0
             << QStringLiteral("Один") << QStringLiteral("Ошибка 745");
@@ -107,6 +120,22 @@ private slots:
                                                     << 0.9999 << "four" << QString();
         QTest::newRow("an empty line is an empty joke") << h + "one\r\n\r\nthree\r\n"
                                                         << 0.4 << QString() << QString();
+        // One word of megabytes would hold up the page for minutes.
+        QTest::newRow("a joke of one 3 MB word is cut, with a mark")
+            << h + QByteArray(3 * 1024 * 1024, '\xE6') + "\r\n"
+            << 0.0 << QString(4000, QChar(u'ж')) + CutMark << QString();
+        QTest::newRow("a joke of 4000 letters is whole")
+            << h + QByteArray(4000, 'a') + "\r\n"
+            << 0.0 << QString(4000, QLatin1Char('a')) << QString();
+        QTest::newRow("a joke of 4001 letters is cut")
+            << h + QByteArray(4001, 'a') + "\r\n"
+            << 0.0 << QString(4000, QLatin1Char('a')) + CutMark << QString();
+        QTest::newRow("the length counts line breaks as shown")
+            << h + QByteArray(3997, 'a') + "<CRLF>b\r\n"
+            << 0.0 << QString(3997, QLatin1Char('a')) + "\r\nb" << QString();
+        QTest::newRow("a cut never splits a line break")
+            << h + QByteArray(3999, 'a') + "<CRLF>bb\r\n"
+            << 0.0 << QString(3999, QLatin1Char('a')) + CutMark << QString();
     }
     void jokeFromHandMadeFile() {
         QFETCH(QByteArray, bytes);
@@ -170,7 +199,13 @@ private slots:
         QCOMPARE(lines.last(), "joke number " + QString::number(lines.size() - 1) + " ends here");
         QueueRnd(0.9999999);
         QCOMPARE(GetRandomJokeIn(dir.folder()), lines.last());
-        QVERIFY(scripted().boxes.isEmpty());
+        // The player is told that the jokes come from the start of the file.
+        QCOMPARE(scripted().boxes.size(), 1);
+        const auto& box = scripted().boxes.first();
+        QCOMPARE(box.title, QStringLiteral("Внимание"));
+        QCOMPARE(box.text, dir.message(QStringLiteral("' слишком велик: анекдоты взяты только из "
+                                                      "его первых 4 МБ")));
+        QCOMPARE(box.icon, MsgIcon::Exclamation);
         QVERIFY2(clock.elapsed() < 5000, "reading a huge file must not hold up the game");
     }
 
@@ -201,7 +236,8 @@ private slots:
         QCOMPARE(bytes.count("\r\n"), bytes.count('\n'));
         QVERIFY(!bytes.contains('\x98'));
         const QStringList lines = ReadJokeLines(path);
-        QCOMPARE(lines.first(), QString::fromUtf16(JokeFileHeader));
+        QCOMPARE(lines.first(),
+                 QStringLiteral("**ANECDOT DATA FILE FOR QUILLMORET BY TARNOVEL SOFTWARE**"));
         QVERIFY(lines.size() > 40);
         int withBreaks = 0;
         for (const QString& joke : lines.mid(1)) {

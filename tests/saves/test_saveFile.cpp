@@ -6,6 +6,7 @@
 #include "computer/rating.h"
 #include "computer/software.h"
 #include "core/clock.h"
+#include "core/frmPlayerName.h"
 #include "core/hooks.h"
 #include "events/family.h"
 #include "gameFixture.h"
@@ -22,6 +23,7 @@
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <limits>
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -99,6 +101,7 @@ using Lines = QMap<int, QString>;
 } // namespace
 
 Q_DECLARE_METATYPE(Outcome)
+Q_DECLARE_METATYPE(SaveCheck)
 
 class TestSaveFile : public QObject {
     Q_OBJECT
@@ -403,8 +406,23 @@ private slots:
         QTest::newRow("empty number") << int(LineAlimony) << QByteArray("") << QVariant();
         QTest::newRow("negative flag is True")
             << int(LineSchool) << QByteArray("-3") << QVariant(qint64(-1));
-        QTest::newRow("flag beyond 16 bits")
-            << int(LineSchool) << QByteArray("65536") << QVariant();
+        QTest::newRow("flag beyond 16 bits is True")
+            << int(LineSchool) << QByteArray("65536") << QVariant(qint64(-1));
+        QTest::newRow("flag of 70000 is True")
+            << int(LineWife) << QByteArray("70000") << QVariant(qint64(-1));
+        QTest::newRow("flag beyond 64 bits is True")
+            << int(LineMarried) << QByteArray("-99999999999999999999") << QVariant(qint64(-1));
+        QTest::newRow("flag of many zeros is False")
+            << int(LineCourses) << QByteArray("+0000000000000000000000") << QVariant(qint64(0));
+        QTest::newRow("flag that is no number")
+            << int(LineCourses) << QByteArray("да") << QVariant();
+        QTest::newRow("flag of a fraction") << int(LineSchool) << QByteArray("0.5") << QVariant();
+        QTest::newRow("empty flag") << int(LineWife) << QByteArray("") << QVariant();
+        QTest::newRow("a name as long as the name dialog takes")
+            << int(LinePlayerName) << QByteArray(32767, '\xC6')
+            << QVariant(QString(32767, QChar(u'Ж')));
+        QTest::newRow("a name longer than the name dialog takes")
+            << int(LinePlayerName) << QByteArray(32768, '\xC6') << QVariant();
         QTest::newRow("speed 15") << int(LineGameSpeed) << QByteArray("15") << QVariant(qint64(15));
         QTest::newRow("top CPU") << int(HardLine(CPU)) << QByteArray("10") << QVariant(qint64(10));
         QTest::newRow("CPU above the top") << int(HardLine(CPU)) << QByteArray("11") << QVariant();
@@ -437,6 +455,64 @@ private slots:
             std::visit([](const auto& v) { return QVariant::fromValue(v); }, *got);
         QCOMPARE(read, value);
         QVERIFY(parsed.record.valueOf(LineAlimony).has_value());
+    }
+
+    void widestSaveIsWithinTheBound() {
+        // Every line at its widest: the longest name and job title, the
+        // numbers at the far end of their widths, seconds in the time.
+        GameState& game = Game();
+        const QString name(PlayerNameMaxLength, QChar(u'Ж'));
+        game.PlayerName = name;
+        game.WorkTitle = QStringLiteral("Спец. по комп. безоп.");
+        game.Money = std::numeric_limits<qint32>::min();
+        for (qint16 GameState::*field :
+             {&GameState::Happy, &GameState::WorkPay, &GameState::Work, &GameState::Health,
+              &GameState::EatLevel, &GameState::Status, &GameState::Education,
+              &GameState::GameLevel, &GameState::GameSpeed, &GameState::SoftSize,
+              &GameState::Daughters, &GameState::Sons, &GameState::Alimony})
+            game.*field = std::numeric_limits<qint16>::min();
+        game.HardLevel.fill(std::numeric_limits<qint16>::min());
+        game.SoftLevel.fill(std::numeric_limits<qint16>::min());
+        game.GameTime = QTime(23, 59, 59);
+        game.GameDate = QDate(2001, 12, 31);
+        game.Courses = game.School = game.Wife = game.Married = True;
+        // With the CR LF that another writer may put after the last line.
+        const QByteArray bytes = ComposeSaveFile(game) + "\r\n";
+        QVERIFY2(bytes.size() <= MaxSaveFileBytes(),
+                 qPrintable(QStringLiteral("%1 bytes").arg(bytes.size())));
+        QVERIFY(bytes.size() > MaxSaveFileBytes() - 64);
+        const ParsedSave parsed = ParseSaveFile(bytes);
+        QCOMPARE(parsed.check, SaveCheck::Readable);
+        QCOMPARE(std::get<QString>(*parsed.record.valueOf(LinePlayerName)), name);
+        QCOMPARE(parsed.record.numberOf(LineAlimony), std::numeric_limits<qint16>::min());
+    }
+
+    void savesBeyondTheBoundAreRefused_data() {
+        QTest::addColumn<int>("over"); // bytes beyond the bound
+        QTest::addColumn<bool>("loaded");
+        QTest::newRow("a save padded to the bound loads") << 0 << true;
+        QTest::newRow("one byte beyond is refused silently") << 1 << false;
+        QTest::newRow("a megabyte beyond is refused silently") << 1024 * 1024 << false;
+    }
+    void savesBeyondTheBoundAreRefused() {
+        QFETCH(int, over);
+        QFETCH(bool, loaded);
+        QStringList lines = m_saved;
+        const qint64 padding = MaxSaveFileBytes() - fileOf(lines).size() + over;
+        // Spaces round a number are read past.
+        lines[LineMoney - 1].prepend(QString(qsizetype(padding), QLatin1Char(' ')));
+        const QByteArray bytes = fileOf(lines);
+        QCOMPARE(bytes.size(), MaxSaveFileBytes() + over);
+        QCOMPARE(ParseSaveFile(bytes).check, loaded ? SaveCheck::Readable : SaveCheck::TooLarge);
+        const QString file = path(QStringLiteral("large.QZV"));
+        writeBytes(file, bytes);
+        startGame(QStringLiteral("Петя"));
+        Form<frmMain>().stopClock();
+        const QStringList current = linesOf(Game());
+        scripted().clearRecords();
+        ReadSaveFile(file, QStringLiteral("large.QZV"));
+        QVERIFY(scripted().boxes.isEmpty());
+        QCOMPARE(linesOf(Game()), loaded ? m_saved : current);
     }
 
     void emptyFileIsAnotherVersion() {
