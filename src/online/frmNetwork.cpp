@@ -13,6 +13,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <functional>
+
 // One address per site: its location button and its page heading show the same.
 #define JOKE_SITE u"http://anekdot.tarnovel.test"
 #define SOFT_SITE u"http://soft.tarnovel.test"
@@ -219,8 +221,25 @@ void frmNetwork::Command5_Click() {
     m_dialUp.call(Line::Bbs);
 }
 
+namespace {
+
+// A push button that starts a timed sequence is off until the sequence ends:
+// the second press of a double-click, which comes in while the first one
+// waits, finds it disabled instead of starting the sequence again. A new game
+// meanwhile has put the window back to its design, which the old sequence
+// then leaves alone.
+void WhileRunning(QPushButton* button, const std::function<void()>& sequence) {
+    const quint64 generation = GameGeneration();
+    button->setEnabled(false);
+    sequence();
+    if (GameGeneration() == generation)
+        button->setEnabled(true);
+}
+
+} // namespace
+
 void frmNetwork::Command8_Click() {
-    Command5_Click();
+    WhileRunning(Command8, [this] { Command5_Click(); });
 }
 
 void frmNetwork::showPage(int index) {
@@ -255,15 +274,15 @@ void frmNetwork::Command6_Click() {
 }
 
 void frmNetwork::Command7_Click() {
-    m_dialUp.antivirusUpdate();
+    WhileRunning(Command7, [this] { m_dialUp.antivirusUpdate(); });
 }
 
 void frmNetwork::cmdBBSDownload_Click() {
-    m_dialUp.bbsDownload();
+    WhileRunning(cmdBBSDownload, [this] { m_dialUp.bbsDownload(); });
 }
 
 void frmNetwork::cmdBBSUpload_Click() {
-    m_dialUp.bbsUpload();
+    WhileRunning(cmdBBSUpload, [this] { m_dialUp.bbsUpload(); });
 }
 
 void frmNetwork::cmdRnd_Click() {

@@ -8,6 +8,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <utility>
+
 namespace {
 
 class ClickLabelAccessible : public QAccessibleWidget {
@@ -92,9 +94,26 @@ void ClickLabel::activate() {
         emit clicked();
 }
 
+void ClickLabel::mousePressEvent(QMouseEvent* event) {
+    m_secondOfDouble = false;
+    QLabel::mousePressEvent(event);
+}
+
+// The window system reports a double-click as a press, a release, a press
+// with a double-click after it, and a release. The first release has acted
+// already: a priced item bought on a double-click is bought once.
+void ClickLabel::mouseDoubleClickEvent(QMouseEvent* event) {
+    // The toolkit's own handling passes the event on as a press, which
+    // would clear the mark: it is set after.
+    QLabel::mouseDoubleClickEvent(event);
+    m_secondOfDouble = true;
+}
+
 void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
     QLabel::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+    const bool secondOfDouble = std::exchange(m_secondOfDouble, false);
+    if (event->button() == Qt::LeftButton && !secondOfDouble &&
+        rect().contains(event->position().toPoint()))
         activate();
 }
 

@@ -21,6 +21,8 @@ signals:
     void clicked();
 
 protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -33,6 +35,8 @@ private:
     void placeFocusRing();
 
     QPointer<FocusRing> m_ring;
+    // The press under way is the second of a double-click, which is not a click.
+    bool m_secondOfDouble = false;
 };
 
 // Registers the accessible interface that presents every ClickLabel as a push

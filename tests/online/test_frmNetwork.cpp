@@ -356,6 +356,56 @@ private slots:
         m_timers.clear();
     }
 
+    // The second press of a double-click comes in while the first one's
+    // sequence waits: the button is off by then, and the sequence runs once.
+    void secondPressDuringASequence_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("added");
+        QTest::addColumn<qint64>("ms");
+        QTest::newRow("antivirus update") << "Command7" << 4 << qint64(3500);
+        QTest::newRow("bbs download") << "cmdBBSDownload" << 4 << qint64(3500);
+        QTest::newRow("bbs upload") << "cmdBBSUpload" << 0 << qint64(3500);
+        QTest::newRow("bbs hang-up") << "Command8" << 0 << qint64(501);
+    }
+    void secondPressDuringASequence() {
+        QFETCH(QString, control);
+        QFETCH(int, added);
+        QFETCH(qint64, ms);
+        frmNetwork& window = net();
+        const bool bbs = control != QStringLiteral("Command7");
+        (bbs ? window.Command5 : window.Command1)->activate();
+        if (!bbs)
+            window.cmdChangeLocation[2]->click();
+        auto* button = window.findChild<QPushButton*>(control);
+        QVERIFY(button && button->isEnabled());
+        window.show();
+        SetSoftSize(7);
+        // A sequence started twice would draw twice.
+        QueueDraw(4, 10);
+        QueueDraw(4, 10);
+        bool offDuringTheSequence = false;
+        after(200, [&] {
+            offDuringTheSequence = !button->isEnabled();
+            QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {},
+                              button->mapTo(&window, button->rect().center()));
+        });
+        const qint64 start = scripted().monotonicMs();
+        QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {},
+                          button->mapTo(&window, button->rect().center()));
+        const qint64 elapsed = scripted().monotonicMs() - start;
+        window.hide();
+        const int drawsLeft = QueuedRndLeft();
+        ClearQueuedRnd();
+        QVERIFY(offDuringTheSequence);
+        QCOMPARE(elapsed, ms);
+        QCOMPARE(drawsLeft, control == QStringLiteral("Command8") ? 2 : 1);
+        QCOMPARE(Game().SoftSize, qint16(7 + added));
+        // Its own state: after the hang-up, its panel is off with the line.
+        QVERIFY(button->isEnabledTo(button->parentWidget()));
+        QCOMPARE((bbs ? window.Label2 : window.Label1)->text(),
+                 control == QStringLiteral("Command8") ? Disconnected : Connected);
+    }
+
     void antivirusUpdateEnablesTheDownload_data() {
         QTest::addColumn<int>("download");
         QTest::addColumn<int>("update");

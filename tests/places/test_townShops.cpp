@@ -132,6 +132,42 @@ private slots:
                       {QStringLiteral("Вам это не по карману"), QStringLiteral("Тонкий кошелёк")});
     }
 
+    // A double-click comes from the window system as two presses, the second
+    // of them a double-click: the item is bought once.
+    void doubleClickBuysOnce_data() {
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("moneyAfter");
+        QTest::newRow("shop: Биг-Мак") << "cmdShop"
+                                       << "Command1" << -1 << 985;
+        QTest::newRow("hospital: check-up") << "cmdHealth"
+                                            << "Command4" << -1 << 998;
+        QTest::newRow("entertainment: five minutes") << "cmdHappy"
+                                                     << "Command4" << -1 << 995;
+        QTest::newRow("hardware: the processor's first rung") << "cmdHard"
+                                                              << "cmdUpggrade" << int(CPU) << 975;
+    }
+    void doubleClickBuysOnce() {
+        QFETCH(QString, place);
+        QFETCH(QString, item);
+        QFETCH(int, index);
+        QFETCH(int, moneyAfter);
+        SetMoney(1000);
+        scripted().onModal([&](QWidget& window) {
+            const auto& table = static_cast<TableWindow&>(window);
+            QWidget* label = table.controls().find(qPrintable(item), index);
+            QVERIFY(label);
+            QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, {},
+                               label->mapTo(&window, label->rect().center()));
+            QTest::mouseClick(table.controls().find("Command8"), Qt::LeftButton);
+        });
+        QTest::mouseClick(mainButton(qPrintable(place)), Qt::LeftButton);
+        QVERIFY(scripted().boxes.isEmpty());
+        QCOMPARE(Game().Money, moneyAfter);
+        QCOMPARE(mainLabel("lblMoney")->text(), QLatin1Char('$') + QString::number(moneyAfter));
+    }
+
     void deathInTheMiddleOfAClick() {
         // Childbirth at mood -30: the health gain lands, the mood drops to -80
         // and the player dies; the bill then falls on the new game.

@@ -15,12 +15,24 @@ enum class Input {
     LeftClick,
     RightClick,
     ReleaseOutside,
+    DoubleClick,
+    TwoClicks,
+    DoubleClickThenClick,
     Return,
     Enter,
     Space,
     RepeatedSpace,
     OtherKey,
 };
+
+// Goes through the window, as the window system's events do: press, release,
+// press and release again in quick succession, which the toolkit turns into
+// a double-click on the second press.
+void doubleClick(ClickLabel& label) {
+    QWidget* window = label.window();
+    QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {},
+                       label.mapTo(window, label.rect().center()));
+}
 
 void give(ClickLabel& label, Input input) {
     const QPoint inside = label.rect().center();
@@ -35,6 +47,18 @@ void give(ClickLabel& label, Input input) {
         // Pressed on the label, the mouse is let go beside it.
         QTest::mousePress(&label, Qt::LeftButton, {}, inside);
         QTest::mouseRelease(&label, Qt::LeftButton, {}, QPoint(label.width() + 5, inside.y()));
+        break;
+    case Input::DoubleClick:
+        doubleClick(label);
+        break;
+    case Input::TwoClicks:
+        // Far enough apart not to make a double-click.
+        QTest::mouseClick(&label, Qt::LeftButton, {}, inside);
+        QTest::mouseClick(&label, Qt::LeftButton, {}, inside);
+        break;
+    case Input::DoubleClickThenClick:
+        doubleClick(label);
+        QTest::mouseClick(&label, Qt::LeftButton, {}, inside);
         break;
     case Input::Return:
         QTest::keyClick(&label, Qt::Key_Return);
@@ -72,6 +96,9 @@ private slots:
         QTest::newRow("left click") << Input::LeftClick << true << 1;
         QTest::newRow("right click") << Input::RightClick << true << 0;
         QTest::newRow("released beside it") << Input::ReleaseOutside << true << 0;
+        QTest::newRow("double-click: one click") << Input::DoubleClick << true << 1;
+        QTest::newRow("two clicks apart") << Input::TwoClicks << true << 2;
+        QTest::newRow("a click after a double-click") << Input::DoubleClickThenClick << true << 2;
         QTest::newRow("Return") << Input::Return << true << 1;
         QTest::newRow("Enter of the keypad") << Input::Enter << true << 1;
         QTest::newRow("Space") << Input::Space << true << 1;
@@ -80,6 +107,7 @@ private slots:
         QTest::newRow("left click, disabled") << Input::LeftClick << false << 0;
         QTest::newRow("Return, disabled") << Input::Return << false << 0;
         QTest::newRow("Space, disabled") << Input::Space << false << 0;
+        QTest::newRow("double-click, disabled") << Input::DoubleClick << false << 0;
     }
     void emitsClicked() {
         QFETCH(Input, input);
