@@ -66,6 +66,9 @@ ControlRow playerValue(const char* name, ControlBinding bind, const char16_t* ca
     ControlRow row = LabelRow(name, bind, caption, {0, top, PanelWidth, 255}, ValueFont, LightCyan);
     row.parent = "picPlayer";
     row.align = TextAlign::Centre;
+    // The column is narrow: a value of many digits is drawn narrower rather
+    // than lose its first and last ones.
+    row.fit = TextFit::Condense;
     return row;
 }
 
@@ -145,8 +148,14 @@ const ControlRow frmMain::Rows[] = {
     playerCaption(u"Статус", 3480),
     playerValue("lblFamily", Into<&frmMain::lblFamily>, u"NO WIFE", 3720),
     playerCaption(u"Семья", 4080),
-    LabelRow("lblMessage", Into<&frmMain::lblMessage>, u"", {120, 6720, 6285, 195}, TextFont,
-             MessageYellow),
+    // The message line keeps its designed size; a long message scrolls within it.
+    {.kind = ControlKind::Label,
+     .name = "lblMessage",
+     .place = {120, 6720, 6285, 195},
+     .font = TextFont,
+     .fore = MessageYellow,
+     .bind = Into<&frmMain::lblMessage>,
+     .fit = TextFit::KeepEnd},
     ButtonRow("cmdHard", Into<&frmMain::cmdHard>, u"Железо", {120, 5880, 1575, 375}, ButtonFont),
     ButtonRow("cmdSoft", Into<&frmMain::cmdSoft>, u"Программы", {1680, 5880, 1575, 375},
               ButtonFont),
@@ -333,6 +342,9 @@ void frmMain::showTime(const QDate& date, const QTime& time) {
 
 void frmMain::showMessageLine(const QString& text) {
     lblMessage->setText(text);
+    // The start of a long message has scrolled out of the line: the pointer
+    // over it shows the whole message.
+    lblMessage->setToolTip(text);
 }
 
 QString frmMain::messageLine() const {

@@ -18,9 +18,11 @@
 
 namespace {
 
-QWidget* create(ControlKind kind, QWidget* parent) {
-    switch (kind) {
+QWidget* create(const ControlRow& row, QWidget* parent) {
+    switch (row.kind) {
     case ControlKind::Label:
+        if (row.fit != TextFit::Clip)
+            return new FittedLabel(parent, row.fit);
         return new QLabel(parent);
     case ControlKind::ClickLabel:
         return new ClickLabel(parent);
@@ -157,7 +159,7 @@ void ControlSet::build(QWidget* window, QWidget* area, std::span<const ControlRo
             if (QWidget* panel = find(row.parent, row.parentIndex))
                 parent = panel;
         }
-        QWidget* control = create(row.kind, parent);
+        QWidget* control = create(row, parent);
         control->setObjectName(objectNameOf(row));
         if (row.bind)
             row.bind(window, control);

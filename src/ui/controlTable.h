@@ -5,6 +5,7 @@
 // every load starts from the design state.
 #pragma once
 
+#include "ui/fittedLabel.h"
 #include "ui/fonts.h"
 #include "ui/twips.h"
 
@@ -105,6 +106,8 @@ struct ControlRow {
     bool visible = true;
     TextAlign align = TextAlign::Left;
     bool wordWrap = false;
+    // How a one-line label shows a text wider than itself (see ui/fittedLabel.h).
+    TextFit fit = TextFit::Clip;
     // A push button that Enter presses in its window. Esc is the window's
     // close rule, whatever its buttons.
     bool isDefault = false;

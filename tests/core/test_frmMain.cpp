@@ -3,14 +3,17 @@
 #include "core/clock.h"
 #include "core/frmPause.h"
 #include "gameFixture.h"
+#include "places/jobs.h"
 #include "support/codepage.h"
 #include "support/files.h"
 #include "support/frmAbout.h"
 #include "support/palette.h"
+#include "ui/fittedLabel.h"
 #include "ui/pictureBox.h"
 #include "ui/textViewer.h"
 #include "ui/twips.h"
 
+#include <QAccessible>
 #include <QFile>
 #include <QMenuBar>
 #include <QPaintEvent>
@@ -38,6 +41,17 @@ private:
     QString m_path;
     QString m_away;
 };
+
+// Which view operation a row of a table shows its value through.
+enum class Shown { Money, Happy, Health, EatLevel, Education, Status, Family, DiskUsage, Job };
+
+// The control alone, over a black ground.
+QImage paintedOn(QWidget& control) {
+    QImage image(control.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::black);
+    control.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
 
 TableWindow& windowNamed(const QString& name) {
     if (name == QLatin1String("frmPause"))
@@ -108,6 +122,170 @@ private slots:
         QVERIFY(geometry.height() >= widget->fontMetrics().height() ||
                 !qobject_cast<QLabel*>(widget));
         QCOMPARE(Form<frmMain>().client()->size(), QSize(434, 465));
+    }
+
+    // Every value the game can hold reads whole in its label; an ordinary
+    // value keeps the designed look.
+    void extremeValuesFitTheirLabels_data() {
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("condensed");
+        QTest::newRow("money, ordinary") << int(Shown::Money) << 15 << "lblMoney"
+                                         << "$15" << false;
+        QTest::newRow("money, ten digits") << int(Shown::Money) << 2147483000 << "lblMoney"
+                                           << "$2147483000" << true;
+        QTest::newRow("money, the most") << int(Shown::Money) << 2147483647 << "lblMoney"
+                                         << "$2147483647" << true;
+        QTest::newRow("money, the least") << int(Shown::Money) << int(-2147483647 - 1) << "lblMoney"
+                                          << "$-2147483648" << true;
+        QTest::newRow("money, a debt") << int(Shown::Money) << -235 << "lblMoney"
+                                       << "$-235" << false;
+        QTest::newRow("mood, ordinary") << int(Shown::Happy) << 25 << "lblHappy"
+                                        << "25%" << false;
+        QTest::newRow("mood, the least") << int(Shown::Happy) << -32768 << "lblHappy"
+                                         << "-32768%" << false;
+        QTest::newRow("health, the most") << int(Shown::Health) << 32767 << "lblHealth"
+                                          << "32767%" << false;
+        QTest::newRow("satiety, the least") << int(Shown::EatLevel) << -32768 << "lblEat"
+                                            << "-32768%" << false;
+        QTest::newRow("education, the least") << int(Shown::Education) << -32768 << "lblEducation"
+                                              << "-32768%" << false;
+        QTest::newRow("the longest rank") << int(Shown::Status) << 5 << "lblStatus"
+                                          << "PROG-ER" << false;
+        QTest::newRow("a family of three children") << int(Shown::Family) << 3 << "lblFamily"
+                                                    << "PRST:3:3" << false;
+        QTest::newRow("a family past its limits") << int(Shown::Family) << -32768 << "lblFamily"
+                                                  << "LEFT:-32768:-32768" << true;
+        QTest::newRow("disk usage, the most") << int(Shown::DiskUsage) << 32767 << "lblOther"
+                                              << "32767 Мб" << false;
+        QTest::newRow("disk usage, the least") << int(Shown::DiskUsage) << -32768 << "lblOther"
+                                               << "-32768 Мб" << false;
+        QTest::newRow("the longest job at the least pay")
+            << int(Shown::Job) << -32768 << "lblCurrWork"
+            << "" << false;
+    }
+    void extremeValuesFitTheirLabels() {
+        QFETCH(int, shown);
+        QFETCH(int, value);
+        QFETCH(QString, label);
+        QFETCH(QString, text);
+        QFETCH(bool, condensed);
+        InstallGameFonts();
+        frmMain& main = Form<frmMain>();
+        switch (Shown(shown)) {
+        case Shown::Money:
+            main.showMoney(value);
+            break;
+        case Shown::Happy:
+            main.showVital(Vital::Happy, qint16(value), false);
+            break;
+        case Shown::Health:
+            main.showVital(Vital::Health, qint16(value), false);
+            break;
+        case Shown::EatLevel:
+            main.showVital(Vital::EatLevel, qint16(value), false);
+            break;
+        case Shown::Education:
+            main.showEducation(qint16(value));
+            break;
+        case Shown::Status:
+            main.showStatus(qint16(value));
+            break;
+        case Shown::Family:
+            main.showFamily((value < 0 ? QStringLiteral("LEFT") : QStringLiteral("PRST")) +
+                            QStringLiteral(":%1:%1").arg(value));
+            break;
+        case Shown::DiskUsage:
+            main.showDiskUsage(qint16(value));
+            break;
+        case Shown::Job: {
+            QString longest;
+            for (const JobRow& job : JobTable)
+                if (QString::fromUtf16(job.title).size() > longest.size())
+                    longest = QString::fromUtf16(job.title);
+            main.showJob(longest, qint16(value));
+            text = QStringLiteral("Работа: ") + longest + QStringLiteral(" ($-32768/день)");
+            break;
+        }
+        }
+        auto* control = main.client()->findChild<QLabel*>(label);
+        QVERIFY(control);
+        QCOMPARE(control->text(), text);
+        const auto* fitted = qobject_cast<const FittedLabel*>(control);
+        const QFont font = fitted ? fitted->shownFont() : control->font();
+        QVERIFY2(QFontMetrics(font).horizontalAdvance(text) <= control->contentsRect().width(),
+                 qPrintable(QStringLiteral("%1 is %2 pixels wide, its label %3")
+                                .arg(text)
+                                .arg(QFontMetrics(font).horizontalAdvance(text))
+                                .arg(control->contentsRect().width())));
+        QCOMPARE(font != control->font(), condensed);
+        if (fitted)
+            QCOMPARE(fitted->visibleText(), text);
+        // Condensed, yet of the designed family, weight and size.
+        QCOMPARE(font.family(), control->font().family());
+        QCOMPARE(font.bold(), control->font().bold());
+        QCOMPARE(font.pointSizeF(), control->font().pointSizeF());
+    }
+
+    void longMessagesEndInView_data() {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<bool>("overflows");
+        QTest::newRow("robbery")
+            << "Сообщение от Майора Милиции Сазонова Е.К.: Мне очень жаль, но к вам "
+               "пробрались грабители и стащили 11 долларов."
+            << "стащили 11 долларов." << true;
+        QTest::newRow("tax")
+            << "Сообщение от Налогового Инспектора: Пора платить налоги!!! Вы заплатили 1037 "
+               "долларов"
+            << "Вы заплатили 1037 долларов" << true;
+        QTest::newRow("a ten-digit tax")
+            << "Сообщение от Налогового Инспектора: Пора платить налоги!!! Вы заплатили "
+               "-1073741824 долларов"
+            << "-1073741824 долларов" << true;
+        QTest::newRow("assault, whole")
+            << "Сообщение от хирурга Лисова П.Р.: Кто-то напал на Вас и сломал ребро!"
+            << "сломал ребро!" << false;
+        QTest::newRow("a short one, whole") << "Вы уволены!!!"
+                                            << "Вы уволены!!!" << false;
+        QTest::newRow("empty line") << ""
+                                    << "" << false;
+    }
+    void longMessagesEndInView() {
+        QFETCH(QString, message);
+        QFETCH(QString, end);
+        QFETCH(bool, overflows);
+        InstallGameFonts();
+        frmMain& main = Form<frmMain>();
+        main.showMessageLine(message);
+        auto* line = main.client()->findChild<FittedLabel*>(QStringLiteral("lblMessage"));
+        QVERIFY(line);
+        // The line keeps its designed size.
+        QCOMPARE(line->width(), 419);
+        const QString visible = line->visibleText();
+        const QFontMetrics metrics(line->font());
+        const int room = line->contentsRect().width();
+        QVERIFY(message.endsWith(visible));
+        QVERIFY(visible.endsWith(end) || end.isEmpty());
+        QVERIFY(metrics.horizontalAdvance(visible) <= room);
+        // As much of it as fits: one more letter would not.
+        QCOMPARE(visible != message, overflows);
+        if (overflows)
+            QVERIFY(metrics.horizontalAdvance(message.right(visible.size() + 1)) > room);
+        // The whole message, for the pointer and for screen readers.
+        QCOMPARE(line->text(), message);
+        QCOMPARE(line->toolTip(), message);
+        QCOMPARE(QAccessible::queryAccessibleInterface(line)->text(QAccessible::Name), message);
+        // What is painted is that end, against the right edge, in the line's look.
+        QLabel shown;
+        shown.setFont(line->font());
+        shown.setPalette(line->palette());
+        shown.setFixedSize(line->size());
+        shown.setAlignment(overflows ? (Qt::AlignRight | Qt::AlignTop) : line->alignment());
+        shown.setText(visible);
+        QCOMPARE(paintedOn(*line), paintedOn(shown));
     }
 
     void aTickRepaintsOnlyTheTimeLine() {
@@ -470,6 +648,17 @@ private slots:
         viewer.hide();
     }
 
+    // "Справка" with the main window at the screen's left edge, or centred.
+    static TextViewer& openReadme(bool atLeftEdge) {
+        frmMain& main = Form<frmMain>();
+        if (atLeftEdge)
+            main.move(main.screen()->availableGeometry().topLeft());
+        else
+            CentreOnScreen(&main);
+        menuItem("Справка", "Справка")->trigger();
+        return TextViewerFor(QStringLiteral("Readme.txt"));
+    }
+
     void helpViewerLeavesTheMenuBarFree_data() {
         QTest::addColumn<bool>("atLeftEdge");
         QTest::addColumn<bool>("beside");
@@ -481,14 +670,9 @@ private slots:
         QFETCH(bool, beside);
         frmMain& main = Form<frmMain>();
         const QRect area = main.screen()->availableGeometry();
-        if (atLeftEdge)
-            main.move(area.topLeft());
-        else
-            CentreOnScreen(&main);
+        TextViewer& viewer = openReadme(atLeftEdge);
         QVERIFY2(area.width() - main.frameGeometry().width() >= 330 || !atLeftEdge,
                  "the screen is too narrow for a viewer beside the window");
-        menuItem("Справка", "Справка")->trigger();
-        TextViewer& viewer = TextViewerFor(QStringLiteral("Readme.txt"));
         QVERIFY(viewer.isVisible());
         const QRect menuBar(main.menuBar()->mapToGlobal(QPoint(0, 0)), main.menuBar()->size());
         const QRect viewerFrame = viewer.frameGeometry();

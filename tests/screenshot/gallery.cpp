@@ -67,7 +67,7 @@ template <class Window> void townWindow(void (*open)(), const QString& name) {
 // is typed letter by letter under waits, and the last wait holds it.
 class MessageWatcher : public ScriptedPlayer {
 public:
-    explicit MessageWatcher(QString text) : m_text(std::move(text)) {}
+    MessageWatcher(QString text, QString shot) : m_text(std::move(text)), m_name(std::move(shot)) {}
     MsgAnswer answerBox(const ScriptedBackend::Box&) override { return MsgAnswer::Ok; }
     std::optional<QString> answerInput(const ScriptedBackend::Input&) override {
         return std::nullopt;
@@ -77,22 +77,28 @@ public:
         if (m_shot || mainLabel("lblMessage")->text() != m_text)
             return;
         m_shot = true;
-        shoot(Form<frmMain>(), QStringLiteral("main-message"));
+        shoot(Form<frmMain>(), m_name);
     }
 
 private:
     QString m_text;
+    QString m_name;
     bool m_shot = false;
 };
+
+// Types the message into the line and shoots the main window once it is whole.
+void showTyped(const QString& message, const QString& shot) {
+    MessageWatcher watcher(message, shot);
+    scripted().setPlayer(&watcher);
+    ShowMessage(message);
+    scripted().setPlayer(nullptr);
+}
 
 void mainWindow() {
     shoot(Form<frmMain>(), QStringLiteral("main"));
 
     const QString message = QStringLiteral("Вы нашли на улице $5");
-    MessageWatcher watcher(message);
-    scripted().setPlayer(&watcher);
-    ShowMessage(message);
-    scripted().setPlayer(nullptr);
+    showTyped(message, QStringLiteral("main-message"));
 
     // Values past their alarm levels but short of death, a job and a computer.
     SetMoney(123456);
@@ -106,6 +112,28 @@ void mainWindow() {
     InstallSoftware(OS, 2);
     SetSoftSize(345);
     shoot(Form<frmMain>(), QStringLiteral("main-values"));
+
+    // The ends of the values' ranges, under a message longer than its line;
+    // the windows after it are shot with the values above.
+    const GameState& game = Game();
+    const qint32 money = game.Money;
+    const qint16 happy = game.Happy, health = game.Health, eat = game.EatLevel;
+    const qint16 education = game.Education, softSize = game.SoftSize;
+    SetMoney(-2147483647 - 1);
+    SetHappy(32767);
+    SetHealth(32767);
+    SetEatLevel(32767);
+    SetEducation(-32768);
+    SetSoftSize(32767);
+    showTyped(QStringLiteral("Сообщение от Майора Милиции Сазонова Е.К.: Мне очень жаль, но к вам "
+                             "пробрались грабители и стащили 1073741824 долларов."),
+              QStringLiteral("main-extremes"));
+    SetMoney(money);
+    SetHappy(happy);
+    SetHealth(health);
+    SetEatLevel(eat);
+    SetEducation(education);
+    SetSoftSize(softSize);
 }
 
 void playerNameDialog() {
