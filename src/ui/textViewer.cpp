@@ -8,12 +8,15 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
-constexpr int DefaultWidth = 640;
+// The help files are written in lines of up to this many characters.
+constexpr int Columns = 80;
 constexpr int DefaultHeight = 480;
 // Narrower than this, a side of the screen is no place for the text.
 constexpr int MinimumWidth = 320;
@@ -23,13 +26,26 @@ TextViewer::TextViewer() {
     setObjectName(QStringLiteral("TextViewer"));
     m_view = new QPlainTextEdit(this);
     m_view->setReadOnly(true);
-    m_view->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // The files are broken into lines already, as a plain-text editor shows
+    // them: a line that does not fit scrolls sideways rather than break again.
+    m_view->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_view->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_view->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_view);
-    resize(DefaultWidth, DefaultHeight);
+    resize(fullWidth(), DefaultHeight);
+}
+
+int TextViewer::fullWidth() const {
+    const QFontMetrics metrics(m_view->font());
+    const int text = Columns * metrics.horizontalAdvance(QLatin1Char('M'));
+    const int margins = 2 * int(std::ceil(m_view->document()->documentMargin()));
+    const int frame = 2 * m_view->frameWidth();
+    // The caret stands a pixel past a full line's last letter.
+    return text + margins + frame + m_view->verticalScrollBar()->sizeHint().width() +
+           m_view->cursorWidth();
 }
 
 void TextViewer::showText(const QString& title, const QString& text, const QWidget* beside) {
@@ -48,8 +64,9 @@ void TextViewer::placeBeside(const QWidget* anchor) {
     if (!screen)
         return;
     const QRect area = screen->availableGeometry();
+    const int wanted = fullWidth();
     if (!anchor || anchor->isHidden()) {
-        resize(DefaultWidth, DefaultHeight);
+        resize(std::min(wanted, area.width()), DefaultHeight);
         QRect frame(QPoint(0, 0), size());
         frame.moveCenter(area.center());
         move(frame.topLeft());
@@ -66,7 +83,7 @@ void TextViewer::placeBeside(const QWidget* anchor) {
     const int roomLeft = outer.left() - area.left();
     const int room = std::max(roomRight, roomLeft) - frameWidth;
     if (room >= MinimumWidth) {
-        const int width = std::min(DefaultWidth, room);
+        const int width = std::min(wanted, room);
         const int height = std::min(DefaultHeight, area.bottom() + 1 - outer.top() - frameHeight);
         resize(width, height);
         const int left =
@@ -80,7 +97,7 @@ void TextViewer::placeBeside(const QWidget* anchor) {
     if (const auto* window = qobject_cast<const QMainWindow*>(anchor))
         if (const QMenuBar* menu = window->menuBar())
             top = menu->mapToGlobal(QPoint(0, menu->height())).y();
-    const int width = std::min(DefaultWidth, area.width() - frameWidth);
+    const int width = std::min(wanted, area.width() - frameWidth);
     const int height = std::min(DefaultHeight, area.bottom() + 1 - top - frameHeight);
     resize(width, height);
     const int centredLeft = outer.center().x() - (width + frameWidth) / 2;

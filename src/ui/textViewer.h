@@ -14,6 +14,9 @@ public:
     void showText(const QString& title, const QString& text, const QWidget* beside);
     QPlainTextEdit* view() const { return m_view; }
 
+    // The width that shows a whole line of 80 columns.
+    int fullWidth() const;
+
 private:
     void placeBeside(const QWidget* anchor);
 

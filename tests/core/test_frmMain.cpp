@@ -13,12 +13,16 @@
 #include "ui/textViewer.h"
 #include "ui/twips.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAccessible>
 #include <QFile>
 #include <QMenuBar>
 #include <QPaintEvent>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
 
 namespace {
 
@@ -682,6 +686,57 @@ private slots:
         QVERIFY(!viewerFrame.intersects(menuBar));
         QCOMPARE(!viewerFrame.intersects(mainFrame), beside);
         QVERIFY(area.contains(viewerFrame));
+    }
+
+    // A help file is shown as written: its lines are never broken again, in
+    // a fixed-pitch font, 80 columns wide where the screen leaves room for
+    // it, else narrower with a horizontal scroll bar.
+    void helpFileLinesAsWritten_data() {
+        QTest::addColumn<bool>("atLeftEdge");
+        QTest::addColumn<bool>("wholeLines");
+        QTest::newRow("over the centred window: 80 columns") << false << true;
+        QTest::newRow("beside it, narrower: a scroll bar") << true << false;
+    }
+    void helpFileLinesAsWritten() {
+        QFETCH(bool, atLeftEdge);
+        QFETCH(bool, wholeLines);
+        frmMain& main = Form<frmMain>();
+        const QRect area = main.screen()->availableGeometry();
+        TextViewer& viewer = openReadme(atLeftEdge);
+        QPlainTextEdit* view = viewer.view();
+        QCoreApplication::processEvents();
+        const QFontMetrics metrics(view->font());
+        const int column = metrics.horizontalAdvance(QLatin1Char('M'));
+        const int textWidth =
+            view->viewport()->width() - 2 * int(view->document()->documentMargin());
+        const bool scrollBarShown = view->horizontalScrollBar()->isVisible();
+        const bool fitsScreen = viewer.fullWidth() <= area.width();
+        // Every line of the file is one line on the screen, at the width shown.
+        int longest = 0;
+        int brokenLines = 0;
+        QAbstractTextDocumentLayout* layout = view->document()->documentLayout();
+        for (QTextBlock block = view->document()->begin(); block.isValid(); block = block.next()) {
+            layout->blockBoundingRect(block);
+            brokenLines += block.layout()->lineCount() != 1;
+            longest = std::max(longest, int(block.text().size()));
+        }
+        viewer.hide();
+        CentreOnScreen(&main);
+
+        QCOMPARE(view->lineWrapMode(), QPlainTextEdit::NoWrap);
+        QVERIFY(QFontInfo(view->font()).fixedPitch());
+        QCOMPARE(metrics.horizontalAdvance(QLatin1Char('i')), column);
+        QCOMPARE(view->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+        QCOMPARE(brokenLines, 0);
+        QVERIFY(longest > 60);
+        QVERIFY2(fitsScreen, "the screen is too narrow for 80 columns");
+        if (wholeLines) {
+            QVERIFY(textWidth >= 80 * column);
+            QVERIFY(!scrollBarShown);
+        } else {
+            QVERIFY(textWidth < longest * column);
+            QVERIFY(scrollBarShown);
+        }
     }
 
     void shippedHelpFilesAreRussianText() {
