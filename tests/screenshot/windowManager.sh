@@ -2,8 +2,9 @@
 # The real game under a real window manager (openbox) in Xvfb, driven from
 # outside as a player and a task bar would drive it. Fails when a window that
 # has no title shows anything in its title bar, when a new game after
-# "Свернуть игру" and a restore from the task bar opens minimised, or when the
-# name dialog opens elsewhere the second time.
+# "Свернуть игру" and a restore from the task bar opens minimised, when the
+# name dialog opens elsewhere the second time, or when a double-click on a
+# priced item buys it twice.
 # Usage: windowManager.sh QUILLMORET_EXECUTABLE
 set -euo pipefail
 for tool in xvfb-run openbox xdotool xwininfo xprop; do
@@ -133,3 +134,28 @@ until_true 5 is_viewable "$main" || fail "the new game's main window is not show
 sleep 0.5
 not_hidden "$main" || fail "the new game opened minimised: $(xprop -id "$main" _NET_WM_STATE)"
 echo "the new game is on the screen"
+
+# A double-click on a priced item buys it once. The new game has $15; in
+# "Развлечения", "5 мин. отдых" costs $5 and is refused unless there is more
+# than its price: after a double-click one more click buys and the next is
+# refused. A double-click that bought twice leaves $5, and the first click
+# after it is refused.
+size=$(size_of "$main")
+menu_height=$((${size#*x} - 465))
+# "Развлечения", the third button of the first row (216, 392, 105 x 25 in the client area).
+click_at "$main" 268 $((404 + menu_height))
+happy=$(shown_named '^Развлечения$') || fail "the entertainment window did not open"
+sleep 0.5
+refused() {
+    xdotool search --onlyvisible --name '^Тонкий кошелёк$' >/dev/null 2>&1
+}
+# "5 мин. отдых" (24, 120, 185 x 17): two presses quicker than a double-click's interval.
+xdotool mousemove --window "$happy" 116 128 click --repeat 2 --delay 80 1
+until_true 1 refused && fail "the double-click was refused: there was not \$15 to spend"
+sleep 0.6
+xdotool click 1
+until_true 1 refused && fail "the click after the double-click was refused: the double-click bought twice"
+sleep 0.6
+xdotool click 1
+until_true 2 refused || fail "the third purchase was not refused: the clicks did not buy"
+echo "a double-click bought once, the next click once, and the one after was refused"
