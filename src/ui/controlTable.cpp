@@ -7,6 +7,7 @@
 #include "ui/twips.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -18,6 +19,26 @@
 
 namespace {
 
+// Enter and the keypad's Enter press the focused button, as Space does, in
+// every window: the toolkit would leave Enter to a dialog's default button
+// and ignore it in the main window. Held down, it presses once.
+class PushButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            event->accept();
+            if (!event->isAutoRepeat())
+                click();
+            return;
+        }
+        QPushButton::keyPressEvent(event);
+    }
+};
+
 QWidget* create(const ControlRow& row, QWidget* parent) {
     switch (row.kind) {
     case ControlKind::Label:
@@ -27,7 +48,7 @@ QWidget* create(const ControlRow& row, QWidget* parent) {
     case ControlKind::ClickLabel:
         return new ClickLabel(parent);
     case ControlKind::Button:
-        return new QPushButton(parent);
+        return new PushButton(parent);
     case ControlKind::TextBox:
         return new QLineEdit(parent);
     case ControlKind::TextArea: {
