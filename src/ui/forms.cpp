@@ -70,6 +70,16 @@ void CentreWindow(QWidget* window, const QRect& over) {
     // put the window elsewhere on its first showing than on the next.
     QRect client(QPoint(0, 0), window->size());
     client.moveCenter(over.center());
+    // Its top-left corner, with the title bar and the menu bar, stays on the
+    // screen's free area, however large the window is; the frame's margins
+    // are those the window manager gave it, once it has been shown.
+    QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (screen) {
+        const QPoint lowest = screen->availableGeometry().topLeft() + window->geometry().topLeft() -
+                              window->frameGeometry().topLeft();
+        client.moveTopLeft(
+            {std::max(client.left(), lowest.x()), std::max(client.top(), lowest.y())});
+    }
     window->setGeometry(client);
 }
 

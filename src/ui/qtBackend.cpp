@@ -5,15 +5,23 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QEventLoop>
+#include <QFont>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QMessageBox>
 #include <QPointer>
+#include <QSpacerItem>
+#include <QStyle>
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -94,6 +102,70 @@ QMessageBox::Icon toQtIcon(MsgIcon icon) {
     return QMessageBox::NoIcon;
 }
 
+// A question of Yes and No is answered by one of them: neither Esc nor the
+// title bar's close button answers it, and the title bar offers no close
+// button. A box of OK alone closes either way, as it always did.
+class GameMessageBox : public QMessageBox {
+public:
+    GameMessageBox(Icon icon, const QString& title, const QString& text, MsgButtons buttons,
+                   QWidget* owner)
+        : QMessageBox(icon, title, text,
+                      buttons == MsgButtons::YesNo ? (Yes | No) : StandardButtons(Ok), owner,
+                      FixedDialogFlags),
+          m_answerRequired(buttons == MsgButtons::YesNo) {
+        // The toolkit adds the close button to every message box.
+        if (m_answerRequired)
+            setWindowFlags(FixedDialogFlags & ~Qt::WindowCloseButtonHint);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (m_answerRequired && event->matches(QKeySequence::Cancel)) {
+            event->accept();
+            return;
+        }
+        QMessageBox::keyPressEvent(event);
+    }
+    void closeEvent(QCloseEvent* event) override {
+        if (m_answerRequired) {
+            event->ignore();
+            return;
+        }
+        QMessageBox::closeEvent(event);
+    }
+
+private:
+    bool m_answerRequired;
+};
+
+// The width a window needs for its whole title in its title bar: the text in
+// the title bar's font, and the frame's icon and buttons beside it.
+int TitleBarWidth(const QWidget& window) {
+    const QString title = window.windowTitle();
+    if (title.isEmpty())
+        return 0;
+    // Window managers often set the title in bold: the wider of the two.
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    const int buttonSize =
+        std::max(window.style()->pixelMetric(QStyle::PM_TitleBarHeight), metrics.height());
+    // The icon on the left and the three buttons on the right, each about as
+    // wide as the title bar is high.
+    constexpr int FrameItems = 4;
+    return metrics.horizontalAdvance(title) + FrameItems * buttonSize;
+}
+
+// A layout at least that wide: the window it fixes the size of grows to it.
+void KeepTitleInView(QWidget& window, QLayout& layout) {
+    auto* spacer =
+        new QSpacerItem(TitleBarWidth(window), 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
+    if (auto* grid = qobject_cast<QGridLayout*>(&layout))
+        grid->addItem(spacer, grid->rowCount(), 0, 1, grid->columnCount());
+    else
+        layout.addItem(spacer);
+}
+
 } // namespace
 
 QtBackend::QtBackend() {
@@ -102,9 +174,9 @@ QtBackend::QtBackend() {
 
 MsgAnswer QtBackend::messageBox(const QString& text, const QString& title, MsgIcon icon,
                                 MsgButtons buttons) {
-    const auto qtButtons =
-        buttons == MsgButtons::YesNo ? (QMessageBox::Yes | QMessageBox::No) : QMessageBox::Ok;
-    QMessageBox box(toQtIcon(icon), title, text, qtButtons, ownerWindow(), FixedDialogFlags);
+    GameMessageBox box(toQtIcon(icon), title, text, buttons, ownerWindow());
+    if (QLayout* layout = box.layout())
+        KeepTitleInView(box, *layout);
     if (buttons == MsgButtons::YesNo) {
         box.button(QMessageBox::Yes)->setText(QStringLiteral("Да"));
         box.button(QMessageBox::No)->setText(QStringLiteral("Нет"));
@@ -124,8 +196,10 @@ std::optional<QString> QtBackend::inputBox(const QString& prompt, const QString&
     dialog.setTextValue(initial);
     dialog.setOkButtonText(QStringLiteral("OK"));
     dialog.setCancelButtonText(QStringLiteral("Отмена"));
-    if (QLayout* layout = dialog.layout())
+    if (QLayout* layout = dialog.layout()) {
         layout->setSizeConstraint(QLayout::SetFixedSize);
+        KeepTitleInView(dialog, *layout);
+    }
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.textValue();

@@ -3,8 +3,10 @@
 # outside as a player and a task bar would drive it. Fails when a window that
 # has no title shows anything in its title bar, when a new game after
 # "Свернуть игру" and a restore from the task bar opens minimised, when the
-# name dialog opens elsewhere the second time, or when a double-click on a
-# priced item buys it twice.
+# name dialog opens elsewhere the second time, when Enter does not press the
+# focused button of the main window, when a double-click on a priced item
+# buys it twice, or when Esc or the window manager's close answers the
+# closing question.
 # Usage: windowManager.sh QUILLMORET_EXECUTABLE
 set -euo pipefail
 for tool in xvfb-run openbox xdotool xwininfo xprop; do
@@ -135,13 +137,27 @@ sleep 0.5
 not_hidden "$main" || fail "the new game opened minimised: $(xprop -id "$main" _NET_WM_STATE)"
 echo "the new game is on the screen"
 
+# Enter presses the focused button: "Больница" takes the focus from a press
+# of the mouse that is let go outside it, which does not click, and Enter
+# opens the hospital.
+size=$(size_of "$main")
+menu_height=$((${size#*x} - 465))
+timeout 10 xdotool windowactivate --sync "$main" || fail "the main window did not take the focus"
+xdotool mousemove --window "$main" 372 $((menu_height + 404)) mousedown 1
+xdotool mousemove --window "$main" 372 $((menu_height + 300)) mouseup 1
+sleep 0.3
+other_window "$main" | grep -q . && fail "letting the mouse go outside the button pressed it"
+xdotool key Return
+hospital=$(shown_named '^Госпиталь$') || fail "Enter on the focused \"Больница\" did not open the hospital"
+echo "Enter pressed the focused button"
+xdotool key Escape
+until_true 5 eval '! is_viewable "$hospital"' || fail "Esc did not close the hospital"
+
 # A double-click on a priced item buys it once. The new game has $15; in
 # "Развлечения", "5 мин. отдых" costs $5 and is refused unless there is more
 # than its price: after a double-click one more click buys and the next is
 # refused. A double-click that bought twice leaves $5, and the first click
 # after it is refused.
-size=$(size_of "$main")
-menu_height=$((${size#*x} - 465))
 # "Развлечения", the third button of the first row (216, 392, 105 x 25 in the client area).
 click_at "$main" 268 $((404 + menu_height))
 happy=$(shown_named '^Развлечения$') || fail "the entertainment window did not open"
@@ -159,3 +175,34 @@ sleep 0.6
 xdotool click 1
 until_true 2 refused || fail "the third purchase was not refused: the clicks did not buy"
 echo "a double-click bought once, the next click once, and the one after was refused"
+
+# The refusal's box and the entertainment window are closed.
+timeout 10 xdotool windowactivate --sync "$(xdotool search --onlyvisible --name '^Тонкий кошелёк$' | head -n 1)" ||
+    fail "the refusal did not take the focus"
+xdotool key Return
+until_true 5 eval '! refused' || fail "the refusal did not close"
+timeout 10 xdotool windowactivate --sync "$happy" || fail "the entertainment window did not take the focus"
+xdotool key Escape
+until_true 5 eval '! is_viewable "$happy"' || fail "Esc did not close the entertainment window"
+
+# "Выход" asks "Сохранить игру сейчас???"; neither Esc nor the window
+# manager's close (Alt+F4) answers it, and "Нет" ends the game.
+timeout 10 xdotool windowactivate --sync "$main" || fail "the main window did not take the focus"
+open_file_menu || fail "the menu \"Файл\" did not open"
+xdotool key Up Return
+question=$(shown_named '^Вопрос$') || fail "the closing question did not appear"
+timeout 10 xdotool windowactivate --sync "$question" || fail "the question did not take the focus"
+xdotool key Escape
+sleep 0.5
+kill -0 "$game" 2>/dev/null || fail "Esc in the closing question ended the game"
+is_viewable "$question" || fail "Esc closed the closing question"
+xdotool key alt+F4
+sleep 0.5
+kill -0 "$game" 2>/dev/null || fail "closing the closing question ended the game"
+is_viewable "$question" || fail "the window manager closed the closing question"
+echo "the closing question waits for its answer"
+# "Нет", the button with the focus after "Да", ends the game.
+xdotool key Tab Return
+game_ended() { ! kill -0 "$game" 2>/dev/null; }
+until_true 5 game_ended || fail "\"Нет\" did not end the game"
+echo "\"Нет\" ends the game"

@@ -14,9 +14,14 @@
 #include "wiring.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 
@@ -114,6 +119,108 @@ private slots:
         SetGameSpeed(60);
         Ui().wait(1800);
         QVERIFY2(hoursWhileOpen >= 4, qPrintable(QString::number(hoursWhileOpen)));
+    }
+
+    // A question of Yes and No waits for one of them; a box of OK alone
+    // still closes by Esc or by its title bar.
+    void questionIsAnsweredOnlyByItsButtons_data() {
+        QTest::addColumn<bool>("question");
+        QTest::addColumn<bool>("byEscape");
+        QTest::newRow("question, Esc") << true << true;
+        QTest::newRow("question, close button") << true << false;
+        QTest::newRow("message, Esc") << false << true;
+        QTest::newRow("message, close button") << false << false;
+    }
+    void questionIsAnsweredOnlyByItsButtons() {
+        QFETCH(bool, question);
+        QFETCH(bool, byEscape);
+        bool openAfterRefusal = false;
+        bool offersClose = true;
+        QTimer::singleShot(100, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            offersClose = box->windowFlags().testFlag(Qt::WindowCloseButtonHint);
+            if (byEscape)
+                QTest::keyClick(box, Qt::Key_Escape);
+            else
+                box->close();
+            QApplication::processEvents();
+            openAfterRefusal = box->isVisible();
+            if (openAfterRefusal) {
+                // The player answers "Да" in the end.
+                QAbstractButton* yes = box->button(QMessageBox::Yes);
+                QVERIFY(yes);
+                QCOMPARE(yes->text(), QStringLiteral("Да"));
+                yes->click();
+            }
+        });
+        const MsgAnswer answer =
+            MsgBox(QStringLiteral("Сохранить игру сейчас???"), QStringLiteral("Вопрос"),
+                   MsgIcon::Question, question ? MsgButtons::YesNo : MsgButtons::Ok);
+        QCOMPARE(openAfterRefusal, question);
+        QCOMPARE(offersClose, !question);
+        QCOMPARE(answer, question ? MsgAnswer::Yes : MsgAnswer::Ok);
+    }
+
+    // A box is at least as wide as its title needs in the title bar's font,
+    // with room for the frame's buttons, however short its text.
+    void boxIsAsWideAsItsTitle_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("message") << "message";
+        QTest::newRow("question") << "question";
+        QTest::newRow("input") << "input";
+    }
+    void boxIsAsWideAsItsTitle() {
+        QFETCH(QString, kind);
+        const QString title = QStringLiteral(
+            "Желаю тебе счастья, здоровья, денег побольше и стать богатым и тольстым");
+        int width = 0;
+        QTimer::singleShot(100, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            QVERIFY(box);
+            width = box->frameGeometry().width();
+            box->hide();
+        });
+        if (kind == QLatin1String("input"))
+            Ui().inputBox(QStringLiteral("Чит:"), title, QString());
+        else
+            MsgBox(QStringLiteral("Да"), title, MsgIcon::Information,
+                   kind == QLatin1String("question") ? MsgButtons::YesNo : MsgButtons::Ok);
+        // Beside the text, the frame's icon and its three buttons, each about as
+        // wide as the title bar is high.
+        const QFontMetrics titleFont(QApplication::font("QMdiSubWindowTitleBar"));
+        const int barHeight = QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
+        const int needed = titleFont.horizontalAdvance(title) + 4 * barHeight;
+        QVERIFY2(width >= needed, qPrintable(QStringLiteral("%1 < %2").arg(width).arg(needed)));
+    }
+
+    // A window larger than the screen's free area keeps its top-left corner
+    // on it; a smaller one is centred.
+    void centredWindowKeepsItsCornerOnTheScreen_data() {
+        QTest::addColumn<double>("widthShare");
+        QTest::addColumn<double>("heightShare");
+        QTest::newRow("smaller") << 0.5 << 0.5;
+        QTest::newRow("too wide") << 1.5 << 0.5;
+        QTest::newRow("too tall") << 0.5 << 1.5;
+        QTest::newRow("too large") << 3.0 << 3.0;
+    }
+    void centredWindowKeepsItsCornerOnTheScreen() {
+        QFETCH(double, widthShare);
+        QFETCH(double, heightShare);
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        QWidget window;
+        window.resize(int(area.width() * widthShare), int(area.height() * heightShare));
+        CentreOnScreen(&window);
+        const QRect placed = window.frameGeometry();
+        QVERIFY(area.contains(placed.topLeft()));
+        if (widthShare < 1)
+            QCOMPARE(placed.center().x(), area.center().x());
+        else
+            QCOMPARE(placed.left(), area.left());
+        if (heightShare < 1)
+            QCOMPARE(placed.center().y(), area.center().y());
+        else
+            QCOMPARE(placed.top(), area.top());
     }
 };
 
