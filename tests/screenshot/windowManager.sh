@@ -3,10 +3,10 @@
 # outside as a player and a task bar would drive it. Fails when a window that
 # has no title shows anything in its title bar, when a new game after
 # "Свернуть игру" and a restore from the task bar opens minimised, when the
-# name dialog opens elsewhere the second time, when Enter does not press the
-# focused button of the main window, when a double-click on a priced item
-# buys it twice, or when Esc or the window manager's close answers the
-# closing question.
+# name or the load dialog opens elsewhere the second time, when Enter does
+# not press the focused button of the main window, when a double-click on a
+# priced item buys it twice, or when Esc or the window manager's close
+# answers the closing question.
 # Usage: windowManager.sh QUILLMORET_EXECUTABLE
 set -euo pipefail
 for tool in xvfb-run openbox xdotool xwininfo xprop; do
@@ -184,6 +184,22 @@ until_true 5 eval '! refused' || fail "the refusal did not close"
 timeout 10 xdotool windowactivate --sync "$happy" || fail "the entertainment window did not take the focus"
 xdotool key Escape
 until_true 5 eval '! is_viewable "$happy"' || fail "Esc did not close the entertainment window"
+
+# The load dialog opens at the same place each time; Esc cancels it.
+load_place=""
+for opening in first second; do
+    timeout 10 xdotool windowactivate --sync "$main" || fail "the main window did not take the focus"
+    open_file_menu || fail "the menu \"Файл\" did not open"
+    xdotool key Down Down Down Return
+    load=$(shown_named '^Загрузка игры$') || fail "the load dialog did not open the $opening time"
+    place=$(place_of "$load")
+    [ -z "$load_place" ] || [ "$place" = "$load_place" ] ||
+        fail "the load dialog opened at $place the second time, at $load_place the first"
+    load_place=$place
+    xdotool key Escape
+    until_true 5 eval '! is_viewable "$load"' || fail "Esc did not close the load dialog"
+done
+echo "the load dialog opens at $load_place each time"
 
 # "Выход" asks "Сохранить игру сейчас???"; neither Esc nor the window
 # manager's close (Alt+F4) answers it, and "Нет" ends the game.
