@@ -3,6 +3,7 @@
 
 #include "ui/nativeWindow.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -64,6 +65,26 @@ void DeleteAllForms() {
         delete registry().back();
 }
 
+namespace {
+
+QPoint ownFrameOffset(const QWidget& window) {
+    return window.geometry().topLeft() - window.frameGeometry().topLeft();
+}
+
+// Where the client area lies in the window manager's frame: known once the
+// window has been shown; before, the frame of another window of the game
+// that has been shown is the best guess, as the same manager drew it.
+QPoint frameOffset(const QWidget& window) {
+    if (const QPoint own = ownFrameOffset(window); !own.isNull())
+        return own;
+    for (const QWidget* other : QApplication::topLevelWidgets())
+        if (const QPoint offset = ownFrameOffset(*other); !offset.isNull())
+            return offset;
+    return {};
+}
+
+} // namespace
+
 void CentreWindow(QWidget* window, const QRect& over) {
     // The client area is placed, not the frame: the window manager's frame is
     // known only once the window has been shown, and a frame position would
@@ -71,12 +92,10 @@ void CentreWindow(QWidget* window, const QRect& over) {
     QRect client(QPoint(0, 0), window->size());
     client.moveCenter(over.center());
     // Its top-left corner, with the title bar and the menu bar, stays on the
-    // screen's free area, however large the window is; the frame's margins
-    // are those the window manager gave it, once it has been shown.
+    // screen's free area, however large the window is.
     QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (screen) {
-        const QPoint lowest = screen->availableGeometry().topLeft() + window->geometry().topLeft() -
-                              window->frameGeometry().topLeft();
+        const QPoint lowest = screen->availableGeometry().topLeft() + frameOffset(*window);
         client.moveTopLeft(
             {std::max(client.left(), lowest.x()), std::max(client.top(), lowest.y())});
     }

@@ -222,3 +222,21 @@ xdotool key Tab Return
 game_ended() { ! kill -0 "$game" 2>/dev/null; }
 until_true 5 game_ended || fail "\"Нет\" did not end the game"
 echo "\"Нет\" ends the game"
+
+# At three times the size the main window is larger than the screen: its
+# top-left corner, with the menu bar, stays on the screen.
+start_game "$exe" HOME="$work" XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config" \
+    QT_SCALE_FACTOR=3
+dialog=$(shown_named '^Имя игрока$') || fail "the name dialog did not appear at three times the size"
+name_player "$dialog" Large
+main=$(shown_named '^Tarnovel Quillmoret 1\.5 - Large$') ||
+    fail "the main window did not appear at three times the size"
+sleep 0.5
+# The title bar stays on the screen, and the client area with the menu bar
+# from its left edge on. (The frame's border of a native pixel is a third of
+# the game's pixel at this scale and may fall just outside.)
+client=$(place_of "$main")
+read -r _ _ top _ < <(xprop -id "$main" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+(( ${client%,*} >= 0 && ${client#*,} - top >= 0 )) ||
+    fail "the main window at three times the size is off the screen: its client area is at $client, its title bar $top pixels higher"
+echo "at three times the size the main window's client area is at $client, its title bar on the screen"
