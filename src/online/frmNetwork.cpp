@@ -295,7 +295,11 @@ void frmNetwork::cmdRnd_Click() {
 }
 
 void NetworkTrafficEvent() {
-    LoadHidden<frmNetwork>().TrafficEvent();
+    // A line is up only while the window is loaded (unloading hangs both up),
+    // so an hour with no loaded window has nothing to count; creating the
+    // window for it would cost a picture and its controls for nothing.
+    if (frmNetwork* window = LoadedForm<frmNetwork>())
+        window->TrafficEvent();
 }
 
 void OpenNetwork() {

@@ -76,6 +76,6 @@ private:
 // window, modal over the main window.
 void OpenNetwork();
 
-// One game hour of the internet's connection time, counted by the window,
-// which is created and loaded hidden if need be.
+// One game hour of the internet's connection time, counted by the window if
+// it is loaded; a window never loaded has no line up and is not created.
 void NetworkTrafficEvent();

@@ -75,9 +75,8 @@ template <class T> T* LoadedForm() {
 }
 
 // For events that work on a window the player may never have opened (the
-// hourly traffic count, the month end's school buttons, a breakdown's
-// refresh): the window's object is created and loaded, which runs its load
-// handler, and stays hidden.
+// month end's school buttons, a breakdown's refresh): the window's object is created and loaded,
+// which runs its load handler, and stays hidden.
 template <class T> T& LoadHidden() {
     return Form<T>();
 }

@@ -134,14 +134,19 @@ private slots:
     }
 
     void everyHourReachesTheOnlineWindow() {
-        // The window was never opened in this game: the hour loads it hidden.
-        QVERIFY(!LoadedForm<frmNetwork>());
+        // The window was never opened in this game: it has no line up, and
+        // the hour leaves it uncreated.
+        QVERIFY(!detail::formInstance<frmNetwork>());
         Game().GameTime = QTime(10, 30);
         SetGameSpeed(60);
         tmrTime_Timer();
-        frmNetwork* online = LoadedForm<frmNetwork>();
-        QVERIFY(online);
+        QCOMPARE(Game().GameTime, QTime(11, 30));
+        QVERIFY(!detail::formInstance<frmNetwork>());
+        // Opened and left with "Назад", it stays loaded and hidden.
+        frmNetwork* online = &Form<frmNetwork>();
         QVERIFY(online->isHidden());
+        tmrTime_Timer();
+        QCOMPARE(LoadedForm<frmNetwork>(), online);
         QCOMPARE(online->lines().Traffic, qint16(0)); // the internet is down
         online->Command1->activate();
         QCOMPARE(online->lines().InetOnline, True);
@@ -154,7 +159,7 @@ private slots:
         tmrTime_Timer();
         QCOMPARE(errorReports(), 1);
         QCOMPARE(online->lines().Traffic, TrafficLimit);
-        QCOMPARE(Game().GameTime, QTime(13, 30));
+        QCOMPARE(Game().GameTime, QTime(14, 30));
     }
 
     void dailyEvent_data() {

@@ -262,11 +262,21 @@ private slots:
         QCOMPARE(scripted().boxes.size(), 1);
     }
 
-    void hourlyEventsLoadTheWindowHidden() {
-        QVERIFY(!LoadedForm<frmNetwork>());
-        HourlyEvents();
-        QVERIFY(LoadedForm<frmNetwork>());
-        QVERIFY(LoadedForm<frmNetwork>()->isHidden());
+    void hourlyEventsCreateNoWindowNeverOpened() {
+        QVERIFY(!detail::formInstance<frmNetwork>());
+        passHours(3);
+        QVERIFY(!detail::formInstance<frmNetwork>());
+        QVERIFY(scripted().modalsShown.isEmpty());
+    }
+
+    void hourlyEventsCountTheLineOfAWindowLeftOnline() {
+        giveModemAndBrowser();
+        frmNetwork& window = net();
+        window.Command1->activate();
+        window.Command9->activate();
+        QVERIFY(window.isHidden());
+        passHours(2);
+        QCOMPARE(window.lines().Traffic, qint16(2));
         QVERIFY(scripted().modalsShown.isEmpty());
     }
 
