@@ -19,7 +19,7 @@ install(FILES ${CMAKE_BINARY_DIR}/launcher/quillmoret DESTINATION bin)
 # The applications menu entry, the software centre's entry and the icon theme.
 install(FILES data/desktop/${QUILLMORET_APP_ID}.desktop DESTINATION share/applications)
 install(FILES data/desktop/${QUILLMORET_APP_ID}.metainfo.xml DESTINATION share/metainfo)
-foreach(size IN LISTS QUILLMORET_ICON_SIZES)
+foreach(size IN LISTS QUILLMORET_THEME_ICON_SIZES)
     install(FILES resources/icons/quillmoret-${size}.png
             DESTINATION share/icons/hicolor/${size}x${size}/apps
             RENAME ${QUILLMORET_APP_ID}.png)

@@ -19,7 +19,8 @@ void SetUpApplication() {
     QApplication::setDesktopFileName(QStringLiteral(QUILLMORET_APP_ID));
     // The program ends from the game's own handlers, never by its last window closing.
     QApplication::setQuitOnLastWindowClosed(false);
-    // Every size that is built in, so the desktop never scales a small one up.
+    // Every size that is built in (16 to 64 pixels), so the desktop never
+    // scales a small one up; larger ones come from the installed icon theme.
     QIcon icon;
     const QDir icons(QStringLiteral(":/icons"));
     for (const QString& name : icons.entryList(QDir::Files))
