@@ -4,8 +4,10 @@
 #include "ui/nativeWindow.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QVariant>
 #include <QWidget>
 
 #include <algorithm>
@@ -71,6 +73,61 @@ QPoint ownFrameOffset(const QWidget& window) {
     return window.geometry().topLeft() - window.frameGeometry().topLeft();
 }
 
+// The frame's offset last seen on a shown window, kept on the window: the
+// window manager takes its frame away when a window is hidden, so a hidden
+// window's own offset may be gone by the time the next window is placed.
+const char* const SeenFrameOffset = "quillmoretSeenFrameOffset";
+
+QPoint knownFrameOffset(const QWidget& window) {
+    const QPoint own = ownFrameOffset(window);
+    return own.isNull() ? window.property(SeenFrameOffset).toPoint() : own;
+}
+
+// The window whose frame was not known when it was placed: once the window
+// manager has framed it, its title bar is put back on the screen if the
+// guess left it off.
+const char* const KeepFrameOnScreen = "quillmoretKeepFrameOnScreen";
+
+QPoint lowestClientCorner(const QScreen& screen, const QPoint& frame) {
+    return screen.availableGeometry().topLeft() + frame;
+}
+
+class FrameWatch : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::Move && type != QEvent::Show && type != QEvent::Resize)
+            return false;
+        auto* window = qobject_cast<QWidget*>(watched);
+        if (!window || !window->isWindow() || !window->isVisible())
+            return false;
+        const QPoint own = ownFrameOffset(*window);
+        if (own.isNull())
+            return false;
+        window->setProperty(SeenFrameOffset, own);
+        if (window->property(KeepFrameOnScreen).toBool()) {
+            window->setProperty(KeepFrameOnScreen, QVariant());
+            if (const QScreen* screen = window->screen()) {
+                const QPoint lowest = lowestClientCorner(*screen, own);
+                const QPoint corner = window->geometry().topLeft();
+                if (corner.x() < lowest.x() || corner.y() < lowest.y())
+                    window->move(window->pos() + QPoint(std::max(0, lowest.x() - corner.x()),
+                                                        std::max(0, lowest.y() - corner.y())));
+            }
+        }
+        return false;
+    }
+};
+
+void WatchFrames() {
+    static FrameWatch* watch = [] {
+        auto* filter = new FrameWatch;
+        QCoreApplication::instance()->installEventFilter(filter);
+        return filter;
+    }();
+    Q_UNUSED(watch);
+}
+
 // Where the client area lies in the window manager's frame: known once the
 // window has been shown; before, the frame of another window of the game
 // that has been shown is the best guess, as the same manager drew it.
@@ -78,7 +135,7 @@ QPoint frameOffset(const QWidget& window) {
     if (const QPoint own = ownFrameOffset(window); !own.isNull())
         return own;
     for (const QWidget* other : QApplication::topLevelWidgets())
-        if (const QPoint offset = ownFrameOffset(*other); !offset.isNull())
+        if (const QPoint offset = knownFrameOffset(*other); !offset.isNull())
             return offset;
     return {};
 }
@@ -95,9 +152,12 @@ void CentreWindow(QWidget* window, const QRect& over) {
     // screen's free area, however large the window is.
     QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (screen) {
-        const QPoint lowest = screen->availableGeometry().topLeft() + frameOffset(*window);
+        WatchFrames();
+        const QPoint lowest = lowestClientCorner(*screen, frameOffset(*window));
         client.moveTopLeft(
             {std::max(client.left(), lowest.x()), std::max(client.top(), lowest.y())});
+        if (ownFrameOffset(*window).isNull())
+            window->setProperty(KeepFrameOnScreen, true);
     }
     window->setGeometry(client);
 }

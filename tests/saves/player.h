@@ -1,5 +1,5 @@
 // A player's setting for a stretch of a test: the environment's variables,
-// and another user. Permissions Permissions don't hold the
+// and another user. Permissions don't hold the
 // superuser back, so as root a folder that the player can't write is one that
 // another user can't write; and a user the system's user database doesn't
 // know has no home there.
@@ -42,6 +42,9 @@ public:
     OtherUser& operator=(const OtherUser&) = delete;
 
     bool active() const { return m_active; }
+    // False where a folder above the path is closed to this user, as in a
+    // system unpacked into a private folder, whose root is its owner's alone.
+    bool reaches(const QByteArray& path) const { return access(path.constData(), X_OK) == 0; }
 
 private:
     std::vector<gid_t> m_groups;

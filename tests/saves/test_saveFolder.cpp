@@ -233,6 +233,8 @@ private slots:
             const OtherUser player(NobodyId);
             if (geteuid() == 0 && !player.active())
                 QSKIP("the superuser can't become another user here");
+            if (player.active() && !player.reaches(QFile::encodeName(root.path())))
+                QSKIP("another user can't reach the temporary folder on this system");
             folders = FindSaveFolders(program, userData == "none" ? QString() : user);
         }
         const auto place = [&](const QString& which) {
