@@ -14,6 +14,7 @@
 #include <QScopeGuard>
 
 #include <deque>
+#include <iterator>
 #include <optional>
 
 namespace {
@@ -111,15 +112,26 @@ bool midnight(quint64 generation) {
 } // namespace
 
 QString GameTimeText(const QDate& date, const QTime& time) {
+    // The label is rewritten every tick, and its date changes once a game
+    // day: the date's words are built once for each day, the time's four
+    // digits every tick.
+    static QDate cachedDate;
+    static QString datePart;
+    if (date != cachedDate) {
+        datePart = QString::number(date.day()) + QLatin1Char(' ') +
+                   QString::fromUtf16(MonthNames[date.month() - 1]) + QLatin1Char(' ') +
+                   QString::number(date.year()) + QStringLiteral(" г. - ");
+        cachedDate = date;
+    }
+    const int hour = time.hour();
+    const int minute = time.minute();
+    const QChar clock[] = {QLatin1Char(char('0' + hour / 10)), QLatin1Char(char('0' + hour % 10)),
+                           QLatin1Char(':'), QLatin1Char(char('0' + minute / 10)),
+                           QLatin1Char(char('0' + minute % 10))};
     QString text;
-    text.reserve(32);
-    text += QString::number(date.day());
-    text += QLatin1Char(' ');
-    text += QString::fromUtf16(MonthNames[date.month() - 1]);
-    text += QLatin1Char(' ');
-    text += QString::number(date.year());
-    text += QStringLiteral(" г. - ");
-    text += QString::asprintf("%02d:%02d", time.hour(), time.minute());
+    text.reserve(datePart.size() + qsizetype(std::size(clock)));
+    text += datePart;
+    text.append(clock, qsizetype(std::size(clock)));
     return text;
 }
 
