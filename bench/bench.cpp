@@ -2,6 +2,8 @@
 // a 250 ms timer that writes the time into one of them), in one run:
 // - start-up to the main window's first paint, median of several starts of
 //   each, the game answering its name dialog as soon as it has been painted;
+// - from OK to the main window's first paint, OK pressed a while after the
+//   name dialog has been painted, as a player who types his name does;
 // - the instructions of one tick, timer, label and repaint included, counted
 //   by callgrind over twenty ticks after a few to warm up;
 // - the clock on the scripted backend, game years of ticks with no events,
@@ -56,6 +58,8 @@ extern char** environ;
 namespace {
 
 constexpr int WarmUpTicks = 8;
+// How long after the name dialog has been painted the typing player presses OK.
+constexpr int TypingMs = 400;
 constexpr int CountedTicks = 20;
 constexpr int ClockYears = 5;
 constexpr qint64 TicksPerYear = 365 * 48;
@@ -164,16 +168,26 @@ void countTick() {
     }
 }
 
-// The game as the player starts it, with a player who names himself the
-// moment the name dialog is on the screen.
-int runGame(bool countTicks) {
+// The game as the player starts it. The player names himself the moment the
+// name dialog is on the screen, or, typing as a player does, a while after;
+// then the line printed at the main window's first paint carries the
+// milliseconds from OK to it.
+int runGame(bool countTicks, int typingMs) {
     SetUpApplication();
     WireGame();
+    static QElapsedTimer sinceOk;
     FirstPaint answer([](QWidget* window) { return dynamic_cast<frmPlayerName*>(window); },
-                      [] {
-                          frmPlayerName& dialog = Form<frmPlayerName>();
-                          dialog.Text1->setText(QStringLiteral("Бенчмарк"));
-                          dialog.Command1->click();
+                      [typingMs] {
+                          auto ok = [] {
+                              frmPlayerName& dialog = Form<frmPlayerName>();
+                              dialog.Text1->setText(QStringLiteral("Бенчмарк"));
+                              sinceOk.start();
+                              dialog.Command1->click();
+                          };
+                          if (typingMs > 0)
+                              QTimer::singleShot(typingMs, ok);
+                          else
+                              ok();
                       });
     std::optional<FirstPaint> painted;
     if (countTicks) {
@@ -183,8 +197,15 @@ int runGame(bool countTicks) {
             return ComputerRating();
         };
     } else {
-        painted.emplace([](QWidget* window) { return dynamic_cast<frmMain*>(window); },
-                        [] { reportAndEnd("painted\n"); });
+        // The main window may be drawn before it is shown; only its showing counts.
+        painted.emplace(
+            [](QWidget* window) { return dynamic_cast<frmMain*>(window) && window->isVisible(); },
+            [] {
+                char line[64];
+                std::snprintf(line, sizeof line, "painted %.3f\n",
+                              double(sinceOk.nsecsElapsed()) / 1e6);
+                reportAndEnd(line);
+            });
     }
     Main();
     return QApplication::exec();
@@ -363,9 +384,21 @@ int drive(int starts) {
             (gameSide ? game : bare).push_back(child.firstLineMs);
         }
     }
+    std::vector<double> okToMain;
+    for (int round = 0; round < starts; ++round) {
+        const Child child = runChild({self, "--ok-to-main"});
+        double ms = 0;
+        if (!child.ok || std::sscanf(child.output.c_str(), "painted %lf", &ms) != 1) {
+            std::fprintf(stderr, "the game did not paint its main window after OK\n");
+            return 1;
+        }
+        okToMain.push_back(ms);
+    }
     std::printf("\n%-36s %12s %12s %8s   %s\n", "", "game", "bare", "ratio", "aim");
     printRow("first paint of the main window, ms", median(game), median(bare),
              "at most 1.20x (the game shows its name dialog first)");
+    std::printf("%-36s %12.1f %12s %8s   %s\n", "OK to the main window painted, ms",
+                median(okToMain), "-", "-", "at most 8 ms (OK pressed as a player types)");
 
     if (!QUILLMORET_CALLGRIND) {
         std::printf(
@@ -405,7 +438,11 @@ int main(int argc, char* argv[]) {
     if (mode == "--first-paint" || mode == "--ticks") {
         QApplication app(argc, argv);
         const bool countTicks = mode == "--ticks";
-        return side == "game" ? runGame(countTicks) : runBare(countTicks);
+        return side == "game" ? runGame(countTicks, 0) : runBare(countTicks);
+    }
+    if (mode == "--ok-to-main") {
+        QApplication app(argc, argv);
+        return runGame(false, TypingMs);
     }
     if (mode == "--clock") {
         QApplication app(argc, argv);
