@@ -24,6 +24,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPixmap>
 #include <QPushButton>
 
 #include <algorithm>
@@ -374,6 +375,15 @@ QSize frmMain::fixedSize() const {
 
 void frmMain::fixSize() {
     setFixedSize(fixedSize());
+}
+
+void frmMain::prepareFirstPaint() {
+    const qreal ratio = devicePixelRatio();
+    QPixmap canvas(size() * ratio);
+    canvas.setDevicePixelRatio(ratio);
+    render(&canvas);
+    // The window system's window too, with its icon; it stays unmapped.
+    create();
 }
 
 void frmMain::loadForm() {

@@ -49,6 +49,10 @@ public:
     void stopClock();
     bool clockRunning() const;
 
+    // Draws the window once where nobody sees it, neither loaded nor shown,
+    // so that its first showing finds its fonts, glyphs and button faces ready.
+    void prepareFirstPaint();
+
     // Fixes the window at its designed size.
     void fixSize();
     QSize fixedSize() const;

@@ -11,9 +11,11 @@
 #include "ui/forms.h"
 #include "ui/printableText.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTimer>
 
 namespace {
 
@@ -35,6 +37,37 @@ public:
 };
 
 const QString NamePrompt = QStringLiteral("Введите Ваше имя");
+
+// The player takes seconds over his name in the first game: meanwhile, once
+// the name dialog is on the screen, the main window's object is built and
+// drawn where nobody sees it, so that OK brings the window up at once. It is
+// only built: the new game loads and shows it where it always did.
+class MainWindowAhead : public QObject {
+public:
+    MainWindowAhead() { qApp->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (FormCreated<frmMain>()) {
+            stopWatching();
+        } else if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+                   dynamic_cast<frmPlayerName*>(static_cast<QWidget*>(watched)->window())) {
+            // From the event queue, after the dialog's paint has reached the screen.
+            QTimer::singleShot(0, qApp, [] {
+                if (!FormCreated<frmMain>())
+                    FormObject<frmMain>().prepareFirstPaint();
+            });
+            stopWatching();
+        }
+        return false;
+    }
+
+private:
+    void stopWatching() {
+        qApp->removeEventFilter(this);
+        deleteLater();
+    }
+};
 
 void startNewGame() {
     ++generation;
@@ -97,6 +130,8 @@ void ResetNewGameForTest() {
 
 void Main() {
     Guarded([] {
+        if (!FormCreated<frmMain>())
+            new MainWindowAhead;
         NewGame();
         // The outer size is the window manager's; what the game fixes is the
         // client area under the menu bar, which gives the same layout.

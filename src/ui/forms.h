@@ -74,6 +74,17 @@ template <class T> T* LoadedForm() {
     return instance && instance->isLoaded() ? instance : nullptr;
 }
 
+// Whether the window's object exists, loaded or not; never creates it.
+template <class T> bool FormCreated() {
+    return detail::formInstance<T>() != nullptr;
+}
+
+// The window's object, created if it does not exist yet, and neither loaded
+// nor shown: for building a window ahead of its first use.
+template <class T> T& FormObject() {
+    return detail::formObject<T>();
+}
+
 // For events that work on a window the player may never have opened (the
 // month end's school buttons, a breakdown's refresh): the window's object is created and loaded,
 // which runs its load handler, and stays hidden.

@@ -26,6 +26,61 @@ private slots:
         QCOMPARE(mainLabel("lblTime")->text(), QStringLiteral("1 января 2001 г. - 00:00"));
     }
 
+    // The first game builds the main window while the player types his name,
+    // once the dialog has been painted; it is loaded, ticks and is shown only
+    // after OK, exactly as a window built at OK is.
+    void mainWindowIsBuiltWhileTheNameIsTyped_data() {
+        QTest::addColumn<bool>("painted");
+        QTest::newRow("OK after the dialog has been painted") << true;
+        QTest::newRow("OK before the dialog has been painted") << false;
+    }
+    void mainWindowIsBuiltWhileTheNameIsTyped() {
+        QFETCH(bool, painted);
+        bool builtBeforeEvents = true, builtAhead = false, loadedAhead = true, shownAhead = true,
+             clockAhead = true;
+        const frmMain* ahead = nullptr;
+        scripted().onModal([&](QWidget& window) {
+            auto& dialog = static_cast<frmPlayerName&>(window);
+            builtBeforeEvents = FormCreated<frmMain>();
+            if (painted) {
+                QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+                dialog.repaint();
+                QCoreApplication::processEvents();
+                builtAhead = FormCreated<frmMain>();
+                if (builtAhead) {
+                    frmMain& main = FormObject<frmMain>();
+                    ahead = &main;
+                    loadedAhead = LoadedForm<frmMain>() != nullptr;
+                    shownAhead = main.isVisible();
+                    clockAhead = main.clockRunning();
+                }
+            }
+            dialog.Text1->setText(QStringLiteral("Вася"));
+            QTest::mouseClick(dialog.Command1, Qt::LeftButton);
+        });
+        Main();
+        QVERIFY(!builtBeforeEvents);
+        if (painted) {
+            QVERIFY(builtAhead);
+            QVERIFY(!loadedAhead);
+            QVERIFY(!shownAhead);
+            QVERIFY(!clockAhead);
+        }
+        // Whatever was still queued finds the window built and builds no other.
+        QCoreApplication::processEvents();
+        frmMain* main = LoadedForm<frmMain>();
+        QVERIFY(main);
+        if (painted)
+            QCOMPARE(main, ahead);
+        QVERIFY(main->isVisible());
+        QVERIFY(main->clockRunning());
+        QCOMPARE(main->windowTitle(), QStringLiteral("Tarnovel Quillmoret 1.5 - Вася"));
+        QCOMPARE(main->size(), main->fixedSize());
+        // The creation tick ran at the load, on the clock of no game yet.
+        QCOMPARE(labelOf(*main, "lblTime")->text(), QStringLiteral("1 января 2001 г. - 00:00"));
+        QCOMPARE(labelOf(*main, "lblMoney")->text(), QStringLiteral("$15"));
+    }
+
     void nameValidation_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("rejected");
