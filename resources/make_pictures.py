@@ -1702,6 +1702,29 @@ def draw_at(draw, scale):
         SS, OUT_SCALE = 2, 1
 
 
+# The name dialog's two views of the town's street, one above the other in one
+# small picture: cut from the dashboard's picture as the program decodes it,
+# and kept without loss, so that the dialog looks the same without the whole
+# town being decoded before it can show.
+NAME_VIEW_SIZE = (168, 56)
+NAME_VIEWS = ((0, 200), (440 - 168, 260))
+
+
+def write_name_views():
+    for scale in (1, 2):
+        suffix = "" if scale == 1 else "@%dx" % scale
+        town = Image.open(os.path.join(OUT_DIR, "MAIN%s.jpg" % suffix)).convert("RGB")
+        w, h = NAME_VIEW_SIZE[0] * scale, NAME_VIEW_SIZE[1] * scale
+        sheet = Image.new("RGB", (w, h * len(NAME_VIEWS)))
+        for row, (x, y) in enumerate(NAME_VIEWS):
+            part = town.crop((x * scale, y * scale, x * scale + w, y * scale + h))
+            sheet.paste(part, (0, row * h))
+        path = os.path.join(OUT_DIR, "NAME%s.png" % suffix)
+        sheet.save(path, "PNG", optimize=True)
+        print("%-13s %3dx%-4d %6d bytes" % (os.path.basename(path), sheet.size[0],
+                                             sheet.size[1], os.path.getsize(path)))
+
+
 def main():
     os.makedirs(OUT_DIR, exist_ok=True)
     problems = []
@@ -1730,6 +1753,8 @@ def main():
             problems.append("%s has too many bright patches (%.2f%%)" % (name, bright * 100))
         if nbytes > MAX_BYTES * scale * scale:
             problems.append("%s is %d bytes" % (name, nbytes))
+
+    write_name_views()
 
     os.makedirs(ICON_DIR, exist_ok=True)
     for size in THEME_ICON_SIZES:

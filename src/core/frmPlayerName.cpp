@@ -72,13 +72,13 @@ frmPlayerName::frmPlayerName() {
 }
 
 void frmPlayerName::Form_Load() {
-    // Two views of the town's street at night, from the main window's picture.
-    const QPixmap street = LoadJpegPicture(QStringLiteral("MAIN"), devicePixelRatio());
-    if (!street.isNull()) {
+    // Two views of the town's street at night, cut from the main window's
+    // picture, one above the other.
+    const QPixmap views = LoadJpegPicture(QStringLiteral("NAME"), devicePixelRatio());
+    if (!views.isNull()) {
         const QSize size = Image1->size();
-        const int width = qRound(street.deviceIndependentSize().width());
-        Image1->setPicture(PicturePart(street, QRect(QPoint(0, 200), size)));
-        Image2->setPicture(PicturePart(street, QRect(QPoint(width - size.width(), 260), size)));
+        Image1->setPicture(PicturePart(views, QRect(QPoint(0, 0), size)));
+        Image2->setPicture(PicturePart(views, QRect(QPoint(0, size.height()), size)));
     }
     // The list's index is the level.
     for (const Difficulty& level : Difficulties)

@@ -25,6 +25,13 @@ QByteArray resourceBytes(const QString& name) {
     return resource.open(QIODevice::ReadOnly) ? resource.readAll() : QByteArray();
 }
 
+// The pictures cut from others are kept without loss, as PNG.
+QImage decodePicture(const QByteArray& bytes) {
+    if (bytes.startsWith("\x89PNG"))
+        return QImage::fromData(bytes, "PNG").convertToFormat(QImage::Format_RGB32);
+    return DecodeJpeg(bytes);
+}
+
 } // namespace
 
 QImage DecodeJpeg(const QByteArray& bytes) {
@@ -69,7 +76,7 @@ QPixmap LoadJpegPicture(const QString& key, qreal devicePixelRatio) {
         }
         // A picture that does not decode leaves the window without its
         // background; it is not kept, so the next load tries again.
-        picture = QPixmap::fromImage(DecodeJpeg(bytes));
+        picture = QPixmap::fromImage(decodePicture(bytes));
         picture.setDevicePixelRatio(ratio);
         if (!picture.isNull())
             decodedPictures().insert(kept, picture);

@@ -1,4 +1,5 @@
-// Background pictures stored inside the program as JPEG data.
+// Background pictures stored inside the program as JPEG data, and the small
+// ones cut from them as PNG.
 #pragma once
 
 #include <QByteArray>

@@ -18,4 +18,5 @@ inline void addEveryPictureRow() {
     QTest::newRow("hardware") << "HARD" << QSize(239, 383);
     QTest::newRow("software") << "SOFT" << QSize(280, 280);
     QTest::newRow("online") << "NET" << QSize(311, 335);
+    QTest::newRow("name dialog's views") << "NAME" << QSize(168, 112);
 }

@@ -103,6 +103,27 @@ private slots:
                 picture.pixel(size.width() - 1, size.height() - 1) != picture.pixel(0, 0));
     }
 
+    // The name dialog's views are cut from the main window's picture, as the
+    // program decodes it, at the places the dialog always showed.
+    void nameViewsAreTheStreetOfTheTown_data() {
+        QTest::addColumn<qreal>("ratio");
+        QTest::newRow("plain") << 1.0;
+        QTest::newRow("sharp") << 2.0;
+    }
+    void nameViewsAreTheStreetOfTheTown() {
+        QFETCH(qreal, ratio);
+        const QPixmap town = LoadJpegPicture(QStringLiteral("MAIN"), ratio);
+        const QPixmap views = LoadJpegPicture(QStringLiteral("NAME"), ratio);
+        QCOMPARE(views.devicePixelRatio(), ratio);
+        const QSize size(168, 56);
+        const QPoint places[] = {{0, 200}, {440 - size.width(), 260}};
+        for (int row = 0; row < 2; ++row) {
+            const QImage view =
+                PicturePart(views, QRect(QPoint(0, row * size.height()), size)).toImage();
+            QCOMPARE(view, PicturePart(town, QRect(places[row], size)).toImage());
+        }
+    }
+
     void missingPictureIsReported() {
         QVERIFY(LoadJpegPicture(QStringLiteral("NOSUCH")).isNull());
         // Nothing is kept of a missing picture: every load reports it again.
