@@ -384,6 +384,8 @@ void frmMain::prepareFirstPaint() {
     render(&canvas);
     // The window system's window too, with its icon; it stays unmapped.
     create();
+    // The picture is decoded once and kept: its load finds it ready.
+    LoadJpegPicture(QStringLiteral("MAIN"), ratio);
 }
 
 void frmMain::loadForm() {
