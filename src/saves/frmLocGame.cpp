@@ -13,9 +13,6 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include <fcntl.h>
-#include <unistd.h>
-
 namespace {
 
 const ControlRow LocGameRows[] = {
@@ -79,19 +76,6 @@ QString askName(Command command, const QStringList& folders) {
         dialog.List1->setFocus();
     Ui().showModal(&dialog);
     return dialog.Text1->text();
-}
-
-// The listed file, read by its own bytes. The reader takes a path as text,
-// which can't spell a name that isn't UTF-8 (a file copied as it was from a
-// Windows machine); the open file's entry in /proc/self/fd names the same file
-// in text. Opening does not wait, whatever the file turns out to be.
-void readListedFile(const SavedGame& game) {
-    const int descriptor = ::open(game.path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    const QString path =
-        descriptor < 0 ? QString() : QStringLiteral("/proc/self/fd/%1").arg(descriptor);
-    ReadSaveFile(path, game.file);
-    if (descriptor >= 0)
-        ::close(descriptor);
 }
 
 // No folder takes a save: the program's can't be written, and without a home
@@ -197,9 +181,8 @@ void LoadGame() {
         const QString path = AddBackslash(folder) + fileName;
         if (FileExists(path) || !listed)
             ReadSaveFile(path, fileName);
-        else if (QFile::encodeName(AddBackslash(folder) + listed->file) == listed->path)
-            ReadSaveFile(AddBackslash(folder) + listed->file, listed->file);
         else
-            readListedFile(*listed);
+            // By its own bytes: a name copied from a Windows machine need not be UTF-8.
+            ReadSaveFile(listed->path, listed->file);
     });
 }

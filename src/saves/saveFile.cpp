@@ -502,6 +502,10 @@ void WriteSaveFile(const QString& path) {
 }
 
 void ReadSaveFile(const QString& path, const QString& fileName) {
+    ReadSaveFile(QFile::encodeName(path), fileName);
+}
+
+void ReadSaveFile(const QByteArray& path, const QString& fileName) {
     Guarded([&] {
         if (!FileExists(path)) {
             MsgBox(QStringLiteral("Файл игры ") + fileName + QStringLiteral(" не найден!"),

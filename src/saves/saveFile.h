@@ -120,6 +120,9 @@ void WriteSaveFile(const QString& path);
 // Restores the game from the file, or leaves it as it was after a message.
 // fileName is what the player knows the file by, for the message that it is missing.
 void ReadSaveFile(const QString& path, const QString& fileName);
+// The same for a path in the file system's own bytes, such as a listed name
+// that is not UTF-8.
+void ReadSaveFile(const QByteArray& nativePath, const QString& fileName);
 // The same for a file's bytes once they have been read.
 void ReadSaveBytes(const QByteArray& bytes);
 

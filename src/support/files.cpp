@@ -55,8 +55,12 @@ QString StripBackslash(const QString& path) {
 }
 
 bool FileExists(const QString& path) {
+    return FileExists(QFile::encodeName(path));
+}
+
+bool FileExists(const QByteArray& nativePath) {
     QFile file;
-    return OpenRegularFile(file, path);
+    return OpenRegularFile(file, nativePath);
 }
 
 bool FolderExists(const QString& path) {
@@ -72,9 +76,12 @@ QString AppFolder() {
 }
 
 bool OpenRegularFile(QFile& file, const QString& path) {
-    if (path.isEmpty())
+    return OpenRegularFile(file, QFile::encodeName(path));
+}
+
+bool OpenRegularFile(QFile& file, const QByteArray& name) {
+    if (name.isEmpty())
         return false;
-    const QByteArray name = QFile::encodeName(path);
     // A pipe or a device is not even opened: opening a pipe waits for a
     // writer, and a device may act on being opened.
     struct stat status {};
@@ -95,9 +102,13 @@ bool OpenRegularFile(QFile& file, const QString& path) {
 }
 
 LimitedRead ReadRegularFile(const QString& path, qint64 limit) {
+    return ReadRegularFile(QFile::encodeName(path), limit);
+}
+
+LimitedRead ReadRegularFile(const QByteArray& nativePath, qint64 limit) {
     LimitedRead read;
     QFile file;
-    if (!OpenRegularFile(file, path))
+    if (!OpenRegularFile(file, nativePath))
         return read;
     read.opened = true;
     while (read.bytes.size() < limit) {

@@ -19,6 +19,8 @@ QString StripBackslash(const QString& path);
 // True when the path leads to a regular file that can be opened for reading;
 // never for a folder, a named pipe or a device.
 bool FileExists(const QString& path);
+// The same for a path in the file system's own bytes, which need not be text.
+bool FileExists(const QByteArray& nativePath);
 // False exactly when the folder is not found.
 bool FolderExists(const QString& path);
 // The folder that holds the program, without a trailing separator.
@@ -27,6 +29,7 @@ QString AppFolder();
 // Opens a regular file for reading without ever waiting on the open: anything
 // else, also when a link leads to it, is refused and leaves `file` closed.
 bool OpenRegularFile(QFile& file, const QString& path);
+bool OpenRegularFile(QFile& file, const QByteArray& nativePath);
 
 struct LimitedRead {
     // A regular file that could be opened.
@@ -41,6 +44,7 @@ struct LimitedRead {
 };
 // At most `limit` bytes from the start of a regular file.
 LimitedRead ReadRegularFile(const QString& path, qint64 limit);
+LimitedRead ReadRegularFile(const QByteArray& nativePath, qint64 limit);
 
 // A file written under a temporary name beside its final one and put in its
 // place by one rename only once it is complete and on the disk: a program
