@@ -38,10 +38,26 @@ stop_game() {
     wait "$game" 2>/dev/null || true
 }
 
-# The first window whose title matches the pattern, once it is there; fails
-# after twenty seconds.
+# search_window OPTION... PATTERN: the first window that xdotool's search
+# finds, once it is there; fails after twenty seconds. A window destroyed
+# while the search walks the tree makes xdotool end with an X error, so each
+# search is tried again rather than waited on.
+search_window() {
+    local deadline=$((SECONDS + 20)) found
+    while :; do
+        found=$(xdotool search "$@" 2>/dev/null | head -n 1) || true
+        if [ -n "$found" ]; then
+            echo "$found"
+            return 0
+        fi
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.1
+    done
+}
+
+# The first window whose title matches the pattern, once it is there.
 window_named() {
-    timeout 20 xdotool search --sync --name "$1" | head -n 1
+    search_window --name "$1"
 }
 
 # name_player DIALOG [NAME]: the player names himself in the name dialog,

@@ -34,7 +34,7 @@ start_game "$exe" HOME="$work" XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work
 # A window manager maps a window some time after the toolkit creates it: a
 # window counts once it is viewable.
 shown_named() {
-    timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -n 1
+    search_window --onlyvisible --name "$1"
 }
 is_viewable() {
     xwininfo -id "$1" 2>/dev/null | grep -q 'IsViewable'
