@@ -1,6 +1,8 @@
 // Shared set-up for tests that drive the game through the scripted backend.
 #pragma once
 
+#include "chronicle/chronicle.h"
+#include "chronicle/lives.h"
 #include "core/frmMain.h"
 #include "core/frmPlayerName.h"
 #include "core/gameState.h"
@@ -143,6 +145,8 @@ inline void resetGame() {
     DeleteAllForms();
     ResetGameStateForTest();
     ResetNewGameForTest();
+    ResetChronicleForTest();
+    ResetLivesForTest();
     RestartGenerator();
     WireGame();
     SetSavePointHook(nullptr);

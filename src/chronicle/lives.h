@@ -42,3 +42,6 @@ LivesRead ReadLives();
 // Adds the row, dropping the oldest beyond MaxLives, and replaces the file
 // atomically. False, with the file as it was, when it cannot be written.
 bool AppendLife(const LifeRow& row);
+
+// For tests: no file set aside yet in this run.
+void ResetLivesForTest();
