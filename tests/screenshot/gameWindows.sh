@@ -67,3 +67,21 @@ name_player() {
     xdotool type --delay 40 "${2:-Tester}"
     xdotool key Return
 }
+
+# Starts openbox on this display and waits until it manages the screen; sets
+# $openbox. Its log goes to the private folder.
+start_openbox() {
+    openbox --sm-disable >"$work/openbox.log" 2>&1 &
+    openbox=$!
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        sleep 0.1
+    done
+    fail "openbox did not start"
+}
+
+stop_openbox() {
+    [ -n "${openbox:-}" ] || return 0
+    kill "$openbox" 2>/dev/null || true
+    wait "$openbox" 2>/dev/null || true
+}

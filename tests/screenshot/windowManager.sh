@@ -19,14 +19,9 @@ exe="$1"
 work="$(mktemp -d)"
 source "$(dirname "$0")/gameWindows.sh"
 
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-openbox=$!
-trap 'stop_game; kill "$openbox" 2>/dev/null || true; wait "$openbox" 2>/dev/null || true; rm -rf "$work"' EXIT
-for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.1
-done
-xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || fail "openbox did not start"
+game=
+trap 'stop_game; stop_openbox; rm -rf "$work"' EXIT
+start_openbox
 
 # Saves and settings stay in the private folder.
 start_game "$exe" HOME="$work" XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config"
