@@ -1,19 +1,46 @@
-// The game beside a bare Qt window of the same shape (a menu bar, 40 labels,
-// a 250 ms timer that writes the time into one of them), in one run:
-// - start-up to the main window's first paint, median of several starts of
-//   each, the game answering its name dialog as soon as it has been painted;
-// - from OK to the main window's first paint, OK pressed a while after the
-//   name dialog has been painted, as a player who types his name does;
+// The game beside a bare Qt window of the same shape (a menu bar of five
+// menus, 40 labels, a 250 ms timer that writes the time into one of them),
+// every figure against the aim it has, in one run:
+// - start to the first window painted: the game's name dialog, the bare window;
+// - OK pressed to the main window painted, OK pressed a while after the name
+//   dialog has been painted, as a player who types his name does;
+// - start to the main window painted, the name typed the moment the dialog is
+//   on the screen, beside the bare window's start;
+// - the peak memory (VmHWM) of a stretch of play at the fastest game speed,
+//   beside the bare window's over the same stretch;
+// - the CPU time (user and system) per minute of a window minimised after its
+//   start, the game running at its own speed; it needs a window manager to
+//   minimise to (bench/underXvfb.sh gives it one);
+// - the clock on the scripted backend, ticks per second, against a bare loop
+//   that does its own date arithmetic and formatting of the same text;
 // - the instructions of one tick, timer, label and repaint included, counted
-//   by callgrind over twenty ticks after a few to warm up;
-// - the clock on the scripted backend, game years of ticks with no events,
-//   against a bare loop that does the same date arithmetic into a label.
-// Usage: quillmoret_bench [starts]   (each side is started this many times, 9 by default)
+//   by callgrind tick by tick over the first ticks (after a few to warm up)
+//   and over steady ticks (after the new digits have all been drawn once).
+//
+// Every figure is measured several times, game and bare paired: the start-up
+// figures in rounds of whole processes one after another, which side goes
+// first alternating from round to round; the memory and minimised figures in
+// pairs of processes that run at the same time; the clock in alternating
+// rounds inside one process; the ticks tick by tick. A figure prints the
+// median, lowest and highest of each side and of the pairs' own ratios (game
+// over bare), and the aim is checked on the median of those ratios, or on
+// the game's own median where there is no bare side.
+//
+// Exit status: 1 when some figure misses its aim by more than half its range,
+// that is when its median lies beyond the aim by more than (highest - lowest)
+// / 2 of the same samples; a miss within that is the machine's noise and is
+// reported, not failed. Otherwise 2 when some figure could not be measured
+// (no valgrind, no window manager), else 0.
+//
+// Usage: quillmoret_bench [ROUNDS [SECONDS]]
+//   ROUNDS: paired rounds of the start-up figures and of the clock (41);
+//   SECONDS: the stretch of play and of the minimised window (60).
 #include "benchGame.h"
 #include "computer/rating.h"
 #include "core/clock.h"
 #include "core/frmMain.h"
 #include "core/frmPlayerName.h"
+#include "core/gameState.h"
 #include "core/hooks.h"
 #include "core/newGame.h"
 #include "ui/application.h"
@@ -26,16 +53,20 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 
 // Counting a tick's instructions needs valgrind's client header; without it
-// the benchmark still builds, times the rest and says why the count is missing.
+// the benchmark still builds, measures the rest and says why the count is missing.
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
 #define QUILLMORET_CALLGRIND 1
 #else
 #define CALLGRIND_TOGGLE_COLLECT
+#define CALLGRIND_ZERO_STATS
+#define CALLGRIND_DUMP_STATS
 #define QUILLMORET_CALLGRIND 0
 #endif
 
@@ -43,6 +74,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <fcntl.h>
 #include <fstream>
 #include <functional>
@@ -57,27 +89,49 @@ extern char** environ;
 
 namespace {
 
-constexpr int WarmUpTicks = 8;
+constexpr int DefaultRounds = 41;
+constexpr int DefaultSeconds = 60;
+// Pairs of the memory and the minimised figures; they all run at once.
+constexpr int LongPairs = 5;
 // How long after the name dialog has been painted the typing player presses OK.
 constexpr int TypingMs = 400;
+// The ticks counted: CountedTicks after the first FirstTicksFrom, and as many
+// after the first SteadyTicksFrom, when the time label has drawn every digit.
+constexpr int FirstTicksFrom = 8;
+constexpr int SteadyTicksFrom = 60;
 constexpr int CountedTicks = 20;
+// A minimised window settles (unmapped, its last events handled) before its
+// CPU time is read; a window manager that has not minimised it by the limit
+// is taken for none.
+constexpr int SettleMs = 1000;
+constexpr int MinimiseLimitMs = 5000;
 constexpr int ClockYears = 5;
 constexpr qint64 TicksPerYear = 365 * 48;
+constexpr int BareMinutesPerTick = 30;
 
-// The bare side's clock: thirty minutes a tick, and the text of the time.
+constexpr qint16 fastestSpeed() {
+    qint16 fastest = 0;
+    for (const SpeedRow& row : GameSpeeds)
+        fastest = std::max(fastest, row.minutesPerTick);
+    return fastest;
+}
+
+const char16_t* const BareMonths[] = {u"января",   u"февраля", u"марта",  u"апреля",
+                                      u"мая",      u"июня",    u"июля",   u"августа",
+                                      u"сентября", u"октября", u"ноября", u"декабря"};
+
+// The bare side's clock, as a bare Qt program writes it: thirty minutes a
+// tick, and the game's text of the time made with Qt's own formatting.
 struct BareClock {
     QDate date = QDate(2001, 1, 1);
-    int hour = 0, minute = 0;
+    QTime time = QTime(0, 0);
     QString advance() {
-        minute += 30;
-        if (minute >= 60) {
-            minute -= 60;
-            if (++hour > 23) {
-                hour = 0;
-                date = date.addDays(1);
-            }
-        }
-        return GameTimeText(date, QTime(hour, minute));
+        time = time.addSecs(BareMinutesPerTick * 60);
+        if (time == QTime(0, 0))
+            date = date.addDays(1);
+        return QStringLiteral("%1 %2 %3 г. - %4")
+            .arg(QString::number(date.day()), QString::fromUtf16(BareMonths[date.month() - 1]),
+                 QString::number(date.year()), time.toString(QStringLiteral("hh:mm")));
     }
 };
 
@@ -127,26 +181,43 @@ private:
 };
 
 // Runs `then` from the event queue once a widget of the window that `isTarget`
-// picks has been painted, so after that paint has gone to the screen.
+// picks has been painted, so after that paint has gone to the screen. A
+// measurement goes ahead of whatever the paint's handlers queued, so that
+// their work is not counted in it; a player's answer comes behind it, as a
+// key press does.
 class FirstPaint : public QObject {
 public:
-    FirstPaint(std::function<bool(QWidget*)> isTarget, std::function<void()> then)
-        : m_isTarget(std::move(isTarget)), m_then(std::move(then)) {
+    enum class Turn { AheadOfQueue, BehindQueue };
+    FirstPaint(std::function<bool(QWidget*)> isTarget, Turn turn,
+               std::function<void(QWidget*)> then)
+        : QObject(qApp), m_isTarget(std::move(isTarget)), m_turn(turn), m_then(std::move(then)) {
         qApp->installEventFilter(this);
     }
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (!m_done && event->type() == QEvent::Paint && watched->isWidgetType() &&
+        if (!m_painted && event->type() == QEvent::Paint && watched->isWidgetType() &&
             m_isTarget(static_cast<QWidget*>(watched)->window())) {
-            m_done = true;
-            QMetaObject::invokeMethod(qApp, m_then, Qt::QueuedConnection);
+            m_painted = true;
+            m_window = static_cast<QWidget*>(watched)->window();
+            QCoreApplication::postEvent(this, new QEvent(QEvent::User),
+                                        m_turn == Turn::AheadOfQueue ? Qt::HighEventPriority
+                                                                     : Qt::NormalEventPriority);
         }
         return false;
+    }
+    bool event(QEvent* event) override {
+        if (event->type() != QEvent::User)
+            return QObject::event(event);
+        qApp->removeEventFilter(this);
+        m_then(m_window);
+        return true;
     }
 
 private:
     std::function<bool(QWidget*)> m_isTarget;
-    std::function<void()> m_then;
-    bool m_done = false;
+    Turn m_turn;
+    std::function<void(QWidget*)> m_then;
+    bool m_painted = false;
+    QPointer<QWidget> m_window;
 };
 
 [[noreturn]] void reportAndEnd(const char* line) {
@@ -155,72 +226,185 @@ private:
     _exit(0);
 }
 
-// Counts ticks and has callgrind count instructions over CountedTicks of
-// them, after the warm-up; the program then ends.
+// This process's peak resident memory, in KiB, from the kernel's own account.
+long peakKiB() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::strtol(line.c_str() + 6, nullptr, 10);
+    return 0;
+}
+
+// User and system time of every thread of this process, in milliseconds.
+double cpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+// Callgrind dumps one tick at a time: each dump holds what was counted since
+// the last one, from one tick to the next.
 void countTick() {
     static int ticks = 0;
     ++ticks;
-    if (ticks == WarmUpTicks) {
-        CALLGRIND_TOGGLE_COLLECT;
-    } else if (ticks == WarmUpTicks + CountedTicks) {
-        CALLGRIND_TOGGLE_COLLECT;
-        reportAndEnd("ticked\n");
+    for (const int from : {FirstTicksFrom, SteadyTicksFrom}) {
+        if (ticks == from) {
+            CALLGRIND_ZERO_STATS;
+            CALLGRIND_TOGGLE_COLLECT;
+        } else if (ticks > from && ticks <= from + CountedTicks) {
+            CALLGRIND_DUMP_STATS;
+            if (ticks == from + CountedTicks)
+                CALLGRIND_TOGGLE_COLLECT;
+        }
     }
+    if (ticks == SteadyTicksFrom + CountedTicks)
+        reportAndEnd("ticked\n");
 }
 
-// The game as the player starts it. The player names himself the moment the
-// name dialog is on the screen, or, typing as a player does, a while after;
-// then the line printed at the main window's first paint carries the
-// milliseconds from OK to it.
-int runGame(bool countTicks, int typingMs) {
+// How the player answers the name dialog: not at all, the moment it is on
+// the screen, or TypingMs after it was painted.
+enum class Answer { Never, AtOnce, Typing };
+
+QElapsedTimer& sinceOk() {
+    static QElapsedTimer timer;
+    return timer;
+}
+
+void pressOk() {
+    frmPlayerName& dialog = Form<frmPlayerName>();
+    dialog.Text1->setText(QStringLiteral("Бенчмарк"));
+    sinceOk().start();
+    dialog.Command1->click();
+}
+
+// The game as the player starts it, up to its event loop; `atMain` runs once
+// the main window, shown, has been painted. Without an answer the program
+// ends at the name dialog's first paint.
+void prepareGame(Answer answer, std::function<void(QWidget*)> atMain) {
     SetUpApplication();
     WireGame();
-    static QElapsedTimer sinceOk;
-    FirstPaint answer([](QWidget* window) { return dynamic_cast<frmPlayerName*>(window); },
-                      [typingMs] {
-                          auto ok = [] {
-                              frmPlayerName& dialog = Form<frmPlayerName>();
-                              dialog.Text1->setText(QStringLiteral("Бенчмарк"));
-                              sinceOk.start();
-                              dialog.Command1->click();
-                          };
-                          if (typingMs > 0)
-                              QTimer::singleShot(typingMs, ok);
-                          else
-                              ok();
-                      });
-    std::optional<FirstPaint> painted;
-    if (countTicks) {
-        // The rating is asked once in every tick.
-        TickHooks().rating = [] {
-            countTick();
-            return ComputerRating();
-        };
-    } else {
-        // The main window may be drawn before it is shown; only its showing counts.
-        painted.emplace(
+    new FirstPaint([](QWidget* window) { return dynamic_cast<frmPlayerName*>(window) != nullptr; },
+                   answer == Answer::AtOnce ? FirstPaint::Turn::BehindQueue
+                                            : FirstPaint::Turn::AheadOfQueue,
+                   [answer](QWidget*) {
+                       if (answer == Answer::Never)
+                           reportAndEnd("painted\n");
+                       else if (answer == Answer::AtOnce)
+                           pressOk();
+                       else
+                           QTimer::singleShot(TypingMs, qApp, pressOk);
+                   });
+    // The main window may be drawn before it is shown; only its showing counts.
+    if (atMain)
+        new FirstPaint(
             [](QWidget* window) { return dynamic_cast<frmMain*>(window) && window->isVisible(); },
-            [] {
-                char line[64];
-                std::snprintf(line, sizeof line, "painted %.3f\n",
-                              double(sinceOk.nsecsElapsed()) / 1e6);
-                reportAndEnd(line);
-            });
-    }
+            FirstPaint::Turn::AheadOfQueue, std::move(atMain));
+}
+
+int playGame() {
     Main();
     return QApplication::exec();
 }
 
-int runBare(bool countTicks) {
-    BareWindow window;
-    std::optional<FirstPaint> painted;
-    if (countTicks)
-        window.onTick = countTick;
+int runStart(const std::string& side) {
+    if (side == "bare") {
+        BareWindow window;
+        new FirstPaint([&](QWidget* shown) { return shown == &window; },
+                       FirstPaint::Turn::AheadOfQueue, [](QWidget*) { reportAndEnd("painted\n"); });
+        window.show();
+        return QApplication::exec();
+    }
+    if (side == "dialog")
+        prepareGame(Answer::Never, nullptr);
     else
-        painted.emplace([&](QWidget* shown) { return shown == &window; },
-                        [] { reportAndEnd("painted\n"); });
-    window.show();
-    return QApplication::exec();
+        prepareGame(Answer::AtOnce, [](QWidget*) { reportAndEnd("painted\n"); });
+    return playGame();
+}
+
+int runOkToMain() {
+    prepareGame(Answer::Typing, [](QWidget*) {
+        char line[64];
+        std::snprintf(line, sizeof line, "painted %.3f\n", double(sinceOk().nsecsElapsed()) / 1e6);
+        reportAndEnd(line);
+    });
+    return playGame();
+}
+
+int runTicks(bool game) {
+    if (!game) {
+        BareWindow window;
+        window.onTick = countTick;
+        window.show();
+        return QApplication::exec();
+    }
+    prepareGame(Answer::AtOnce, nullptr);
+    // The rating is asked once in every tick.
+    TickHooks().rating = [] {
+        countTick();
+        return ComputerRating();
+    };
+    return playGame();
+}
+
+// A stretch of play from the program's start; the fastest speed packs the
+// most game into it.
+int runPlay(bool game, int seconds) {
+    QTimer::singleShot(seconds * 1000, qApp, [] {
+        char line[64];
+        std::snprintf(line, sizeof line, "peak %ld\n", peakKiB());
+        reportAndEnd(line);
+    });
+    if (!game) {
+        BareWindow window;
+        window.show();
+        return QApplication::exec();
+    }
+    prepareGame(Answer::AtOnce, [](QWidget*) { SetGameSpeed(fastestSpeed()); });
+    return playGame();
+}
+
+// Minimises the window, as the task bar does, and reads the CPU time spent
+// over `seconds` once the window manager has taken it off the screen.
+void measureMinimised(QWidget* window, int seconds) {
+    QPointer<QWidget> watched = window;
+    window->showMinimized();
+    auto* poll = new QTimer(qApp);
+    QElapsedTimer since;
+    since.start();
+    QObject::connect(poll, &QTimer::timeout, qApp, [=] {
+        const bool off =
+            watched && watched->windowHandle() && !watched->windowHandle()->isExposed();
+        if (!off) {
+            if (since.elapsed() > MinimiseLimitMs)
+                reportAndEnd("not minimised\n");
+            return;
+        }
+        poll->stop();
+        QTimer::singleShot(SettleMs, qApp, [=] {
+            const double from = cpuMs();
+            QTimer::singleShot(seconds * 1000, qApp, [=] {
+                if (!watched || watched->windowHandle()->isExposed())
+                    reportAndEnd("restored\n");
+                char line[64];
+                std::snprintf(line, sizeof line, "cpu %.3f\n", (cpuMs() - from) * 60 / seconds);
+                reportAndEnd(line);
+            });
+        });
+    });
+    poll->start(50);
+}
+
+int runMinimised(bool game, int seconds) {
+    if (!game) {
+        BareWindow window;
+        new FirstPaint([&](QWidget* shown) { return shown == &window; },
+                       FirstPaint::Turn::AheadOfQueue,
+                       [seconds](QWidget* shown) { measureMinimised(shown, seconds); });
+        window.show();
+        return QApplication::exec();
+    }
+    prepareGame(Answer::AtOnce, [seconds](QWidget* main) { measureMinimised(main, seconds); });
+    return playGame();
 }
 
 double bareLoop(qint64 ticks) {
@@ -242,26 +426,54 @@ double gameClock(ScriptedBackend& backend, qint64 ticks) {
     return double(ticks) / (double(timer.nsecsElapsed()) / 1e9);
 }
 
-// Ticks per second of the game's clock and of the bare loop, best of
-// alternating rounds, so that a busy moment of the machine does not count
-// against one side only.
-int runClock(int years) {
+// Ticks per second of the game's clock and of the bare loop, a line a round,
+// which side goes first alternating.
+int runClock(int rounds) {
+    // Both sides write the same text, or the race is not the same race.
+    BareClock check;
+    for (int i = 0; i < 3 * 48; ++i) {
+        const QString bare = check.advance();
+        if (bare != GameTimeText(check.date, check.time)) {
+            std::fprintf(stderr, "the bare clock writes %s where the game writes %s\n",
+                         qPrintable(bare), qPrintable(GameTimeText(check.date, check.time)));
+            return 1;
+        }
+    }
     ScriptedBackend& backend = StartBenchGame(QStringLiteral("Бенчмарк"));
+    if (Game().GameSpeed != BareMinutesPerTick) {
+        std::fprintf(stderr, "the game's clock runs at %d minutes a tick, the bare one at %d\n",
+                     Game().GameSpeed, BareMinutesPerTick);
+        return 1;
+    }
     // The clock alone: the events of the hours, days, months and years would
     // measure the life of the game, and end it.
     TickHooks().hourly = [] {};
     TickHooks().daily = [] {};
     TickHooks().lifeEvents = [](Bool16) {};
     TickHooks().yearly = [] {};
-    const qint64 ticks = years * TicksPerYear;
-    double bare = 0, game = 0;
-    for (int round = 0; round < 3; ++round) {
-        bare = std::max(bare, bareLoop(ticks));
-        game = std::max(game, gameClock(backend, ticks));
+    const qint64 ticks = ClockYears * TicksPerYear;
+    for (int round = 0; round < rounds; ++round) {
+        double game = 0, bare = 0;
+        if (round % 2 == 0) {
+            game = gameClock(backend, ticks);
+            bare = bareLoop(ticks);
+        } else {
+            bare = bareLoop(ticks);
+            game = gameClock(backend, ticks);
+        }
+        std::printf("%.0f %.0f\n", game, bare);
     }
-    std::printf("%.0f %.0f\n", game, bare);
     return 0;
 }
+
+// ---- The driver: runs the sides as whole processes and judges the figures.
+
+// Another program running, its output read from a pipe.
+struct Running {
+    pid_t pid = -1;
+    int out = -1;
+    QElapsedTimer clock;
+};
 
 // What a run of another program printed, and the milliseconds from its start
 // to its first line.
@@ -271,11 +483,11 @@ struct Child {
     bool ok = false;
 };
 
-Child runChild(const std::vector<std::string>& arguments) {
-    Child child;
+Running startChild(const std::vector<std::string>& arguments) {
+    Running running;
     int out[2];
     if (pipe(out) != 0)
-        return child;
+        return running;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
@@ -285,19 +497,27 @@ Child runChild(const std::vector<std::string>& arguments) {
     for (const std::string& argument : arguments)
         argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
-    QElapsedTimer clock;
-    clock.start();
-    pid_t pid = 0;
-    const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    running.clock.start();
+    const int spawned =
+        posix_spawnp(&running.pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);
     if (spawned != 0) {
         close(out[0]);
-        return child;
+        running.pid = -1;
+        return running;
     }
+    running.out = out[0];
+    return running;
+}
+
+Child finishChild(Running& running) {
+    Child child;
+    if (running.pid < 0)
+        return child;
     char buffer[4096];
     for (;;) {
-        const ssize_t got = read(out[0], buffer, sizeof buffer);
+        const ssize_t got = read(running.out, buffer, sizeof buffer);
         if (got < 0 && errno == EINTR)
             continue;
         if (got <= 0)
@@ -305,14 +525,19 @@ Child runChild(const std::vector<std::string>& arguments) {
         const bool first = child.output.find('\n') == std::string::npos;
         child.output.append(buffer, std::size_t(got));
         if (first && child.output.find('\n') != std::string::npos)
-            child.firstLineMs = double(clock.nsecsElapsed()) / 1e6;
+            child.firstLineMs = double(running.clock.nsecsElapsed()) / 1e6;
     }
-    close(out[0]);
+    close(running.out);
     int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    while (waitpid(running.pid, &status, 0) < 0 && errno == EINTR) {
     }
     child.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     return child;
+}
+
+Child runChild(const std::vector<std::string>& arguments) {
+    Running running = startChild(arguments);
+    return finishChild(running);
 }
 
 std::string selfPath() {
@@ -321,42 +546,154 @@ std::string selfPath() {
     return length > 0 ? std::string(path, std::size_t(length)) : std::string("quillmoret_bench");
 }
 
-double median(std::vector<double> values) {
+// The samples of one side, or of the pairs' ratios.
+struct Spread {
+    double median = 0, low = 0, high = 0;
+};
+
+Spread spreadOf(std::vector<double> values) {
+    Spread spread;
+    if (values.empty())
+        return spread;
     std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
+    const std::size_t middle = values.size() / 2;
+    spread.median = values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+    spread.low = values.front();
+    spread.high = values.back();
+    return spread;
 }
 
-// The instructions of one tick: what callgrind counted while collection was
-// on, over the ticks it was on for.
-std::optional<double> tickInstructions(const std::string& self, const char* side) {
-    char file[] = "/tmp/quillmoret-callgrind-XXXXXX";
-    const int fd = mkstemp(file);
-    if (fd < 0)
-        return std::nullopt;
-    close(fd);
-    const Child child =
-        runChild({"valgrind", "--tool=callgrind", "--collect-atstart=no",
-                  std::string("--callgrind-out-file=") + file, self, "--ticks", side});
-    std::optional<double> result;
-    std::ifstream dump(file);
-    for (std::string line; std::getline(dump, line);) {
-        if (line.rfind("totals:", 0) == 0 || line.rfind("summary:", 0) == 0) {
-            result = std::strtod(line.c_str() + line.find(':') + 1, nullptr) / CountedTicks;
-            break;
-        }
-    }
-    std::remove(file);
-    if (!child.ok || child.output.find("ticked") == std::string::npos)
-        return std::nullopt;
+enum class Verdict { Met, MissedWithinRange, Missed, NotMeasured };
+
+struct Figure {
+    std::string title;
+    // The samples' unit as printed: value / scale with that many decimals.
+    const char* unit;
+    double scale;
+    int decimals;
+    // Paired by index; with no bare side the aim is on the game's own value.
+    std::vector<double> game, bare;
+    bool atMost;
+    double aim;
+    // Why the figure has no samples.
+    std::string notMeasured;
+};
+
+std::vector<double> ratios(const Figure& figure) {
+    std::vector<double> result;
+    for (std::size_t i = 0; i < std::min(figure.game.size(), figure.bare.size()); ++i)
+        if (figure.bare[i] > 0)
+            result.push_back(figure.game[i] / figure.bare[i]);
     return result;
 }
 
-void printRow(const char* what, double game, double bare, const char* aim) {
-    std::printf("%-36s %12.1f %12.1f %7.2fx   %s\n", what, game, bare, bare > 0 ? game / bare : 0,
-                aim);
+void printSide(const char* side, const std::vector<double>& values, const Figure& figure) {
+    const Spread spread = spreadOf(values);
+    std::printf("    %-6s %10.*f %-8s lowest %10.*f   highest %10.*f\n", side, figure.decimals,
+                spread.median / figure.scale, figure.unit, figure.decimals,
+                spread.low / figure.scale, figure.decimals, spread.high / figure.scale);
 }
 
-int drive(int starts) {
+Verdict judge(const Figure& figure) {
+    std::printf("%s\n", figure.title.c_str());
+    if (!figure.notMeasured.empty() || figure.game.empty()) {
+        std::printf("    not measured: %s\n\n", figure.notMeasured.c_str());
+        return Verdict::NotMeasured;
+    }
+    const bool paired = !figure.bare.empty();
+    printSide("game", figure.game, figure);
+    const char* unit = "x";
+    double scale = 1;
+    std::vector<double> checked = figure.game;
+    if (paired) {
+        printSide("bare", figure.bare, figure);
+        checked = ratios(figure);
+        const Spread ratio = spreadOf(checked);
+        std::printf("    %-6s %10.2fx %-7s lowest %9.2fx   highest %9.2fx\n", "ratio", ratio.median,
+                    "", ratio.low, ratio.high);
+    } else {
+        unit = figure.unit;
+        scale = figure.scale;
+    }
+    const Spread spread = spreadOf(checked);
+    const double miss = (figure.atMost ? spread.median - figure.aim : figure.aim - spread.median);
+    const double halfRange = (spread.high - spread.low) / 2;
+    const int decimals = paired ? 2 : figure.decimals;
+    std::printf("    aim    %s %.*f%s%s: ", figure.atMost ? "at most" : "at least", decimals,
+                figure.aim / scale, paired ? "" : " ", unit);
+    Verdict verdict = Verdict::Met;
+    if (miss <= 0) {
+        std::printf("met\n\n");
+    } else {
+        verdict = miss <= halfRange ? Verdict::MissedWithinRange : Verdict::Missed;
+        std::printf("%s by %.*f, %s half its range (%.*f)\n\n",
+                    verdict == Verdict::Missed ? "MISSED" : "missed", decimals + 1, miss / scale,
+                    verdict == Verdict::Missed ? "beyond" : "within", decimals + 1,
+                    halfRange / scale);
+    }
+    return verdict;
+}
+
+// The instructions of each tick that callgrind dumped, in the order counted.
+struct TickCount {
+    Running running;
+    std::string file;
+};
+
+TickCount startTickCount(const std::string& self, const char* side) {
+    TickCount count;
+    char file[] = "/tmp/quillmoret-callgrind-XXXXXX";
+    const int fd = mkstemp(file);
+    if (fd < 0)
+        return count;
+    close(fd);
+    count.file = file;
+    count.running = startChild({"valgrind", "--tool=callgrind", "--collect-atstart=no",
+                                "--callgrind-out-file=" + count.file, self, "--ticks", side});
+    return count;
+}
+
+std::vector<double> finishTickCount(TickCount& count) {
+    if (count.file.empty())
+        return {};
+    const Child child = finishChild(count.running);
+    std::vector<double> ticks;
+    // A dump after the first is written to the file's name and its number;
+    // one more may follow at the program's end.
+    for (int part = 1; part <= 2 * CountedTicks + 1; ++part) {
+        const std::string name = count.file + "." + std::to_string(part);
+        std::ifstream dump(name);
+        for (std::string line; std::getline(dump, line);) {
+            if (line.rfind("totals:", 0) == 0 || line.rfind("summary:", 0) == 0) {
+                ticks.push_back(std::strtod(line.c_str() + line.find(':') + 1, nullptr));
+                break;
+            }
+        }
+        std::remove(name.c_str());
+    }
+    std::remove(count.file.c_str());
+    if (!child.ok || child.output.find("ticked") == std::string::npos ||
+        ticks.size() < std::size_t(2 * CountedTicks))
+        return {};
+    ticks.resize(2 * CountedTicks);
+    return ticks;
+}
+
+std::string loadAverage() {
+    std::ifstream file("/proc/loadavg");
+    std::string one, five, fifteen;
+    file >> one >> five >> fifteen;
+    return one + " " + five + " " + fifteen;
+}
+
+// A child's line "WORD NUMBER", or nothing.
+std::optional<double> valueAfter(const Child& child, const std::string& word) {
+    if (!child.ok || child.output.rfind(word + " ", 0) != 0)
+        return std::nullopt;
+    return std::strtod(child.output.c_str() + word.size() + 1, nullptr);
+}
+
+int drive(int rounds, int seconds) {
     // Without a display the windows are painted offscreen.
     if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY") &&
         !std::getenv("WAYLAND_DISPLAY"))
@@ -367,66 +704,206 @@ int drive(int starts) {
         std::printf("platform: %s\n", platform);
     else
         std::printf("platform: the session's own (DISPLAY=%s)\n", display ? display : "");
+    std::printf("load average at the start: %s\n\n", loadAverage().c_str());
+    std::fflush(stdout);
     const std::string self = selfPath();
+    const std::string secondsArgument = std::to_string(seconds);
 
-    std::vector<double> game, bare;
-    for (int round = 0; round < starts; ++round) {
-        // Alternating which side starts first, so that neither always finds
-        // the caches warm.
-        for (int side = 0; side < 2; ++side) {
-            const bool gameSide = (side == 0) == (round % 2 == 0);
-            const Child child = runChild({self, "--first-paint", gameSide ? "game" : "bare"});
-            if (!child.ok || child.output.find("painted") == std::string::npos) {
-                std::fprintf(stderr, "the %s did not paint its window\n",
-                             gameSide ? "game" : "bare window");
-                return 1;
+    Figure firstWindow{"start to the first window painted (the game's name dialog), " +
+                           std::to_string(rounds) + " paired rounds",
+                       "ms",
+                       1,
+                       1,
+                       {},
+                       {},
+                       true,
+                       1.03,
+                       {}};
+    Figure okToMain{"OK pressed to the main window painted, the name typed " +
+                        std::to_string(TypingMs) + " ms after the dialog painted, " +
+                        std::to_string(rounds) + " rounds",
+                    "ms",
+                    1,
+                    1,
+                    {},
+                    {},
+                    true,
+                    8,
+                    {}};
+    Figure mainWindow{"start to the main window painted, the name typed at once, " +
+                          std::to_string(rounds) + " paired rounds",
+                      "ms",
+                      1,
+                      1,
+                      {},
+                      {},
+                      true,
+                      1.2,
+                      {}};
+    Figure memory{"peak memory over " + secondsArgument + " s of play at the fastest speed, " +
+                      std::to_string(LongPairs) + " pairs at once",
+                  "MiB",
+                  1024,
+                  1,
+                  {},
+                  {},
+                  true,
+                  1.1,
+                  {}};
+    Figure minimised{"CPU per minute, minimised, measured over " + secondsArgument + " s, " +
+                         std::to_string(LongPairs) + " pairs at once",
+                     "ms",
+                     1,
+                     1,
+                     {},
+                     {},
+                     true,
+                     1.1,
+                     {}};
+    Figure clock{"the clock on the scripted backend, ticks per second, " +
+                     std::to_string(ClockYears) + " game years a round, " + std::to_string(rounds) +
+                     " alternating rounds",
+                 "M/s",
+                 1e6,
+                 3,
+                 {},
+                 {},
+                 false,
+                 0.97,
+                 {}};
+    Figure firstTicks{"instructions of one tick, ticks " + std::to_string(FirstTicksFrom + 1) +
+                          " to " + std::to_string(FirstTicksFrom + CountedTicks) + ", tick by tick",
+                      "k",
+                      1e3,
+                      1,
+                      {},
+                      {},
+                      true,
+                      1.1,
+                      {}};
+    Figure steadyTicks{"instructions of one tick, steady: ticks " +
+                           std::to_string(SteadyTicksFrom + 1) + " to " +
+                           std::to_string(SteadyTicksFrom + CountedTicks) + ", tick by tick",
+                       "k",
+                       1e3,
+                       1,
+                       {},
+                       {},
+                       true,
+                       1.1,
+                       {}};
+
+    // Start-up: whole processes one after another, the side that goes first
+    // alternating from round to round so that neither always finds the
+    // caches warm or the machine in the same mood.
+    for (int round = 0; round < rounds; ++round) {
+        for (Figure* figure : {&firstWindow, &mainWindow}) {
+            const std::string gameSide = figure == &firstWindow ? "dialog" : "main";
+            for (int turn = 0; turn < 2; ++turn) {
+                const bool game = (turn == 0) == (round % 2 == 0);
+                const Child child = runChild({self, "--start", game ? gameSide : "bare"});
+                if (!child.ok || child.output.find("painted") == std::string::npos) {
+                    std::fprintf(stderr, "the %s did not paint its window\n",
+                                 game ? "game" : "bare window");
+                    return 1;
+                }
+                (game ? figure->game : figure->bare).push_back(child.firstLineMs);
             }
-            (gameSide ? game : bare).push_back(child.firstLineMs);
         }
-    }
-    std::vector<double> okToMain;
-    for (int round = 0; round < starts; ++round) {
         const Child child = runChild({self, "--ok-to-main"});
-        double ms = 0;
-        if (!child.ok || std::sscanf(child.output.c_str(), "painted %lf", &ms) != 1) {
+        if (const auto ms = valueAfter(child, "painted")) {
+            okToMain.game.push_back(*ms);
+        } else {
             std::fprintf(stderr, "the game did not paint its main window after OK\n");
             return 1;
         }
-        okToMain.push_back(ms);
     }
-    std::printf("\n%-36s %12s %12s %8s   %s\n", "", "game", "bare", "ratio", "aim");
-    printRow("first paint of the main window, ms", median(game), median(bare),
-             "at most 1.20x (the game shows its name dialog first)");
-    std::printf("%-36s %12.1f %12s %8s   %s\n", "OK to the main window painted, ms",
-                median(okToMain), "-", "-", "at most 8 ms (OK pressed as a player types)");
 
-    if (!QUILLMORET_CALLGRIND) {
-        std::printf(
-            "%-36s not counted: built without valgrind's headers (apt-get install valgrind)\n",
-            "instructions of one tick");
-    } else if (std::system("valgrind --version >/dev/null 2>&1") == 0) {
-        const auto gameTick = tickInstructions(self, "game");
-        const auto bareTick = tickInstructions(self, "bare");
-        if (gameTick && bareTick)
-            printRow("instructions of one tick", *gameTick, *bareTick, "at most 1.10x");
+    // The clock wants the machine to itself as far as this run goes, so it
+    // comes before the processes that run at the same time.
+    {
+        const Child child = runChild({self, "--clock", std::to_string(rounds)});
+        const char* line = child.output.c_str();
+        double game = 0, bare = 0;
+        int used = 0;
+        while (child.ok && std::sscanf(line, "%lf %lf\n%n", &game, &bare, &used) == 2) {
+            clock.game.push_back(game);
+            clock.bare.push_back(bare);
+            line += used;
+        }
+        if (clock.game.empty())
+            clock.notMeasured = "the clock benchmark failed";
+    }
+
+    // Memory, the minimised windows and callgrind's counts take seconds of
+    // the clock each and little of the processors: they all run at once.
+    const bool canCount =
+        QUILLMORET_CALLGRIND && std::system("valgrind --version >/dev/null 2>&1") == 0;
+    std::vector<TickCount> counts;
+    if (canCount) {
+        counts.push_back(startTickCount(self, "game"));
+        counts.push_back(startTickCount(self, "bare"));
+    }
+    std::vector<Running> plays, minimisedRuns;
+    for (int pair = 0; pair < LongPairs; ++pair) {
+        for (int turn = 0; turn < 2; ++turn) {
+            const char* side = (turn == 0) == (pair % 2 == 0) ? "game" : "bare";
+            plays.push_back(startChild({self, "--play", side, secondsArgument}));
+            minimisedRuns.push_back(startChild({self, "--minimised", side, secondsArgument}));
+        }
+    }
+    for (std::size_t i = 0; i < plays.size(); ++i) {
+        const bool game = (i % 2 == 0) == (i / 2 % 2 == 0);
+        const Child play = finishChild(plays[i]);
+        if (const auto kib = valueAfter(play, "peak"))
+            (game ? memory.game : memory.bare).push_back(*kib);
         else
-            std::printf("%-36s callgrind did not count the ticks\n", "instructions of one tick");
+            memory.notMeasured = "a stretch of play did not end as it should";
+        const Child quiet = finishChild(minimisedRuns[i]);
+        if (const auto ms = valueAfter(quiet, "cpu"))
+            (game ? minimised.game : minimised.bare).push_back(*ms);
+        else if (quiet.output.rfind("not minimised", 0) == 0)
+            minimised.notMeasured = "no window manager minimised the window (run it under "
+                                    "bench/underXvfb.sh, or on a desktop)";
+        else if (quiet.output.rfind("restored", 0) == 0)
+            minimised.notMeasured = "a minimised window came back onto the screen";
+        else
+            minimised.notMeasured = "a minimised window did not end as it should";
+    }
+    if (!canCount) {
+        firstTicks.notMeasured = steadyTicks.notMeasured =
+            QUILLMORET_CALLGRIND ? "valgrind is not installed (apt-get install valgrind)"
+                                 : "built without valgrind's headers (apt-get install valgrind)";
     } else {
-        std::printf("%-36s valgrind is not installed (apt-get install valgrind)\n",
-                    "instructions of one tick");
+        const std::vector<double> game = finishTickCount(counts[0]);
+        const std::vector<double> bare = finishTickCount(counts[1]);
+        if (game.empty() || bare.empty()) {
+            firstTicks.notMeasured = steadyTicks.notMeasured = "callgrind did not count the ticks";
+        } else {
+            firstTicks.game.assign(game.begin(), game.begin() + CountedTicks);
+            firstTicks.bare.assign(bare.begin(), bare.begin() + CountedTicks);
+            steadyTicks.game.assign(game.begin() + CountedTicks, game.end());
+            steadyTicks.bare.assign(bare.begin() + CountedTicks, bare.end());
+        }
     }
 
-    const Child clock = runChild({self, "--clock", std::to_string(ClockYears)});
-    double clockGame = 0, clockBare = 0;
-    if (!clock.ok || std::sscanf(clock.output.c_str(), "%lf %lf", &clockGame, &clockBare) != 2) {
-        std::fprintf(stderr, "the clock benchmark failed\n");
+    int missed = 0, unmeasured = 0;
+    for (const Figure* figure : {&firstWindow, &okToMain, &mainWindow, &memory, &minimised, &clock,
+                                 &firstTicks, &steadyTicks}) {
+        const Verdict verdict = judge(*figure);
+        missed += verdict == Verdict::Missed;
+        unmeasured += verdict == Verdict::NotMeasured;
+    }
+    std::printf("load average at the end: %s\n", loadAverage().c_str());
+    if (missed) {
+        std::printf("%d figure(s) missed the aim by more than half the range measured\n", missed);
         return 1;
     }
-    // Faster is better here: the ratio is the game's speed over the bare loop's.
-    printRow("clock, ticks per second", clockGame, clockBare, "at least 0.95x");
-    std::printf("\nFirst paint: median of %d starts of each side. Tick: %d ticks counted after "
-                "%d to warm up.\nClock: %d game years of ticks, best of 3 rounds.\n",
-                starts, CountedTicks, WarmUpTicks, ClockYears);
+    if (unmeasured) {
+        std::printf("%d figure(s) could not be measured\n", unmeasured);
+        return 2;
+    }
+    std::printf("every figure meets its aim, or misses it by less than half its range\n");
     return 0;
 }
 
@@ -435,18 +912,24 @@ int drive(int starts) {
 int main(int argc, char* argv[]) {
     const std::string mode = argc > 1 ? argv[1] : "";
     const std::string side = argc > 2 ? argv[2] : "";
-    if (mode == "--first-paint" || mode == "--ticks") {
+    const int seconds = argc > 3 ? std::max(1, std::atoi(argv[3])) : DefaultSeconds;
+    if (mode.rfind("--", 0) == 0) {
         QApplication app(argc, argv);
-        const bool countTicks = mode == "--ticks";
-        return side == "game" ? runGame(countTicks, 0) : runBare(countTicks);
+        if (mode == "--start")
+            return runStart(side);
+        if (mode == "--ok-to-main")
+            return runOkToMain();
+        if (mode == "--ticks")
+            return runTicks(side == "game");
+        if (mode == "--play")
+            return runPlay(side == "game", seconds);
+        if (mode == "--minimised")
+            return runMinimised(side == "game", seconds);
+        if (mode == "--clock")
+            return runClock(side.empty() ? DefaultRounds : std::max(1, std::atoi(side.c_str())));
+        std::fprintf(stderr, "unknown mode %s\n", mode.c_str());
+        return 1;
     }
-    if (mode == "--ok-to-main") {
-        QApplication app(argc, argv);
-        return runGame(false, TypingMs);
-    }
-    if (mode == "--clock") {
-        QApplication app(argc, argv);
-        return runClock(side.empty() ? ClockYears : std::atoi(side.c_str()));
-    }
-    return drive(argc > 1 ? std::max(1, std::atoi(argv[1])) : 9);
+    return drive(argc > 1 ? std::max(1, std::atoi(argv[1])) : DefaultRounds,
+                 argc > 2 ? std::max(1, std::atoi(argv[2])) : DefaultSeconds);
 }
