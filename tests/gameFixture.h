@@ -169,7 +169,8 @@ inline int errorReports() {
 // True when every scripted answer was used: a leftover one would answer a box
 // of the next test, with references into this test's stack.
 inline bool scriptUsedUp() {
-    return scripted().pendingBoxAnswers() == 0 && scripted().pendingModalActions() == 0;
+    return scripted().pendingBoxAnswers() == 0 && scripted().pendingModalActions() == 0 &&
+           scripted().pendingSaveFileAnswers() == 0;
 }
 
 // What the player does in a town place's window: clicks the item, then

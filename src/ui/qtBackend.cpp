@@ -8,6 +8,7 @@
 #include <QCloseEvent>
 #include <QEvent>
 #include <QEventLoop>
+#include <QFileDialog>
 #include <QFont>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -203,6 +204,16 @@ std::optional<QString> QtBackend::inputBox(const QString& prompt, const QString&
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.textValue();
+}
+
+std::optional<QString> QtBackend::saveFileName(const QString& title, const QString& suggested,
+                                               const QString& filter) {
+    QFileDialog dialog(ownerWindow(), title, suggested, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
 }
 
 void QtBackend::runModal(QWidget* window) {

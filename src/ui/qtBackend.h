@@ -13,6 +13,8 @@ public:
                          MsgButtons buttons) override;
     std::optional<QString> inputBox(const QString& prompt, const QString& title,
                                     const QString& initial) override;
+    std::optional<QString> saveFileName(const QString& title, const QString& suggested,
+                                        const QString& filter) override;
     void runModal(QWidget* window) override;
     void wait(qint64 ms) override;
     qint64 monotonicMs() const override;

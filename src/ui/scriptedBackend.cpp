@@ -79,6 +79,19 @@ std::optional<QString> ScriptedBackend::inputBox(const QString& prompt, const QS
     return answer.text;
 }
 
+std::optional<QString> ScriptedBackend::saveFileName(const QString& title, const QString& suggested,
+                                                     const QString& filter) {
+    saveDialogs.append({title, suggested, filter});
+    const Opened opened(*this, true);
+    InputAnswer answer{std::nullopt, DefaultHoldMs};
+    if (!m_saveFileAnswers.empty()) {
+        answer = std::move(m_saveFileAnswers.front());
+        m_saveFileAnswers.pop_front();
+    }
+    wait(answer.holdMs);
+    return answer.text;
+}
+
 void ScriptedBackend::runModal(QWidget* window) {
     modalsShown.append(window->objectName());
     window->setWindowModality(Qt::ApplicationModal);
@@ -162,6 +175,10 @@ void ScriptedBackend::answerInput(std::optional<QString> text, qint64 holdMs) {
     m_inputAnswers.push_back({std::move(text), holdMs});
 }
 
+void ScriptedBackend::answerSaveFile(std::optional<QString> path, qint64 holdMs) {
+    m_saveFileAnswers.push_back({std::move(path), holdMs});
+}
+
 void ScriptedBackend::onModal(std::function<void(QWidget&)> action) {
     m_modalActions.push_back(std::move(action));
 }
@@ -169,6 +186,7 @@ void ScriptedBackend::onModal(std::function<void(QWidget&)> action) {
 void ScriptedBackend::clearRecords() {
     boxes.clear();
     inputs.clear();
+    saveDialogs.clear();
     modalsShown.clear();
 }
 
@@ -176,6 +194,7 @@ void ScriptedBackend::reset() {
     clearRecords();
     m_boxAnswers.clear();
     m_inputAnswers.clear();
+    m_saveFileAnswers.clear();
     m_modalActions.clear();
     m_player = nullptr;
     m_systemClock = StartOfSystemClock;

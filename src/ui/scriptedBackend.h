@@ -29,11 +29,18 @@ public:
         QString title;
         QString initial;
     };
+    struct SaveDialog {
+        QString title;
+        QString suggested;
+        QString filter;
+    };
 
     MsgAnswer messageBox(const QString& text, const QString& title, MsgIcon icon,
                          MsgButtons buttons) override;
     std::optional<QString> inputBox(const QString& prompt, const QString& title,
                                     const QString& initial) override;
+    std::optional<QString> saveFileName(const QString& title, const QString& suggested,
+                                        const QString& filter) override;
     void runModal(QWidget* window) override;
     void wait(qint64 ms) override;
     qint64 monotonicMs() const override { return m_now; }
@@ -51,6 +58,9 @@ public:
     // an input box with none is held as long and then cancelled.
     void answerBox(MsgAnswer answer, qint64 holdMs = 0, std::function<void()> whileOpen = {});
     void answerInput(std::optional<QString> text, qint64 holdMs = 0);
+    // A save-file dialog with no answer queued is held as long as an input
+    // box and then cancelled; the player never answers one.
+    void answerSaveFile(std::optional<QString> path, qint64 holdMs = 0);
     // What the player does while the next modal window is open. The action
     // must close the window: one still open when it returns fails the test.
     // A window with nothing scripted is held for DefaultHoldMs and then
@@ -67,9 +77,11 @@ public:
     // What the game showed.
     QList<Box> boxes;
     QList<Input> inputs;
+    QList<SaveDialog> saveDialogs;
     QStringList modalsShown;
     int pendingBoxAnswers() const { return int(m_boxAnswers.size()); }
     int pendingModalActions() const { return int(m_modalActions.size()); }
+    int pendingSaveFileAnswers() const { return int(m_saveFileAnswers.size()); }
     void clearRecords();
     // As the program starts: nothing recorded, nothing scripted, no player,
     // both clocks at their start. A timer still alive keeps the time to its
@@ -103,6 +115,7 @@ private:
     std::vector<std::shared_ptr<TimerRecord>> m_timers;
     std::deque<BoxAnswer> m_boxAnswers;
     std::deque<InputAnswer> m_inputAnswers;
+    std::deque<InputAnswer> m_saveFileAnswers;
     std::deque<std::function<void(QWidget&)>> m_modalActions;
 };
 

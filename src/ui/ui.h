@@ -36,6 +36,10 @@ public:
     // Empty when the player cancels.
     virtual std::optional<QString> inputBox(const QString& prompt, const QString& title,
                                             const QString& initial) = 0;
+    // A save-file dialog: the path the player chose, empty when he cancels.
+    // The filter is in the toolkit's form, "Описание (*.ext)".
+    virtual std::optional<QString> saveFileName(const QString& title, const QString& suggested,
+                                                const QString& filter) = 0;
     // Shows the window modally over the innermost modal window (or the owner
     // window) and returns once it has been hidden. A window that is already
     // open modally is not opened again: the call returns at once.

@@ -88,6 +88,30 @@ private slots:
         QCOMPARE(m_backend->modalsShown, QStringList{"frmTest"});
     }
 
+    void saveFileDialogsAnswerFromTheScriptThenCancel() {
+        int ticks = 0;
+        auto timer = m_backend->createTimer(250, [&] { ++ticks; });
+        timer->setEnabled(true);
+        m_backend->answerSaveFile(QStringLiteral("/tmp/a.csv"), 500);
+        QCOMPARE(m_backend->pendingSaveFileAnswers(), 1);
+        QCOMPARE(m_backend->saveFileName("t", "s.csv", "CSV (*.csv)"),
+                 std::optional<QString>("/tmp/a.csv"));
+        QCOMPARE(ticks, 2);
+        // The player, who answers boxes, leaves a file dialog to the script.
+        NoSayer player;
+        m_backend->setPlayer(&player);
+        QCOMPARE(m_backend->saveFileName("t2", "", ""), std::nullopt);
+        QCOMPARE(ticks, 2 + int(ScriptedBackend::DefaultHoldMs / 250));
+        QCOMPARE(m_backend->saveDialogs.size(), 2);
+        QCOMPARE(m_backend->saveDialogs[0].title, QStringLiteral("t"));
+        QCOMPARE(m_backend->saveDialogs[0].suggested, QStringLiteral("s.csv"));
+        QCOMPARE(m_backend->saveDialogs[0].filter, QStringLiteral("CSV (*.csv)"));
+        m_backend->answerSaveFile(QStringLiteral("x"));
+        m_backend->reset();
+        QCOMPARE(m_backend->pendingSaveFileAnswers(), 0);
+        QVERIFY(m_backend->saveDialogs.isEmpty());
+    }
+
     void unscriptedWindowLetsTicksRunThenCloses() {
         int ticks = 0;
         auto timer = m_backend->createTimer(250, [&] { ++ticks; });
