@@ -82,6 +82,11 @@ GameState& Game();
 // For tests: the record as the program starts, before its first game.
 void ResetGameStateForTest();
 
+// A vital value at or below its limit ends the life.
+inline constexpr qint16 HappyDeathLimit = -75;
+inline constexpr qint16 HealthDeathLimit = -50;
+inline constexpr qint16 EatLevelDeathLimit = -35;
+
 void SetMoney(qint32 value);
 void SetHappy(qint16 value);
 void SetHealth(qint16 value);
