@@ -3,6 +3,7 @@
 // the events, the places, the computer, the online world and the saved games.
 #include "wiring.h"
 
+#include "chronicle/frmChronicle.h"
 #include "computer/frmHard.h"
 #include "computer/frmSoft.h"
 #include "computer/hardware.h"
@@ -39,6 +40,7 @@ void WireGame() {
                     .openShop = OpenShop,
                     .openEmployment = OpenEmployment,
                     .openEducation = OpenEducation,
-                    .openNetwork = OpenNetwork};
+                    .openNetwork = OpenNetwork,
+                    .openChronicle = OpenChronicle};
     SavedGames() = {.saveGame = SaveGame, .loadGame = LoadGame};
 }

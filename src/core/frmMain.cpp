@@ -247,6 +247,13 @@ void frmMain::buildMenus() {
         if (place.menuOpens)
             connect(item, &QAction::triggered, this, open);
     }
+    // Ctrl+L is free: no other item has a shortcut, the window's own keys are
+    // the letters typed for the pause and the cheats, and the menus have no
+    // accelerators.
+    play->addSeparator();
+    QAction* chronicle = play->addAction(QStringLiteral("Летопись..."), this,
+                                         [] { Silently([] { TownPlaces().openChronicle(); }); });
+    chronicle->setShortcut(ChronicleShortcut);
 
     QMenu* level = menuBar()->addMenu(QStringLiteral("Уровень игры"));
     for (qint16 index = 0; index < qint16(Difficulties.size()); ++index)

@@ -7,6 +7,7 @@
 #include "ui/ui.h"
 
 #include <QDate>
+#include <QKeySequence>
 #include <QMainWindow>
 #include <QString>
 #include <QTime>
@@ -17,6 +18,9 @@
 class QLabel;
 class QPushButton;
 class PictureBox;
+
+// The key of the "Игра" menu's "Летопись...".
+inline const QKeySequence ChronicleShortcut{Qt::CTRL | Qt::Key_L};
 
 // The vital values, each shown with its alarm colour.
 enum class Vital { Happy, Health, EatLevel };

@@ -48,7 +48,8 @@ struct StartingHooks {
 StartingHooks& NewGameHooks();
 
 // The places of the town, each opening its window modally over the main
-// window from its button and its item of the "Игра" menu.
+// window from its button and its item of the "Игра" menu, and the chronicle,
+// which opens from the menu's last item alone.
 struct PlaceHooks {
     std::function<void()> openHardware = [] {};
     std::function<void()> openSoftware = [] {};
@@ -58,6 +59,7 @@ struct PlaceHooks {
     std::function<void()> openEmployment = [] {};
     std::function<void()> openEducation = [] {};
     std::function<void()> openNetwork = [] {};
+    std::function<void()> openChronicle = [] {};
 };
 
 PlaceHooks& TownPlaces();

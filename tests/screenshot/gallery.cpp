@@ -4,6 +4,9 @@
 // the same build draw the same pixels. Comparing two folders of these shows
 // whether a change to the windows' code changed anything the player sees.
 // Usage: window_gallery OUTPUT_FOLDER (with QT_QPA_PLATFORM=offscreen)
+#include "chronicle/chronicle.h"
+#include "chronicle/frmChronicle.h"
+#include "chronicle/lives.h"
 #include "computer/catalogue.h"
 #include "computer/frmHard.h"
 #include "computer/frmSoft.h"
@@ -34,8 +37,11 @@
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
+#include <QStandardPaths>
+#include <QTabWidget>
 #include <QTemporaryDir>
 
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -274,6 +280,50 @@ void helpViewers() {
     }
 }
 
+// The chronicle of a made-up year, whatever this run of the gallery played,
+// and two lives before it in a data folder of the gallery's own.
+void chronicleWindow() {
+    QStandardPaths::setTestModeEnabled(true);
+    QFile::remove(LivesFilePath());
+    AppendLife({QStringLiteral("Вася"), 1, QDate(1996, 1, 1), QDate(1996, 8, 14), 226,
+                LifeEnd::EatLevel, 2400, 3});
+    AppendLife({QStringLiteral("Вася"), 2, QDate(1996, 8, 14), QDate(1997, 12, 31), 504,
+                LifeEnd::NewGame, 18500, 8});
+    LifeChronicle& chronicle = Chronicle();
+    chronicle = LifeChronicle();
+    const QDate first(1998, 1, 1);
+    for (int day = 0; day <= 365; ++day) {
+        // Money spent down below zero by the autumn, then earned back; the
+        // vitals swing towards their limits and back.
+        const double t = day / 365.0;
+        chronicle.days.push_back(
+            {first.addDays(day), QTime(0, 0),
+             qint32(3000 - 9000 * t + 10000 * t * t * t + 400 * std::sin(day / 9.0)),
+             qint16(40 + 60 * std::sin(day / 40.0) - 30 * t),
+             qint16(20 + 45 * std::cos(day / 23.0)), qint16(60 - 90 * t * (1 - t) * 4 + 5),
+             qint16(std::min(100, day / 3))});
+    }
+    const char* const texts[] = {"Вы нашли на улице $5", "Вам начислена зарплата: $150",
+                                 "У вас родился сын!", "Налоговая инспекция: уплачен налог $300"};
+    for (int entry = 0; entry < 40; ++entry)
+        chronicle.log.push_back({first.addDays(entry * 9), QTime(8 + entry % 12, 0),
+                                 entry % 3 == 0 ? LogKind::MessageBox : LogKind::MessageLine,
+                                 entry % 3 == 0 ? QStringLiteral("Событие") : QString(),
+                                 QString::fromUtf8(texts[entry % 4])});
+    scripted().onModal([](QWidget& window) {
+        auto& chronicleWindow = static_cast<frmChronicle&>(window);
+        shoot(window, QStringLiteral("chronicle"));
+        chronicleWindow.tabs->setCurrentIndex(1);
+        shoot(window, QStringLiteral("chronicle-log"));
+        chronicleWindow.tabs->setCurrentIndex(2);
+        shoot(window, QStringLiteral("chronicle-lives"));
+        window.hide();
+    });
+    OpenChronicle();
+    QFile::remove(LivesFilePath());
+    QStandardPaths::setTestModeEnabled(false);
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -306,6 +356,7 @@ int main(int argc, char* argv[]) {
         onlineWindow();
         saveAndLoadDialogs();
         helpViewers();
+        chronicleWindow();
     } catch (const ProgramExit&) {
         std::fprintf(stderr, "the game ended while it was drawn\n");
         return 1;

@@ -1,0 +1,73 @@
+// The chart of the life so far: money on its own axis in dollars, the four
+// percentages on a second one with the three death limits, over game time.
+//
+// Drawn here with QPainter rather than with a chart library: Qt Charts is
+// offered under the GPL only, which the game's licence cannot carry, and a
+// few vector lines need no library.
+#pragma once
+
+#include "chronicle/chronicle.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <span>
+#include <vector>
+
+// How far back the chart looks from the newest sample.
+enum class ChartRange { Month, Year, Life };
+
+// The samples of the range: those from one month or one year before the
+// newest sample's date on, or all of them.
+std::span<const DaySample> SamplesInRange(std::span<const DaySample> days, ChartRange range);
+
+// What the line under the chart says of one sample.
+QString SampleReadout(const DaySample& sample);
+// What a screen reader says of the chart: the range, then each value's last,
+// lowest and highest.
+QString ChartDescription(std::span<const DaySample> shown, ChartRange range);
+
+class ChronicleChart : public QWidget {
+public:
+    explicit ChronicleChart(QWidget* parent = nullptr);
+
+    // The samples to draw, read again at each drawing: the chart keeps no
+    // copy, and the owner calls changed() as they grow.
+    void setSamples(const std::vector<DaySample>* days);
+    void samplesChanged();
+    void setRange(ChartRange range);
+    ChartRange range() const { return m_range; }
+    std::span<const DaySample> shownSamples() const;
+
+    // The sample under the cursor, as an index into shownSamples(); -1 for
+    // none. The cursor follows the newest sample until the player moves it.
+    int cursor() const;
+    void setCursor(int index);
+    // Told the readout whenever the cursor or the samples under it change.
+    void setReadoutListener(std::function<void(const QString&)> listener);
+    QString readout() const;
+
+    // Where a sample is drawn, for the player's mouse and for tests.
+    int xOfSample(int index) const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    struct Plot;
+    Plot plot() const;
+    int sampleNearest(int x) const;
+    void changed();
+
+    const std::vector<DaySample>* m_days = nullptr;
+    ChartRange m_range = ChartRange::Year;
+    int m_cursor = -1; // -1: follow the newest
+    std::function<void(const QString&)> m_readoutListener;
+};

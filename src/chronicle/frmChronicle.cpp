@@ -1,0 +1,291 @@
+// The chronicle window and its three pages.
+#include "chronicle/frmChronicle.h"
+
+#include "chronicle/chronicle.h"
+#include "chronicle/chronicleChart.h"
+#include "chronicle/lives.h"
+#include "core/clock.h"
+#include "core/difficulty.h"
+#include "places/jobs.h"
+#include "support/numeric.h"
+#include "support/palette.h"
+#include "ui/fonts.h"
+#include "ui/ui.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QShowEvent>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <iterator>
+
+namespace {
+
+const char16_t* const RangeItems[] = {u"Последний месяц", u"Последний год", u"Вся жизнь"};
+constexpr ChartRange DesignRange = ChartRange::Year;
+
+const char16_t* const LivesColumns[] = {u"Игрок",       u"Сложность",    u"Начало",
+                                        u"Конец",       u"Дней",         u"Как окончилась",
+                                        u"Макс. денег", u"Лучшая работа"};
+
+QString dateText(const QDate& date) {
+    return date.toString(QStringLiteral("dd.MM.yyyy"));
+}
+
+QString difficultyName(qint16 level) {
+    if (level >= 0 && level < qint16(Difficulties.size()))
+        return QString::fromUtf16(Difficulties[std::size_t(level)].name);
+    return Dec(level);
+}
+
+QString jobTitle(qint16 level) {
+    if (level >= 0 && level < qint16(std::size(JobTable)))
+        return QString::fromUtf16(JobTable[std::size_t(level)].title);
+    return Dec(level);
+}
+
+QString droppedText(qint64 dropped) {
+    return QStringLiteral("Более ранние записи (%1) не сохранены: летопись хранит последние %2.")
+        .arg(Dec(dropped), Dec(MaxLogEntries));
+}
+
+} // namespace
+
+QString LogLine(const LogEntry& entry) {
+    QString text = GameTimeText(entry.date, entry.time) + QStringLiteral("   ");
+    if (!entry.title.isEmpty())
+        text += entry.title + QStringLiteral(": ");
+    return text + entry.text;
+}
+
+frmChronicle::frmChronicle() : QDialog(nullptr), GameForm(this) {
+    setObjectName(QStringLiteral("frmChronicle"));
+    setWindowTitle(QStringLiteral("Летопись"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint);
+    setFont(GameFont(TextFont.family, TextFont.points, TextFont.bold));
+
+    tabs = new QTabWidget(this);
+    tabs->setObjectName(QStringLiteral("tabs"));
+
+    auto* chartPage = new QWidget;
+    cboRange = new QComboBox;
+    cboRange->setObjectName(QStringLiteral("cboRange"));
+    for (const char16_t* item : RangeItems)
+        cboRange->addItem(QString::fromUtf16(item));
+    auto* rangeLabel = new QLabel(QStringLiteral("Промежуток:"));
+    rangeLabel->setBuddy(cboRange);
+    chart = new ChronicleChart;
+    chart->setSamples(&Chronicle().days);
+    lblReadout = new QLabel;
+    lblReadout->setObjectName(QStringLiteral("lblReadout"));
+    lblReadout->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    lblReadout->setWordWrap(true);
+    // Two lines' room, so that a long readout does not move the chart.
+    lblReadout->setMinimumHeight(lblReadout->fontMetrics().lineSpacing() * 2);
+    lblReadout->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    chart->setReadoutListener([this](const QString& text) { lblReadout->setText(text); });
+    auto* rangeRow = new QHBoxLayout;
+    rangeRow->addWidget(rangeLabel);
+    rangeRow->addWidget(cboRange);
+    rangeRow->addStretch();
+    auto* chartLayout = new QVBoxLayout(chartPage);
+    chartLayout->addLayout(rangeRow);
+    chartLayout->addWidget(chart, 1);
+    chartLayout->addWidget(lblReadout);
+    tabs->addTab(chartPage, QStringLiteral("График"));
+
+    auto* logPage = new QWidget;
+    lblDropped = new QLabel;
+    lblDropped->setObjectName(QStringLiteral("lblDropped"));
+    lblDropped->setWordWrap(true);
+    lstLog = new QListWidget;
+    lstLog->setObjectName(QStringLiteral("lstLog"));
+    lstLog->setAccessibleName(QStringLiteral("События жизни"));
+    lstLog->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    lstLog->setWordWrap(true);
+    lstLog->setTextElideMode(Qt::ElideNone);
+    lstLog->setResizeMode(QListView::Adjust);
+    lstLog->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    auto* copy = new QAction(QStringLiteral("Копировать"), lstLog);
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setShortcutContext(Qt::WidgetShortcut);
+    connect(copy, &QAction::triggered, this, [this] { copyLog(); });
+    auto* selectAll = new QAction(QStringLiteral("Выделить всё"), lstLog);
+    selectAll->setShortcut(QKeySequence::SelectAll);
+    selectAll->setShortcutContext(Qt::WidgetShortcut);
+    connect(selectAll, &QAction::triggered, lstLog, &QListWidget::selectAll);
+    lstLog->addActions({copy, selectAll});
+    // The newest entry stays in view as the log grows, and once the list is
+    // laid out, unless the player scrolled up to read; back at the end, it
+    // follows again.
+    QScrollBar* scroll = lstLog->verticalScrollBar();
+    connect(scroll, &QScrollBar::valueChanged, this,
+            [this, scroll](int value) { m_followNewest = value >= scroll->maximum(); });
+    connect(scroll, &QScrollBar::rangeChanged, this, [this, scroll](int, int maximum) {
+        if (m_followNewest)
+            scroll->setValue(maximum);
+    });
+    lstLog->setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto* logLayout = new QVBoxLayout(logPage);
+    logLayout->addWidget(lblDropped);
+    logLayout->addWidget(lstLog, 1);
+    tabs->addTab(logPage, QStringLiteral("События"));
+
+    auto* livesPage = new QWidget;
+    lblLivesProblem = new QLabel;
+    lblLivesProblem->setObjectName(QStringLiteral("lblLivesProblem"));
+    lblLivesProblem->setWordWrap(true);
+    grdLives = new QTableWidget(0, int(std::size(LivesColumns)));
+    grdLives->setObjectName(QStringLiteral("grdLives"));
+    grdLives->setAccessibleName(QStringLiteral("Прежние жизни"));
+    QStringList headers;
+    for (const char16_t* column : LivesColumns)
+        headers << QString::fromUtf16(column);
+    grdLives->setHorizontalHeaderLabels(headers);
+    grdLives->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdLives->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grdLives->verticalHeader()->hide();
+    grdLives->verticalHeader()->setDefaultSectionSize(grdLives->fontMetrics().height() + 6);
+    grdLives->horizontalHeader()->setStretchLastSection(true);
+    grdLives->horizontalHeader()->setFont(font());
+    grdLives->setWordWrap(false);
+    auto* livesLayout = new QVBoxLayout(livesPage);
+    livesLayout->addWidget(lblLivesProblem);
+    livesLayout->addWidget(grdLives, 1);
+    tabs->addTab(livesPage, QStringLiteral("Прежние жизни"));
+
+    cmdClose = new QPushButton(QStringLiteral("Закрыть"));
+    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    cmdClose->setAutoDefault(false);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdClose);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(tabs, 1);
+    layout->addLayout(buttons);
+
+    connect(cboRange, &QComboBox::currentIndexChanged, this,
+            [this](int index) { chart->setRange(ChartRange(index)); });
+    connect(cmdClose, &QPushButton::clicked, this, &QWidget::hide);
+    resize(sizeHint());
+}
+
+frmChronicle::~frmChronicle() {
+    if (isVisible())
+        SetChronicleListener(nullptr);
+}
+
+void frmChronicle::loadForm() {
+    tabs->setCurrentIndex(0);
+    cboRange->setCurrentIndex(int(DesignRange));
+    chart->setRange(DesignRange);
+    lstLog->clear();
+    m_listedFrom = 0;
+    m_followNewest = true;
+    grdLives->setRowCount(0);
+    lblLivesProblem->hide();
+    chart->setFocus();
+}
+
+void frmChronicle::showEvent(QShowEvent* event) {
+    if (!event->spontaneous()) {
+        SetChronicleListener([this] { refresh(); });
+        refresh();
+        showLives();
+        if (QWidget* owner = parentWidget())
+            CentreWindow(this, owner->frameGeometry());
+        else
+            CentreOnScreen(this);
+    }
+    QDialog::showEvent(event);
+}
+
+void frmChronicle::hideEvent(QHideEvent* event) {
+    if (!event->spontaneous())
+        SetChronicleListener(nullptr);
+    QDialog::hideEvent(event);
+}
+
+void frmChronicle::refresh() {
+    chart->samplesChanged();
+    refreshLog();
+}
+
+void frmChronicle::refreshLog() {
+    const LifeChronicle& chronicle = Chronicle();
+    const qint64 dropped = chronicle.droppedLogEntries;
+    const qint64 total = dropped + qint64(chronicle.log.size());
+    // A list that no longer ends in the chronicle's entry of its index was
+    // begun by another life: it is listed afresh.
+    const qint64 listedEnd = m_listedFrom + lstLog->count();
+    if (lstLog->count() > 0) {
+        const qint64 last = listedEnd - 1;
+        if (last < dropped || last >= total ||
+            lstLog->item(lstLog->count() - 1)->text() !=
+                LogLine(chronicle.log[std::size_t(last - dropped)])) {
+            lstLog->clear();
+            m_listedFrom = dropped;
+        }
+    }
+    while (lstLog->count() > 0 && m_listedFrom < dropped) {
+        delete lstLog->takeItem(0);
+        ++m_listedFrom;
+    }
+    if (lstLog->count() == 0)
+        m_listedFrom = dropped;
+    for (qint64 index = m_listedFrom + lstLog->count(); index < total; ++index)
+        lstLog->addItem(LogLine(chronicle.log[std::size_t(index - dropped)]));
+
+    lblDropped->setVisible(dropped > 0);
+    if (dropped > 0)
+        lblDropped->setText(droppedText(dropped));
+    if (m_followNewest)
+        lstLog->scrollToBottom();
+}
+
+void frmChronicle::showLives() {
+    const LivesRead read = ReadLives();
+    lblLivesProblem->setVisible(!read.problem.isEmpty());
+    lblLivesProblem->setText(read.problem);
+    grdLives->setRowCount(int(read.lives.size()));
+    int row = 0;
+    for (auto life = read.lives.rbegin(); life != read.lives.rend(); ++life, ++row) {
+        const QString cells[] = {life->player,
+                                 difficultyName(life->level),
+                                 dateText(life->firstDate),
+                                 dateText(life->lastDate),
+                                 Dec(life->daysLived),
+                                 LifeEndName(life->end),
+                                 QLatin1Char('$') + Dec(life->highestMoney),
+                                 jobTitle(life->bestJob)};
+        for (int column = 0; column < int(std::size(cells)); ++column)
+            grdLives->setItem(row, column, new QTableWidgetItem(cells[column]));
+    }
+    grdLives->resizeColumnsToContents();
+}
+
+void frmChronicle::copyLog() {
+    QStringList lines;
+    for (int row = 0; row < lstLog->count(); ++row)
+        if (lstLog->item(row)->isSelected())
+            lines << lstLog->item(row)->text();
+    if (!lines.isEmpty())
+        QApplication::clipboard()->setText(lines.join(QLatin1Char('\n')));
+}
+
+void OpenChronicle() {
+    Ui().showModal(&Form<frmChronicle>());
+}

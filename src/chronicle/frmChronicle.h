@@ -1,0 +1,61 @@
+// The chronicle window: the chart of the life so far, the log of what
+// happened in it and the lives played before. It opens modally over the
+// main window with the clock running, and grows with the chronicle.
+#pragma once
+
+#include "ui/forms.h"
+
+#include <QDialog>
+#include <QString>
+
+#include <vector>
+
+class ChronicleChart;
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QTabWidget;
+class QTableWidget;
+struct LogEntry;
+
+// One line of the log as the window lists it: the game date and time, then
+// the text (a box's title before its text).
+QString LogLine(const LogEntry& entry);
+
+class frmChronicle : public QDialog, public GameForm {
+public:
+    frmChronicle();
+    ~frmChronicle() override;
+
+    QTabWidget* tabs;
+    QComboBox* cboRange;
+    ChronicleChart* chart;
+    QLabel* lblReadout;
+    QLabel* lblDropped;
+    QListWidget* lstLog;
+    QLabel* lblLivesProblem;
+    QTableWidget* grdLives;
+    QPushButton* cmdClose;
+
+    // What the chronicle holds now, into the chart and the log.
+    void refresh();
+
+protected:
+    void loadForm() override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void refreshLog();
+    void showLives();
+    void copyLog();
+
+    // How much of the log the list shows: the entries from the number
+    // dropped when the list began, so that only new ones are added.
+    qint64 m_listedFrom = 0;
+    bool m_followNewest = true;
+};
+
+// Opens the window modally over the window on top.
+void OpenChronicle();

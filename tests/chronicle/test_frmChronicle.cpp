@@ -1,0 +1,379 @@
+// The chronicle window: the chart, its ranges, readout and description, the
+// log as it grows, the lives before, and the window's keys and buttons.
+#include "chronicle/chronicle.h"
+#include "chronicle/chronicleChart.h"
+#include "chronicle/frmChronicle.h"
+#include "chronicle/lives.h"
+#include "gameFixture.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTableWidget>
+
+namespace {
+
+DaySample sample(const QDate& date, qint32 money, qint16 happy, qint16 eat, qint16 health,
+                 qint16 education) {
+    return {date, QTime(0, 0), money, happy, eat, health, education};
+}
+
+// A sample a day from the first date through the last, the values moving
+// with the day's number so that each day differs from the next.
+void fillDays(const QDate& first, const QDate& last) {
+    auto& days = Chronicle().days;
+    for (QDate date = first; date <= last; date = date.addDays(1)) {
+        const auto day = qint16(first.daysTo(date));
+        days.push_back(sample(date, 100 - 3 * day, qint16(50 - day % 60), qint16(40 - day % 30),
+                              qint16(70 - day % 50), qint16(day % 100)));
+    }
+}
+
+LogEntry entry(const QDate& date, const QTime& time, const QString& text,
+               const QString& title = {}) {
+    return {date, time, title.isEmpty() ? LogKind::MessageLine : LogKind::MessageBox, title, text};
+}
+
+// Keys reach a window only once it is the active one.
+bool activate(QWidget& window) {
+    window.activateWindow();
+    return QTest::qWaitForWindowActive(&window);
+}
+
+// Runs the check while the window is open over the main window, then closes it.
+void whileOpen(const std::function<void(frmChronicle&)>& check) {
+    scripted().onModal([check](QWidget& window) {
+        auto& chronicle = static_cast<frmChronicle&>(window);
+        check(chronicle);
+        if (!chronicle.isHidden())
+            QTest::mouseClick(chronicle.cmdClose, Qt::LeftButton);
+    });
+    mainMenuItem(QStringLiteral("Игра"), QStringLiteral("Летопись..."))->trigger();
+}
+
+QStringList listed(const QListWidget& list) {
+    QStringList lines;
+    for (int row = 0; row < list.count(); ++row)
+        lines << list.item(row)->text();
+    return lines;
+}
+
+QStringList tableRow(const QTableWidget& table, int row) {
+    QStringList cells;
+    for (int column = 0; column < table.columnCount(); ++column)
+        cells << table.item(row, column)->text();
+    return cells;
+}
+
+} // namespace
+
+class TestFrmChronicle : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void init() {
+        resetGame();
+        QFile::remove(LivesFilePath());
+        startStoppedGame();
+        ResetChronicleForTest();
+    }
+
+    void menuItemEndsTheGameMenuWithItsOwnKey() {
+        QMenu* play = menuNamed(QStringLiteral("Игра"));
+        QVERIFY(play);
+        const QList<QAction*> items = play->actions();
+        QVERIFY(items.size() >= 2);
+        QVERIFY(items[items.size() - 2]->isSeparator());
+        QCOMPARE(items.last()->text(), QStringLiteral("Летопись..."));
+        QCOMPARE(items.last()->shortcut(), QKeySequence(QStringLiteral("Ctrl+L")));
+        // No other item of any menu has a key.
+        for (QAction* title : Form<frmMain>().menuBar()->actions())
+            for (QAction* item : title->menu()->actions())
+                if (item != items.last())
+                    QVERIFY2(item->shortcut().isEmpty(), qPrintable(item->text()));
+
+        // The key opens the window from the main window, and neither pauses
+        // nor asks for a cheat.
+        frmMain& main = Form<frmMain>();
+        main.show();
+        QVERIFY(activate(main));
+        scripted().onModal([](QWidget& window) { window.hide(); });
+        QTest::keyClick(&main, Qt::Key_L, Qt::ControlModifier);
+        QCOMPARE(scripted().modalsShown, QStringList({"frmChronicle"}));
+        QVERIFY(scripted().inputs.isEmpty());
+        QVERIFY(scriptUsedUp());
+    }
+
+    void windowShowsChartLogAndLives() {
+        fillDays(QDate(1998, 1, 1), QDate(1999, 6, 30));
+        Chronicle().log.push_back(entry(QDate(1998, 1, 2), QTime(8, 0), "Вы нашли на улице $5"));
+        Chronicle().log.push_back(
+            entry(QDate(1998, 2, 1), QTime(0, 0), "Вам начислена зарплата", "Зарплата"));
+        QVERIFY(AppendLife(
+            {"Вася", 0, QDate(1990, 1, 1), QDate(1990, 3, 1), 59, LifeEnd::Health, 1500, 3}));
+        QVERIFY(AppendLife({"Петя", 2, QDate(1991, 1, 1), QDate(1995, 1, 1), 1461, LifeEnd::Victory,
+                            2000000, 12}));
+        bool opened = false;
+        whileOpen([&](frmChronicle& window) {
+            opened = true;
+            QCOMPARE(window.windowTitle(), QStringLiteral("Летопись"));
+            QVERIFY(window.isVisible());
+            // The last year by default: 1 July 1998 to 30 June 1999.
+            QCOMPARE(window.cboRange->currentText(), QStringLiteral("Последний год"));
+            QCOMPARE(int(window.chart->shownSamples().size()), 365);
+            QCOMPARE(window.chart->shownSamples().front().date, QDate(1998, 7, 1));
+            QCOMPARE(window.lblReadout->text(), SampleReadout(Chronicle().days.back()));
+            QCOMPARE(listed(*window.lstLog),
+                     QStringList({"2 января 1998 г. - 08:00   Вы нашли на улице $5",
+                                  "1 февраля 1998 г. - 00:00   Зарплата: Вам начислена зарплата"}));
+            QVERIFY(window.lblDropped->isHidden());
+            // Newest first, with the difficulty, the end and the job in words.
+            QCOMPARE(window.grdLives->rowCount(), 2);
+            QCOMPARE(tableRow(*window.grdLives, 0),
+                     QStringList({"Петя", "Простой", "01.01.1991", "01.01.1995", "1461",
+                                  LifeEndName(LifeEnd::Victory), "$2000000", "Босс hack-фирмы"}));
+            QCOMPARE(tableRow(*window.grdLives, 1),
+                     QStringList({"Вася", "Сложный", "01.01.1990", "01.03.1990", "59",
+                                  LifeEndName(LifeEnd::Health), "$1500", "Инженер"}));
+            QVERIFY(window.lblLivesProblem->isHidden());
+        });
+        QVERIFY(opened);
+        QVERIFY(Form<frmChronicle>().isHidden());
+        QVERIFY(scriptUsedUp());
+    }
+
+    void damagedLivesFileIsSaidInALine() {
+        QDir().mkpath(QFileInfo(LivesFilePath()).path());
+        QFile file(LivesFilePath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("not the lives at all\n");
+        file.close();
+        whileOpen([](frmChronicle& window) {
+            QVERIFY(!window.lblLivesProblem->isHidden());
+            QVERIFY(!window.lblLivesProblem->text().isEmpty());
+            QCOMPARE(window.grdLives->rowCount(), 0);
+        });
+    }
+
+    void rangesChooseTheirDays_data() {
+        QTest::addColumn<int>("range");
+        QTest::addColumn<QDate>("first");
+        QTest::addColumn<int>("count");
+        // The samples run from 10 May 1997 to 31 March 1999, after the start's own.
+        QTest::newRow("last month") << int(ChartRange::Month) << QDate(1999, 3, 1) << 31;
+        QTest::newRow("last year") << int(ChartRange::Year) << QDate(1998, 4, 1) << 365;
+        QTest::newRow("whole life, with the start's sample")
+            << int(ChartRange::Life) << QDate(1997, 5, 10) << 691;
+    }
+    void rangesChooseTheirDays() {
+        QFETCH(int, range);
+        QFETCH(QDate, first);
+        QFETCH(int, count);
+        // The start of the life at noon, then the day samples from its midnight on.
+        Chronicle().days.push_back({QDate(1997, 5, 10), QTime(12, 0), 200, 0, 0, 0, 0});
+        fillDays(QDate(1997, 5, 11), QDate(1999, 3, 31));
+        whileOpen([&](frmChronicle& window) {
+            window.cboRange->setCurrentIndex(range);
+            const std::span<const DaySample> shown = window.chart->shownSamples();
+            QCOMPARE(int(shown.size()), count);
+            QCOMPARE(shown.front().date, first);
+            QCOMPARE(shown.back().date, QDate(1999, 3, 31));
+        });
+    }
+
+    void readoutFollowsTheMouseAndTheArrowKeys() {
+        Chronicle().days = {sample(QDate(1998, 1, 1), 50, 10, 20, 30, 40),
+                            sample(QDate(1998, 1, 2), -20, -60, -30, -45, 41),
+                            sample(QDate(1998, 1, 3), 1234, 100, 90, 80, 42)};
+        whileOpen([](frmChronicle& window) {
+            ChronicleChart& chart = *window.chart;
+            const auto readout = [&window] { return window.lblReadout->text(); };
+            QCOMPARE(readout(), QStringLiteral("3 января 1998 г. - 00:00: деньги $1234, настроение "
+                                               "100%, сытость 90%, здоровье 80%, образование 42%"));
+            QTest::mouseMove(&chart, QPoint(chart.xOfSample(1) + 2, chart.height() / 2));
+            QCOMPARE(readout(),
+                     QStringLiteral("2 января 1998 г. - 00:00: деньги $-20, настроение "
+                                    "-60%, сытость -30%, здоровье -45%, образование 41%"));
+            chart.setFocus();
+            QTest::keyClick(&chart, Qt::Key_Left);
+            QCOMPARE(chart.cursor(), 0);
+            QVERIFY(readout().startsWith(QStringLiteral("1 января 1998 г. - 00:00: деньги $50,")));
+            QTest::keyClick(&chart, Qt::Key_Left);
+            QCOMPARE(chart.cursor(), 0);
+            QTest::keyClick(&chart, Qt::Key_End);
+            QCOMPARE(chart.cursor(), 2);
+            QTest::keyClick(&chart, Qt::Key_Home);
+            QTest::keyClick(&chart, Qt::Key_Right);
+            QCOMPARE(chart.cursor(), 1);
+            QTest::mouseMove(&chart, QPoint(chart.width() - 1, chart.height() / 2));
+            QCOMPARE(chart.cursor(), 2);
+        });
+    }
+
+    void chartTellsScreenReadersTheRangeAndValues() {
+        Chronicle().days = {sample(QDate(1998, 1, 1), 50, 10, 20, 30, 40),
+                            sample(QDate(1998, 1, 2), -20, -60, -30, -45, 41),
+                            sample(QDate(1998, 1, 3), 1234, 5, 90, 80, 42)};
+        whileOpen([](frmChronicle& window) {
+            window.cboRange->setCurrentIndex(int(ChartRange::Month));
+            QAccessibleInterface* chart = QAccessible::queryAccessibleInterface(window.chart);
+            QVERIFY(chart);
+            QCOMPARE(chart->text(QAccessible::Name), QStringLiteral("График жизни"));
+            QCOMPARE(chart->text(QAccessible::Description),
+                     QStringLiteral("Промежуток: последний месяц, с 01.01.1998 по 03.01.1998. "
+                                    "Деньги: последнее $1234, наименьшее $-20, наибольшее $1234. "
+                                    "Настроение: последнее 5%, наименьшее -60%, наибольшее 10%. "
+                                    "Сытость: последнее 90%, наименьшее -30%, наибольшее 90%. "
+                                    "Здоровье: последнее 80%, наименьшее -45%, наибольшее 80%. "
+                                    "Образование: последнее 42%, наименьшее 40%, наибольшее 42%."));
+            // The log is a list to a screen reader.
+            QAccessibleInterface* log = QAccessible::queryAccessibleInterface(window.lstLog);
+            QVERIFY(log);
+            QCOMPARE(log->role(), QAccessible::List);
+        });
+    }
+
+    void emptyChronicleSaysSo() {
+        whileOpen([](frmChronicle& window) {
+            QCOMPARE(window.chart->cursor(), -1);
+            QCOMPARE(window.lblReadout->text(), QStringLiteral("Записей пока нет"));
+            QCOMPARE(window.chart->accessibleDescription(),
+                     QStringLiteral("Промежуток: последний год. Записей пока нет."));
+            window.chart->grab();
+        });
+    }
+
+    void logGrowingWhileOpenStaysAtTheNewest() {
+        whileOpen([](frmChronicle& window) {
+            window.tabs->setCurrentIndex(1);
+            QListWidget& list = *window.lstLog;
+            for (int hour = 0; hour < 200; ++hour)
+                Chronicle().log.push_back(entry(QDate(1998, 1, 1).addDays(hour / 24),
+                                                QTime(hour % 24, 0), "Запись " + Dec(hour)));
+            ChronicleChanged();
+            QCOMPARE(list.count(), 200);
+            QScrollBar& scroll = *list.verticalScrollBar();
+            QVERIFY(scroll.maximum() > 0);
+            QCOMPARE(scroll.value(), scroll.maximum());
+
+            Chronicle().log.push_back(entry(QDate(1998, 1, 9), QTime(8, 0), "Ещё одна"));
+            ChronicleChanged();
+            QCOMPARE(list.count(), 201);
+            QCOMPARE(list.item(200)->text(), QStringLiteral("9 января 1998 г. - 08:00   Ещё одна"));
+            QCOMPARE(scroll.value(), scroll.maximum());
+
+            // Scrolled up to read, the player keeps his place.
+            scroll.setValue(0);
+            Chronicle().log.push_back(entry(QDate(1998, 1, 9), QTime(9, 0), "И ещё"));
+            ChronicleChanged();
+            QCOMPARE(list.count(), 202);
+            QCOMPARE(scroll.value(), 0);
+
+            // The oldest dropped from the chronicle leave the list too, and a line says so.
+            for (int dropped = 0; dropped < 2; ++dropped)
+                Chronicle().log.pop_front();
+            Chronicle().droppedLogEntries = 2;
+            ChronicleChanged();
+            QCOMPARE(list.count(), 200);
+            QCOMPARE(list.item(0)->text(), LogLine(Chronicle().log.front()));
+            QVERIFY(!window.lblDropped->isHidden());
+            QCOMPARE(window.lblDropped->text(),
+                     QStringLiteral("Более ранние записи (2) не сохранены: летопись хранит "
+                                    "последние 5000."));
+
+            // A new life's chronicle is listed afresh.
+            Chronicle().log = {entry(QDate(2001, 1, 1), QTime(0, 0), "Новая жизнь")};
+            Chronicle().droppedLogEntries = 0;
+            ChronicleChanged();
+            QCOMPARE(listed(list), QStringList({"1 января 2001 г. - 00:00   Новая жизнь"}));
+            QVERIFY(window.lblDropped->isHidden());
+        });
+    }
+
+    void chartGrowsWhileOpenWithTheClockRunning() {
+        fillDays(QDate(1998, 1, 1), QDate(1998, 1, 10));
+        Form<frmMain>().startClock();
+        whileOpen([](frmChronicle& window) {
+            const QDate before = Game().GameDate;
+            scripted().advance(5000);
+            QVERIFY(Game().GameDate > before || Game().GameTime > QTime(0, 0));
+            QVERIFY(Form<frmMain>().clockRunning());
+            Chronicle().days.push_back(sample(QDate(1998, 1, 11), 7, 7, 7, 7, 7));
+            ChronicleChanged();
+            QCOMPARE(window.chart->shownSamples().back().date, QDate(1998, 1, 11));
+            QCOMPARE(window.lblReadout->text(), SampleReadout(Chronicle().days.back()));
+        });
+    }
+
+    void logCanBeCopied() {
+        Chronicle().log = {entry(QDate(1998, 1, 1), QTime(1, 0), "Первая"),
+                           entry(QDate(1998, 1, 1), QTime(2, 0), "Вторая"),
+                           entry(QDate(1998, 1, 1), QTime(3, 0), "Третья")};
+        whileOpen([](frmChronicle& window) {
+            QVERIFY(activate(window));
+            window.tabs->setCurrentIndex(1);
+            window.lstLog->setFocus();
+            window.lstLog->item(0)->setSelected(true);
+            window.lstLog->item(2)->setSelected(true);
+            QTest::keyClick(window.lstLog, Qt::Key_C, Qt::ControlModifier);
+            QCOMPARE(QApplication::clipboard()->text(),
+                     QStringLiteral("1 января 1998 г. - 01:00   Первая\n"
+                                    "1 января 1998 г. - 03:00   Третья"));
+        });
+    }
+
+    void windowClosesWithEscAndItsButton_data() {
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("Esc") << true;
+        QTest::newRow("Закрыть") << false;
+    }
+    void windowClosesWithEscAndItsButton() {
+        QFETCH(bool, escape);
+        scripted().onModal([escape](QWidget& window) {
+            auto& chronicle = static_cast<frmChronicle&>(window);
+            QCOMPARE(chronicle.cmdClose->text(), QStringLiteral("Закрыть"));
+            if (escape)
+                QTest::keyClick(chronicle.chart, Qt::Key_Escape);
+            else
+                QTest::mouseClick(chronicle.cmdClose, Qt::LeftButton);
+        });
+        OpenChronicle();
+        QVERIFY(Form<frmChronicle>().isHidden());
+        QVERIFY(scriptUsedUp());
+    }
+
+    void everyControlIsReachedWithTab() {
+        whileOpen([](frmChronicle& window) {
+            QVERIFY(activate(window));
+            for (int page = 0; page < window.tabs->count(); ++page) {
+                window.tabs->setCurrentIndex(page);
+                QList<QWidget*> expected;
+                for (QWidget* child : window.findChildren<QWidget*>())
+                    if (child->isVisibleTo(&window) && (child->focusPolicy() & Qt::TabFocus) &&
+                        !child->focusProxy() && child->isEnabled())
+                        expected << child;
+                QVERIFY(expected.contains(window.cmdClose));
+                window.cmdClose->setFocus();
+                QSet<QWidget*> reached;
+                for (int step = 0; step < 2 * int(expected.size()); ++step) {
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                    reached << QApplication::focusWidget();
+                }
+                for (QWidget* control : expected)
+                    QVERIFY2(reached.contains(control), qPrintable(control->objectName()));
+            }
+        });
+    }
+};
+
+QTEST_MAIN(TestFrmChronicle)
+#include "test_frmChronicle.moc"
