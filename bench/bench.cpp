@@ -22,15 +22,18 @@
 // first alternating from round to round; the memory and minimised figures in
 // pairs of processes that run at the same time; the clock in alternating
 // rounds inside one process; the ticks tick by tick. A figure prints the
-// median, lowest and highest of each side and of the pairs' own ratios (game
-// over bare), and the aim is checked on the median of those ratios, or on
-// the game's own median where there is no bare side.
+// median, lowest, quartiles and highest of each side and of the pairs' own
+// ratios (game over bare), and the aim is checked on the median of those
+// ratios, or on the game's own median where there is no bare side.
 //
-// Exit status: 1 when some figure misses its aim by more than half its range,
-// that is when its median lies beyond the aim by more than (highest - lowest)
-// / 2 of the same samples; a miss within that is the machine's noise and is
-// reported, not failed. Otherwise 2 when some figure could not be measured
-// (no valgrind, no window manager), else 0.
+// Exit status: 1 when some figure misses its aim by more than its spread,
+// that is when its median lies beyond the aim by more than half the
+// interquartile range (upper quartile - lower quartile) / 2 of the same
+// samples; a miss within that is the machine's noise and is reported, not
+// failed. The quartiles, not the lowest and highest, because one round that
+// the loaded machine stalled widens the range as far as it likes, and more
+// rounds only find wilder ones. Otherwise 2 when some figure could not be
+// measured (no valgrind, no window manager), else 0.
 //
 // Usage: quillmoret_bench [ROUNDS [SECONDS]]
 //   ROUNDS: paired rounds of the start-up figures and of the clock (41);
@@ -548,22 +551,26 @@ std::string selfPath() {
 
 // The samples of one side, or of the pairs' ratios.
 struct Spread {
-    double median = 0, low = 0, high = 0;
+    double low = 0, lowerQuartile = 0, median = 0, upperQuartile = 0, high = 0;
 };
 
+// Quantiles between neighbouring samples, so that a few samples still have them.
 Spread spreadOf(std::vector<double> values) {
     Spread spread;
     if (values.empty())
         return spread;
     std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    spread.median = values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-    spread.low = values.front();
-    spread.high = values.back();
+    auto quantile = [&](double fraction) {
+        const double at = fraction * double(values.size() - 1);
+        const std::size_t below = std::size_t(at);
+        const std::size_t above = std::min(below + 1, values.size() - 1);
+        return values[below] + (at - double(below)) * (values[above] - values[below]);
+    };
+    spread = {values.front(), quantile(0.25), quantile(0.5), quantile(0.75), values.back()};
     return spread;
 }
 
-enum class Verdict { Met, MissedWithinRange, Missed, NotMeasured };
+enum class Verdict { Met, MissedWithinSpread, Missed, NotMeasured };
 
 struct Figure {
     std::string title;
@@ -587,11 +594,18 @@ std::vector<double> ratios(const Figure& figure) {
     return result;
 }
 
-void printSide(const char* side, const std::vector<double>& values, const Figure& figure) {
-    const Spread spread = spreadOf(values);
-    std::printf("    %-6s %10.*f %-8s lowest %10.*f   highest %10.*f\n", side, figure.decimals,
-                spread.median / figure.scale, figure.unit, figure.decimals,
-                spread.low / figure.scale, figure.decimals, spread.high / figure.scale);
+void printSpread(const char* side, const Spread& spread, double scale, int decimals,
+                 const char* unit) {
+    const bool ratio = std::string(unit) == "x";
+    auto number = [&](double value) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.*f%s", decimals, value / scale, ratio ? "x" : "");
+        return std::string(text);
+    };
+    std::printf("    %-6s %10s %-4s lowest %9s   quartiles %9s to %9s   highest %9s\n", side,
+                number(spread.median).c_str(), ratio ? "" : unit, number(spread.low).c_str(),
+                number(spread.lowerQuartile).c_str(), number(spread.upperQuartile).c_str(),
+                number(spread.high).c_str());
 }
 
 Verdict judge(const Figure& figure) {
@@ -601,23 +615,21 @@ Verdict judge(const Figure& figure) {
         return Verdict::NotMeasured;
     }
     const bool paired = !figure.bare.empty();
-    printSide("game", figure.game, figure);
+    printSpread("game", spreadOf(figure.game), figure.scale, figure.decimals, figure.unit);
     const char* unit = "x";
     double scale = 1;
     std::vector<double> checked = figure.game;
     if (paired) {
-        printSide("bare", figure.bare, figure);
+        printSpread("bare", spreadOf(figure.bare), figure.scale, figure.decimals, figure.unit);
         checked = ratios(figure);
-        const Spread ratio = spreadOf(checked);
-        std::printf("    %-6s %10.2fx %-7s lowest %9.2fx   highest %9.2fx\n", "ratio", ratio.median,
-                    "", ratio.low, ratio.high);
+        printSpread("ratio", spreadOf(checked), 1, 2, "x");
     } else {
         unit = figure.unit;
         scale = figure.scale;
     }
     const Spread spread = spreadOf(checked);
     const double miss = (figure.atMost ? spread.median - figure.aim : figure.aim - spread.median);
-    const double halfRange = (spread.high - spread.low) / 2;
+    const double halfSpread = (spread.upperQuartile - spread.lowerQuartile) / 2;
     const int decimals = paired ? 2 : figure.decimals;
     std::printf("    aim    %s %.*f%s%s: ", figure.atMost ? "at most" : "at least", decimals,
                 figure.aim / scale, paired ? "" : " ", unit);
@@ -625,11 +637,11 @@ Verdict judge(const Figure& figure) {
     if (miss <= 0) {
         std::printf("met\n\n");
     } else {
-        verdict = miss <= halfRange ? Verdict::MissedWithinRange : Verdict::Missed;
-        std::printf("%s by %.*f, %s half its range (%.*f)\n\n",
+        verdict = miss <= halfSpread ? Verdict::MissedWithinSpread : Verdict::Missed;
+        std::printf("%s by %.*f, %s half its interquartile range (%.*f)\n\n",
                     verdict == Verdict::Missed ? "MISSED" : "missed", decimals + 1, miss / scale,
                     verdict == Verdict::Missed ? "beyond" : "within", decimals + 1,
-                    halfRange / scale);
+                    halfSpread / scale);
     }
     return verdict;
 }
@@ -896,14 +908,14 @@ int drive(int rounds, int seconds) {
     }
     std::printf("load average at the end: %s\n", loadAverage().c_str());
     if (missed) {
-        std::printf("%d figure(s) missed the aim by more than half the range measured\n", missed);
+        std::printf("%d figure(s) missed the aim by more than the spread measured\n", missed);
         return 1;
     }
     if (unmeasured) {
         std::printf("%d figure(s) could not be measured\n", unmeasured);
         return 2;
     }
-    std::printf("every figure meets its aim, or misses it by less than half its range\n");
+    std::printf("every figure meets its aim, or misses it by less than its spread\n");
     return 0;
 }
 
