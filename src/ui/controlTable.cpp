@@ -39,14 +39,22 @@ protected:
     }
 };
 
+// A label shows its text as it is written, as the design's labels do: a
+// player's name or a message with angle brackets is never read as markup,
+// and the time label, rewritten every tick, is not searched for it either.
+QLabel* plainText(QLabel* label) {
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
 QWidget* create(const ControlRow& row, QWidget* parent) {
     switch (row.kind) {
     case ControlKind::Label:
         if (row.fit != TextFit::Clip)
-            return new FittedLabel(parent, row.fit);
-        return new QLabel(parent);
+            return plainText(new FittedLabel(parent, row.fit));
+        return plainText(new QLabel(parent));
     case ControlKind::ClickLabel:
-        return new ClickLabel(parent);
+        return plainText(new ClickLabel(parent));
     case ControlKind::Button:
         return new PushButton(parent);
     case ControlKind::TextBox:

@@ -292,6 +292,30 @@ private slots:
         QCOMPARE(paintedOn(*line), paintedOn(shown));
     }
 
+    // A text with angle brackets, a message or a player's name, reads as
+    // written: a label never takes it for markup.
+    void markupIsShownAsWritten() {
+        InstallGameFonts();
+        frmMain& main = Form<frmMain>();
+        const QString message = QStringLiteral("<b>Вы уволены!!!</b>");
+        main.showMessageLine(message);
+        auto* line = main.client()->findChild<FittedLabel*>(QStringLiteral("lblMessage"));
+        QVERIFY(line);
+        auto shownAs = [&](Qt::TextFormat format) {
+            QLabel shown;
+            shown.setFont(line->font());
+            shown.setPalette(line->palette());
+            shown.setFixedSize(line->size());
+            shown.setAlignment(line->alignment());
+            shown.setTextFormat(format);
+            shown.setText(message);
+            return paintedOn(shown);
+        };
+        const QImage painted = paintedOn(*line);
+        QCOMPARE(painted, shownAs(Qt::PlainText));
+        QVERIFY(painted != shownAs(Qt::RichText));
+    }
+
     void aTickRepaintsOnlyTheTimeLine() {
         frmMain& main = Form<frmMain>();
         // Paints what is due at once, as the toolkit does when the screen is ready.
