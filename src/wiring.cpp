@@ -1,8 +1,10 @@
 // The one place that knows every subsystem: it fills the game core's hooks,
 // so that the clock, the new game, the main window and the pause window reach
-// the events, the places, the computer, the online world and the saved games.
+// the events, the places, the computer, the online world, the saved games and
+// the chronicle.
 #include "wiring.h"
 
+#include "chronicle/chronicle.h"
 #include "chronicle/frmChronicle.h"
 #include "computer/frmHard.h"
 #include "computer/frmSoft.h"
@@ -43,4 +45,11 @@ void WireGame() {
                     .openNetwork = OpenNetwork,
                     .openChronicle = OpenChronicle};
     SavedGames() = {.saveGame = SaveGame, .loadGame = LoadGame};
+    Chronicling() = {.shown = RecordShown,
+                     .messageLine = RecordMessageLine,
+                     .eventBox = RecordEventBox,
+                     .dayDone = RecordDayDone,
+                     .gameEnded = RecordGameEnded,
+                     .gameStarting = RecordGameStarting,
+                     .gameStarted = RecordGameStarted};
 }

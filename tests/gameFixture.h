@@ -16,6 +16,8 @@
 #include "wiring.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -142,6 +144,10 @@ inline QColor textColour(const QLabel* label) {
 // the stack, so every window can be destroyed; the next Form<T>() builds it
 // from its design again.
 inline void resetGame() {
+    // The games that a test ends are lives too: run by hand, outside ctest,
+    // a test keeps them out of the player's own data folder all the same.
+    if (qEnvironmentVariableIsEmpty("XDG_DATA_HOME"))
+        qputenv("XDG_DATA_HOME", QFile::encodeName(QDir::tempPath() + "/quillmoret-test-data"));
     DeleteAllForms();
     ResetGameStateForTest();
     ResetNewGameForTest();

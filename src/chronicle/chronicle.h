@@ -4,6 +4,9 @@
 // the saves keep it beside their game.
 #pragma once
 
+#include "core/hooks.h"
+
+#include <QByteArray>
 #include <QDate>
 #include <QString>
 #include <QTime>
@@ -14,6 +17,7 @@
 #include <vector>
 
 // The values of one moment of the life, as the main window showed them.
+// A century is some 36,500 of them: 24 bytes each.
 struct DaySample {
     QDate date;
     QTime time;
@@ -23,6 +27,7 @@ struct DaySample {
     qint16 health = 0;
     qint16 education = 0;
 };
+static_assert(sizeof(DaySample) <= 24);
 
 enum class LogKind { MessageLine, MessageBox };
 
@@ -35,14 +40,21 @@ struct LogEntry {
 };
 
 // The log keeps the newest entries only, so that a life of a hundred years
-// stays small; the window says how many older ones were dropped.
-inline constexpr int MaxLogEntries = 5000;
+// stays small; the window says how many older ones were dropped. A century
+// of play brings some three thousand; at the cap, each entry a text of its
+// own, the log and a century's samples take under 2 MB.
+inline constexpr int MaxLogEntries = 3000;
 
 struct LifeChronicle {
     // One sample at the start of the life or at its load, then one a game day.
     std::vector<DaySample> days;
     std::deque<LogEntry> log;
     qint64 droppedLogEntries = 0;
+    // What the life's row needs beyond the days: its first date, and the
+    // highest money and the best job that it has shown.
+    QDate firstDate;
+    qint32 highestMoney = 0;
+    qint16 bestJob = 0;
 };
 
 // The running life's chronicle; one instance, like the game record.
@@ -52,6 +64,41 @@ LifeChronicle& Chronicle();
 // with it. One listener at a time; an empty function removes it.
 void SetChronicleListener(std::function<void()> listener);
 void ChronicleChanged();
+
+// Writes the day samples of the running life to the file, replacing it
+// whole or leaving it as it was: UTF-8 with a header line
+//   Дата,Бюджет,Настроение,Сытость,Здоровье,Образование
+// then one row a sample, the date in ISO form (2001-01-31) and the values as
+// plain numbers (dollars, percent). False when the file cannot be written.
+bool WriteChronicleCsv(const QString& path);
+
+// The recording, which the wiring hands to the game core's chronicle hooks:
+// the values as the main window shows them, the messages, and the moments
+// where a day is done or a game ends or begins.
+void RecordShown(ShownValue value, qint32 shown);
+void RecordMessageLine(const QString& text);
+void RecordEventBox(const QString& title, const QString& text);
+// One sample after all of the work of the midnight after this day, dated
+// the next day at 00:00; a day already sampled, or one of another game that
+// was loaded meanwhile, gives none.
+void RecordDayDone(const QDate& day);
+void RecordGameEnded(GameEnd end);
+void RecordGameStarting();
+void RecordGameStarted();
+// A saved game is about to be applied: the running life ends, replaced by it.
+void RecordLoadStarting();
+// The saved game has been applied. The chronicle written beside the save is
+// taken when it belongs to these very bytes; otherwise the chronicle begins
+// at the load. An empty path has no chronicle beside it.
+void RecordLoadDone(const QByteArray& nativeSavePath, const QByteArray& saveBytes);
+// Right after a save: the chronicle beside it, for these bytes of the save.
+// False, and the save as good as ever, when it cannot be written.
+bool RecordSaved(const QString& savePath, const QByteArray& saveBytes);
+
+// What the chronicle takes of memory, counted generously: every sample's and
+// every entry's place, and each text's characters once however many entries
+// share them.
+qint64 ChronicleMemoryBytes();
 
 // For tests: an empty chronicle and no listener.
 void ResetChronicleForTest();

@@ -105,6 +105,9 @@ bool midnight(quint64 generation) {
         if (GameGeneration() != generation)
             return false;
         turnTheDate();
+        // Once a day, after all of its work, however many days its boxes spanned.
+        if (!GameIsEnding())
+            Chronicling().dayDone(day);
     }
     return true;
 }
@@ -133,6 +136,15 @@ QString GameTimeText(const QDate& date, const QTime& time) {
     text += datePart;
     text.append(clock, qsizetype(std::size(clock)));
     return text;
+}
+
+QDate MomentDate() {
+    const Midnights& state = midnights();
+    const GameState& game = Game();
+    if (state.turning && state.generation == GameGeneration() && game.GameDate == *state.turning &&
+        game.GameTime == QTime(0, 0))
+        return game.GameDate.addDays(1);
+    return game.GameDate;
 }
 
 bool IsLastDayOfMonth(const QDate& date) {
@@ -187,8 +199,8 @@ void tmrTime_Timer() {
         const VictoryThresholds& top = Victory();
         if (!GameIsEnding() && game.Money > game.WinMoney && game.Work == top.topJob &&
             top.topRating && rating >= *top.topRating)
-            EndGame(QStringLiteral("Наконец-то"), QStringLiteral("Вы прошли всю игру"),
-                    MsgIcon::Exclamation);
+            EndGame(GameEnd::Victory, QStringLiteral("Наконец-то"),
+                    QStringLiteral("Вы прошли всю игру"), MsgIcon::Exclamation);
     });
     if (!stillSameGame())
         return;

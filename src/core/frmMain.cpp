@@ -286,28 +286,35 @@ QString percent(qint16 value) {
 
 } // namespace
 
+// Each view operation of a value tells the chronicle what the player now sees.
 void frmMain::showMoney(qint32 dollars) {
     lblMoney->setText(QLatin1Char('$') + Dec(dollars));
+    Chronicling().shown(ShownValue::Money, dollars);
 }
 
 void frmMain::showVital(Vital vital, qint16 value, bool alarm) {
     QLabel* label = lblEat;
+    ShownValue shown = ShownValue::EatLevel;
     switch (vital) {
     case Vital::Happy:
         label = lblHappy;
+        shown = ShownValue::Happy;
         break;
     case Vital::Health:
         label = lblHealth;
+        shown = ShownValue::Health;
         break;
     case Vital::EatLevel:
         break;
     }
     label->setText(percent(value));
     SetTextColour(label, alarm ? AlarmColour : NormalColour);
+    Chronicling().shown(shown, value);
 }
 
 void frmMain::showEducation(qint16 percentage) {
     lblEducation->setText(percent(percentage));
+    Chronicling().shown(ShownValue::Education, percentage);
 }
 
 void frmMain::showStatus(qint16 status) {
@@ -317,6 +324,8 @@ void frmMain::showStatus(qint16 status) {
 void frmMain::showJob(const QString& title, qint16 pay) {
     lblCurrWork->setText(QStringLiteral("Работа: ") + title + QStringLiteral(" ($") + Dec(pay) +
                          QStringLiteral("/день)"));
+    // The rung of the ladder that the title and pay belong to.
+    Chronicling().shown(ShownValue::Job, Game().Work);
 }
 
 void frmMain::showFamily(const QString& family) {

@@ -2,6 +2,7 @@
 #include "core/gameState.h"
 
 #include "core/frmMain.h"
+#include "core/hooks.h"
 #include "core/newGame.h"
 #include "support/errors.h"
 #include "ui/ui.h"
@@ -31,6 +32,7 @@ struct VitalRule {
     const char16_t* deathText;
     // The health death message ends in the time of death.
     bool deathTextEndsInTime;
+    GameEnd death;
 };
 
 const VitalRule HappyRule{&GameState::Happy,
@@ -39,21 +41,24 @@ const VitalRule HappyRule{&GameState::Happy,
                           HappyDeathLimit,
                           u"Критический уровень настроения",
                           u"Вы спрыгнули с 15 этажа и разбились насмерть!!!",
-                          false};
+                          false,
+                          GameEnd::Happy};
 const VitalRule HealthRule{&GameState::Health,
                            Vital::Health,
                            -30,
                            HealthDeathLimit,
                            u"Дара Тимина",
                            u"Вы скончались от полученных травм. Время смерти -- ",
-                           true};
+                           true,
+                           GameEnd::Health};
 const VitalRule EatRule{&GameState::EatLevel,
                         Vital::EatLevel,
                         -20,
                         EatLevelDeathLimit,
                         u"Желаю тебе быть большим и тольстым",
                         u"Вы умерли голодной смертью!",
-                        false};
+                        false,
+                        GameEnd::EatLevel};
 
 void setVital(const VitalRule& rule, qint16 value) {
     Guarded([&] {
@@ -63,7 +68,7 @@ void setVital(const VitalRule& rule, qint16 value) {
             QString text = QString::fromUtf16(rule.deathText);
             if (rule.deathTextEndsInTime)
                 text += Game().GameTime.toString(QStringLiteral("HH:mm:ss"));
-            EndGame(QString::fromUtf16(rule.deathTitle), text, MsgIcon::Information);
+            EndGame(rule.death, QString::fromUtf16(rule.deathTitle), text, MsgIcon::Information);
         }
     });
 }
@@ -115,6 +120,7 @@ QString StatusName(qint16 status) {
 
 void ShowMessage(const QString& text) {
     Guarded([&] {
+        Chronicling().messageLine(text);
         Form<frmMain>().showMessageLine(QString());
         // Every pass appends to whatever the label holds then: a message started
         // during one of these waits clears the line and types its own text, and
@@ -129,6 +135,18 @@ void ShowMessage(const QString& text) {
         Ui().wait(2000);
         Form<frmMain>().showMessageLine(QString());
     });
+}
+
+void WriteMessageLine(const QString& text) {
+    Guarded([&] {
+        Chronicling().messageLine(text);
+        Form<frmMain>().showMessageLine(text);
+    });
+}
+
+MsgAnswer EventBox(const QString& text, const QString& title, MsgIcon icon) {
+    Chronicling().eventBox(title, text);
+    return MsgBox(text, title, icon);
 }
 
 void AddToValue(GameValue value, qint64 change) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "support/numeric.h"
+#include "ui/ui.h"
 
 #include <QDate>
 #include <QString>
@@ -123,3 +124,10 @@ QString StatusName(qint16 status);
 // Types the text into the message line letter by letter, holds it for two
 // seconds, then clears it. The game keeps running meanwhile.
 void ShowMessage(const QString& text);
+// Writes the text into the message line at once, where it stays until the
+// next message replaces it.
+void WriteMessageLine(const QString& text);
+// A message box of the game's events and rules, with an OK button: the
+// chronicle's log keeps it with its date. The town's refusals, invalid input,
+// the closing question and the errors are plain message boxes and stay out.
+MsgAnswer EventBox(const QString& text, const QString& title, MsgIcon icon);

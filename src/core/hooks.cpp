@@ -25,3 +25,8 @@ SaveHooks& SavedGames() {
     static SaveHooks hooks;
     return hooks;
 }
+
+ChronicleHooks& Chronicling() {
+    static ChronicleHooks hooks;
+    return hooks;
+}

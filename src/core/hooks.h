@@ -6,6 +6,8 @@
 
 #include "support/numeric.h"
 
+#include <QDate>
+#include <QString>
 #include <QtGlobal>
 
 #include <functional>
@@ -73,3 +75,30 @@ struct SaveHooks {
 };
 
 SaveHooks& SavedGames();
+
+// The values as the main window shows them, for the chronicle of the life.
+enum class ShownValue { Money, Happy, Health, EatLevel, Education, Job };
+// How a game ends by its own rules: one of the three deaths or the victory.
+enum class GameEnd { Happy, Health, EatLevel, Victory };
+
+// What the chronicle of the life records, as it happens: the values that the
+// main window's view operations show, the messages of the game's events, the
+// end of each game day's midnight work, and where a game ends and begins.
+struct ChronicleHooks {
+    std::function<void(ShownValue value, qint32 shown)> shown = [](ShownValue, qint32) {};
+    // A text that the message line types, or that is written into it at once.
+    std::function<void(const QString& text)> messageLine = [](const QString&) {};
+    // A message box of the game's events and rules.
+    std::function<void(const QString& title, const QString& text)> eventBox = [](const QString&,
+                                                                                 const QString&) {};
+    // All the work of the midnight after this day is done.
+    std::function<void(const QDate& day)> dayDone = [](const QDate&) {};
+    // A death or the victory, as its message is about to be shown.
+    std::function<void(GameEnd end)> gameEnded = [](GameEnd) {};
+    // A new game has its player's name and is about to take its values; once
+    // it has them all it has started.
+    std::function<void()> gameStarting = [] {};
+    std::function<void()> gameStarted = [] {};
+};
+
+ChronicleHooks& Chronicling();

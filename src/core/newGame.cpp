@@ -71,8 +71,13 @@ private:
 
 void startNewGame() {
     ++generation;
-    Game().PlayerName = AskPlayerName();
+    const QString name = AskPlayerName();
+    // The game before is over only once the new one has its player: "Отмена"
+    // in the name dialog ends the program instead.
+    Chronicling().gameStarting();
+    Game().PlayerName = name;
     GiveStartingValues(static_cast<qint16>(Form<frmPlayerName>().Combo1->currentIndex()));
+    Chronicling().gameStarted();
     frmMain& main = Form<frmMain>();
     ShowPlayerInCaption();
     // Restored and centred, wherever the last game left the window: minimised
@@ -146,12 +151,14 @@ void NewGame() {
     Guarded(startNewGame);
 }
 
-void EndGame(const QString& title, const QString& text, MsgIcon icon) {
+void EndGame(GameEnd end, const QString& title, const QString& text, MsgIcon icon) {
     if (ending)
         return;
     {
         EndingScope scope;
-        MsgBox(text, title, icon);
+        // The life is over when its message appears, at the date of its end.
+        Chronicling().gameEnded(end);
+        EventBox(text, title, icon);
     }
     NewGame();
 }

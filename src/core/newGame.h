@@ -1,6 +1,7 @@
 // Start-up and the new game: the name dialog, the starting values, the difficulty.
 #pragma once
 
+#include "core/hooks.h"
 #include "ui/ui.h"
 
 #include <QString>
@@ -17,7 +18,7 @@ void SetGameLevel(qint16 level);
 void ShowPlayerInCaption();
 
 // Ends the running game with a death or victory message, then starts a new one.
-void EndGame(const QString& title, const QString& text, MsgIcon icon);
+void EndGame(GameEnd end, const QString& title, const QString& text, MsgIcon icon);
 
 // True while a game's death or victory message is open or a new game is being
 // set up. Deaths, victories and further new games are ignored meanwhile.

@@ -233,13 +233,13 @@ void monthEnd() {
         AddToValue(GameValue::Money, -CoursesFee);
         AddToValue(GameValue::Status, 1);
         if (game.Status == TopStatus) {
-            MsgBox(QStringLiteral("Вы прошли компьютерные курсы!"), QStringLiteral("Доцент"),
-                   MsgIcon::Information);
+            EventBox(QStringLiteral("Вы прошли компьютерные курсы!"), QStringLiteral("Доцент"),
+                     MsgIcon::Information);
             game.Courses = False;
             DisableEducationButton(EducationButton::Courses);
         } else {
-            MsgBox(QStringLiteral("Поздравляем. Теперь Вы -- ") + StatusName(game.Status),
-                   QStringLiteral("Доцент"), MsgIcon::Information);
+            EventBox(QStringLiteral("Поздравляем. Теперь Вы -- ") + StatusName(game.Status),
+                     QStringLiteral("Доцент"), MsgIcon::Information);
         }
     }
     // School stays on after the last class; the education bound alone stops the fee.
@@ -248,8 +248,8 @@ void monthEnd() {
         AddToValue(GameValue::Education, SchoolStep);
         if (game.Education == FullEducation) {
             DisableEducationButton(EducationButton::School);
-            MsgBox(QStringLiteral("Поздравляем! Вы имеете два высших образования!!!"), QString(),
-                   MsgIcon::Information);
+            EventBox(QStringLiteral("Поздравляем! Вы имеете два высших образования!!!"), QString(),
+                     MsgIcon::Information);
         }
     }
 }
@@ -292,9 +292,9 @@ void YearlyEvents() {
         // In this order, in floating point: $109 on the hard level pays 55, not 54.
         const qint64 tax = RoundHalfEven(game.Money / 100.0 * level.taxPercent);
         // Written straight into the line, so it stays until the next message.
-        Form<frmMain>().showMessageLine(
-            QStringLiteral("Сообщение от Налогового Инспектора: Пора платить налоги!!! Вы "
-                           "заплатили ") +
+        WriteMessageLine(
+            QStringLiteral("Сообщение от Налогового Инспектора: Пора платить налоги!!! "
+                           "Вы заплатили ") +
             Dec(tax) + QStringLiteral(" долларов"));
         AddToValues(level.tax);
         AddToValue(GameValue::Money, -tax);

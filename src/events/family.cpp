@@ -29,9 +29,9 @@ bool MayHaveChild() {
 
 void Marry() {
     Guarded([] {
-        MsgBox(QStringLiteral("Поздравляю! Вчера ты нашел свою жену! А сегодня ты женился! "
-                              "Поздравляем!!!!!"),
-               QStringLiteral("Жениться или не жениться... Поздно!!!"), MsgIcon::Critical);
+        EventBox(QStringLiteral("Поздравляю! Вчера ты нашел свою жену! А сегодня ты женился! "
+                                "Поздравляем!!!!!"),
+                 QStringLiteral("Жениться или не жениться... Поздно!!!"), MsgIcon::Critical);
         // A wedding held while the box stood is the one of this game.
         if (!MayMarry())
             return;
@@ -43,15 +43,15 @@ void Marry() {
 
 void Divorce() {
     Guarded([] {
-        MsgBox(QStringLiteral("От тебя ушла жена!!! Поздравляю!"), QStringLiteral("Наконец-то"),
-               MsgIcon::Information);
+        EventBox(QStringLiteral("От тебя ушла жена!!! Поздравляю!"), QStringLiteral("Наконец-то"),
+                 MsgIcon::Information);
         if (!MayDivorce())
             return;
         if (children() > 0) {
-            MsgBox(QStringLiteral("Но не тут-то было! Она забрала детей и ты каждый месяц должен "
-                                  "выплачивать ей $") +
-                       Dec(AlimonyAmount()) + QStringLiteral(" !!!"),
-                   QStringLiteral("ARMAGEDDON"), MsgIcon::Critical);
+            EventBox(QStringLiteral("Но не тут-то было! Она забрала детей и ты каждый месяц должен "
+                                    "выплачивать ей $") +
+                         Dec(AlimonyAmount()) + QStringLiteral(" !!!"),
+                     QStringLiteral("ARMAGEDDON"), MsgIcon::Critical);
             if (!MayDivorce())
                 return;
             Game().Alimony = AlimonyAmount();
@@ -66,11 +66,11 @@ void ChildBirth() {
     Guarded([] {
         const bool son = Draw(2) == 1;
         if (son)
-            MsgBox(QStringLiteral("Поздравляем! У тебя родился сын!"), QStringLiteral("Медсестра"),
-                   MsgIcon::Information);
+            EventBox(QStringLiteral("Поздравляем! У тебя родился сын!"),
+                     QStringLiteral("Медсестра"), MsgIcon::Information);
         else
-            MsgBox(QStringLiteral("Поздравляем! У тебя родилась дочка!"), QStringLiteral("Медбрат"),
-                   MsgIcon::Information);
+            EventBox(QStringLiteral("Поздравляем! У тебя родилась дочка!"),
+                     QStringLiteral("Медбрат"), MsgIcon::Information);
         // A child born while the box stood may have made the family full.
         if (!MayHaveChild())
             return;

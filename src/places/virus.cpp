@@ -17,7 +17,7 @@ qint32 loss() {
 }
 
 void notice(const QString& text) {
-    MsgBox(text, QStringLiteral("Сообщение"), MsgIcon::Exclamation);
+    EventBox(text, QStringLiteral("Сообщение"), MsgIcon::Exclamation);
 }
 
 // The loss is worked out for the message and again, from the cash of that

@@ -3,6 +3,8 @@
 // every line before it changes anything.
 #include "saves/saveFile.h"
 
+#include "chronicle/chronicle.h"
+
 #include "computer/catalogue.h"
 #include "computer/hardware.h"
 #include "computer/rating.h"
@@ -340,7 +342,8 @@ private:
     quint64 m_generation = GameGeneration();
 };
 
-void applySave(const SaveRecord& record) {
+// False when a new game began while the file was being applied.
+bool applySave(const SaveRecord& record) {
     const GameWatch watch;
     for (int line = LineMoney; line <= SaveLineCount; ++line) {
         const std::optional<SaveValue>& value = record.valueOf(line);
@@ -352,20 +355,20 @@ void applySave(const SaveRecord& record) {
         else
             store(row, *value);
         if (watch.gameEnded())
-            return;
+            return false;
     }
     for (int slot = 0; slot < HardSlotCount; ++slot) {
         if (const std::optional<qint64> level = record.numberOf(HardLine(slot))) {
             SetHardware(qint16(slot), qint16(*level), False);
             if (watch.gameEnded())
-                return;
+                return false;
         }
     }
     for (int category = 0; category < SoftCategoryCount; ++category) {
         if (const std::optional<qint64> level = record.numberOf(SoftLine(category))) {
             const Bool16 installed = InstallSoftware(qint16(category), qint16(*level));
             if (watch.gameEnded())
-                return;
+                return false;
             // A refused program stays installed, as it was when the game was saved
             // (a breakdown takes hardware and leaves the software): its name is shown.
             if (!IsTrue(installed))
@@ -375,11 +378,12 @@ void applySave(const SaveRecord& record) {
     }
     UpdateFamilyLabel();
     if (watch.gameEnded())
-        return;
+        return false;
     SetWork(Game().Work);
     if (watch.gameEnded())
-        return;
+        return false;
     ShowPlayerInCaption();
+    return true;
 }
 
 } // namespace
@@ -498,8 +502,39 @@ void WriteSaveFile(const QString& path) {
         // cut short by a full disk never takes the old one's place.
         if (!file.commit())
             raiseSaveError(path, true);
+        // The save is whole without it: a chronicle that can't be written
+        // leaves the one before, which no longer matches, and the load begins
+        // a new one.
+        RecordSaved(path, bytes);
     });
 }
+
+namespace {
+
+// The save's bytes applied to the game; the chronicle beside the file at
+// path, when there is a path, comes with them if it belongs to these bytes.
+void loadSave(const QByteArray& bytes, const QByteArray& path) {
+    Guarded([&] {
+        const ParsedSave parsed = ParseSaveFile(bytes);
+        switch (parsed.check) {
+        case SaveCheck::TooLarge:
+        case SaveCheck::TooManyLines:
+            return;
+        case SaveCheck::WrongVersion:
+            MsgBox(QStringLiteral("Некорректная версия"), QStringLiteral("Загрузка игры"),
+                   MsgIcon::Critical);
+            return;
+        case SaveCheck::Readable:
+            break;
+        }
+        // The game that the save replaces ends here, and its chronicle with it.
+        RecordLoadStarting();
+        if (applySave(parsed.record))
+            RecordLoadDone(path, bytes);
+    });
+}
+
+} // namespace
 
 void ReadSaveFile(const QString& path, const QString& fileName) {
     ReadSaveFile(QFile::encodeName(path), fileName);
@@ -517,24 +552,10 @@ void ReadSaveFile(const QByteArray& path, const QString& fileName) {
         const LimitedRead read = ReadRegularFile(path, MaxSaveFileBytes());
         if (!read.complete())
             return;
-        ReadSaveBytes(read.bytes);
+        loadSave(read.bytes, path);
     });
 }
 
 void ReadSaveBytes(const QByteArray& bytes) {
-    Guarded([&] {
-        const ParsedSave parsed = ParseSaveFile(bytes);
-        switch (parsed.check) {
-        case SaveCheck::TooLarge:
-        case SaveCheck::TooManyLines:
-            return;
-        case SaveCheck::WrongVersion:
-            MsgBox(QStringLiteral("Некорректная версия"), QStringLiteral("Загрузка игры"),
-                   MsgIcon::Critical);
-            return;
-        case SaveCheck::Readable:
-            break;
-        }
-        applySave(parsed.record);
-    });
+    loadSave(bytes, QByteArray());
 }

@@ -43,7 +43,8 @@ void writeBytes(const QString& path, const QByteArray& bytes) {
 }
 
 QStringList setAsideFiles(const QString& folder) {
-    return QDir(folder).entryList({QStringLiteral("lives.damaged-*")}, QDir::AllEntries | QDir::System);
+    return QDir(folder).entryList({QStringLiteral("lives.damaged-*")},
+                                  QDir::AllEntries | QDir::System);
 }
 
 } // namespace

@@ -128,12 +128,15 @@ int RunFromFreshFolder(int argc, char** argv, const QStringList& dataFiles,
     int code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     if (WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM)
         std::fprintf(stderr, "Stopped after %u s: the run hangs\n", limits.seconds);
-    // Whatever the game made in the home, bar the toolkit's caches, is a file
-    // written outside its folder.
+    // Whatever the game made in the home, bar the toolkit's caches and the
+    // lives before in the player's data folder, is a file written outside its
+    // folder.
     std::error_code ignored;
     for (const auto& entry : fs::recursive_directory_iterator(home, ignored)) {
         const fs::path relative = fs::relative(entry.path(), home);
-        if (entry.is_regular_file() && *relative.begin() != ".cache") {
+        const bool lives = relative.parent_path().parent_path() == fs::path(".local/share") &&
+                           relative.filename() == "lives.txt";
+        if (entry.is_regular_file() && *relative.begin() != ".cache" && !lives) {
             std::fprintf(stderr, "Written outside the program's folder: %s\n",
                          entry.path().c_str());
             if (code == 0)

@@ -151,7 +151,8 @@ private slots:
         QVERIFY(editable);
         QCOMPARE(scripted().modalsShown, QStringList{"frmLocGame"});
         QVERIFY(scripted().boxes.isEmpty());
-        QCOMPARE(filesInSave(), QStringList{"Первая.QZV"});
+        // The chronicle of the life goes beside the save.
+        QCOMPARE(filesInSave(), QStringList({"Первая.QZL", "Первая.QZV"}));
         QFile file(saved(QStringLiteral("Первая.QZV")));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), ComposeSaveFile(Game()));
@@ -290,7 +291,7 @@ private slots:
         typeAndConfirm(name);
         SaveGame();
         QVERIFY(scripted().boxes.isEmpty());
-        QCOMPARE(filesInSave(), QStringList{file});
+        QCOMPARE(filesInSave(), QStringList({file.chopped(3) + QStringLiteral("QZL"), file}));
         // And it is listed under its name.
         QStringList listed;
         inDialog([&](frmLocGame& dialog) {
@@ -509,15 +510,15 @@ private slots:
         QCOMPARE(scripted().modalsShown, QStringList({"frmPause", "frmLocGame"}));
         QVERIFY(pausedAfterSaving);
         QVERIFY(pauseOpen);
-        QCOMPARE(filesInSave(), QStringList{"пауза.QZV"});
+        QCOMPARE(filesInSave(), QStringList({"пауза.QZL", "пауза.QZV"}));
     }
 
     void closingQuestion_data() {
         QTest::addColumn<int>("answer");
         QTest::addColumn<QString>("name"); // typed in the dialog; empty: cancelled
         QTest::addColumn<QStringList>("files");
-        QTest::newRow("yes, then saved")
-            << int(MsgAnswer::Yes) << "напоследок" << QStringList{"напоследок.QZV"};
+        QTest::newRow("yes, then saved") << int(MsgAnswer::Yes) << "напоследок"
+                                         << QStringList({"напоследок.QZL", "напоследок.QZV"});
         QTest::newRow("yes, then cancelled") << int(MsgAnswer::Yes) << "" << QStringList{};
         QTest::newRow("no") << int(MsgAnswer::No) << "" << QStringList{};
     }
