@@ -288,7 +288,8 @@ private slots:
             QVERIFY(!window.lblDropped->isHidden());
             QCOMPARE(window.lblDropped->text(),
                      QStringLiteral("Более ранние записи (2) не сохранены: летопись хранит "
-                                    "последние 5000."));
+                                    "последние %1.")
+                         .arg(MaxLogEntries));
 
             // A new life's chronicle is listed afresh.
             Chronicle().log = {entry(QDate(2001, 1, 1), QTime(0, 0), "Новая жизнь")};
