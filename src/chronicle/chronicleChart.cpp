@@ -182,7 +182,7 @@ void ChronicleChart::samplesChanged() {
 
 void ChronicleChart::setRange(ChartRange range) {
     m_range = range;
-    m_cursor = -1;
+    m_cursor.reset();
     changed();
 }
 
@@ -196,7 +196,15 @@ int ChronicleChart::cursor() const {
     const int count = int(shownSamples().size());
     if (count == 0)
         return -1;
-    return m_cursor < 0 ? count - 1 : std::min(m_cursor, count - 1);
+    if (!m_cursor)
+        return count - 1;
+    // The sample the player chose, or the first after it once it has left the range.
+    const std::span<const DaySample> shown = shownSamples();
+    const auto at = std::lower_bound(shown.begin(), shown.end(), *m_cursor,
+                                     [](const DaySample& sample, const Moment& moment) {
+                                         return Moment(sample.date, sample.time) < moment;
+                                     });
+    return at == shown.end() ? count - 1 : int(at - shown.begin());
 }
 
 void ChronicleChart::setCursor(int index) {
@@ -205,7 +213,11 @@ void ChronicleChart::setCursor(int index) {
         return;
     index = std::clamp(index, 0, count - 1);
     // At the newest sample the cursor keeps following it as the life grows.
-    m_cursor = index == count - 1 ? -1 : index;
+    const DaySample& chosen = shownSamples()[std::size_t(index)];
+    if (index == count - 1)
+        m_cursor.reset();
+    else
+        m_cursor = Moment(chosen.date, chosen.time);
     changed();
 }
 

@@ -12,7 +12,9 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 // How far back the chart looks from the newest sample.
@@ -41,7 +43,8 @@ public:
     std::span<const DaySample> shownSamples() const;
 
     // The sample under the cursor, as an index into shownSamples(); -1 for
-    // none. The cursor follows the newest sample until the player moves it.
+    // none. The cursor follows the newest sample until the player moves it,
+    // then stays on the day he chose as the life grows.
     int cursor() const;
     void setCursor(int index);
     // Told the readout whenever the cursor or the samples under it change.
@@ -68,6 +71,8 @@ private:
 
     const std::vector<DaySample>* m_days = nullptr;
     ChartRange m_range = ChartRange::Year;
-    int m_cursor = -1; // -1: follow the newest
+    // The moment of the sample under the cursor; none: follow the newest.
+    using Moment = std::pair<QDate, QTime>;
+    std::optional<Moment> m_cursor;
     std::function<void(const QString&)> m_readoutListener;
 };

@@ -312,6 +312,18 @@ private slots:
             ChronicleChanged();
             QCOMPARE(window.chart->shownSamples().back().date, QDate(1998, 1, 11));
             QCOMPARE(window.lblReadout->text(), SampleReadout(Chronicle().days.back()));
+
+            // A day the player chose stays chosen as the days go on, though
+            // the month's first day moves.
+            window.cboRange->setCurrentIndex(int(ChartRange::Month));
+            fillDays(QDate(1998, 1, 12), QDate(1998, 2, 15));
+            ChronicleChanged();
+            window.chart->setCursor(3);
+            const DaySample chosen = window.chart->shownSamples()[3];
+            Chronicle().days.push_back(sample(QDate(1998, 2, 16), 8, 8, 8, 8, 8));
+            ChronicleChanged();
+            QCOMPARE(window.chart->shownSamples().front().date, QDate(1998, 1, 17));
+            QCOMPARE(window.lblReadout->text(), SampleReadout(chosen));
         });
     }
 
