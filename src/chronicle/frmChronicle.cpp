@@ -7,6 +7,7 @@
 #include "core/clock.h"
 #include "core/difficulty.h"
 #include "places/jobs.h"
+#include "support/errors.h"
 #include "support/numeric.h"
 #include "support/palette.h"
 #include "ui/fonts.h"
@@ -16,14 +17,15 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QShowEvent>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -90,6 +92,9 @@ frmChronicle::frmChronicle() : QDialog(nullptr), GameForm(this) {
     chart->setSamples(&Chronicle().days);
     lblReadout = new QLabel;
     lblReadout->setObjectName(QStringLiteral("lblReadout"));
+    // The labels show their texts as written: a problem line may quote a
+    // file's name, and no text of the chronicle is markup.
+    lblReadout->setTextFormat(Qt::PlainText);
     lblReadout->setTextInteractionFlags(Qt::TextSelectableByMouse);
     lblReadout->setWordWrap(true);
     // Two lines' room, so that a long readout does not move the chart.
@@ -109,6 +114,7 @@ frmChronicle::frmChronicle() : QDialog(nullptr), GameForm(this) {
     auto* logPage = new QWidget;
     lblDropped = new QLabel;
     lblDropped->setObjectName(QStringLiteral("lblDropped"));
+    lblDropped->setTextFormat(Qt::PlainText);
     lblDropped->setWordWrap(true);
     lstLog = new QListWidget;
     lstLog->setObjectName(QStringLiteral("lstLog"));
@@ -146,6 +152,7 @@ frmChronicle::frmChronicle() : QDialog(nullptr), GameForm(this) {
     auto* livesPage = new QWidget;
     lblLivesProblem = new QLabel;
     lblLivesProblem->setObjectName(QStringLiteral("lblLivesProblem"));
+    lblLivesProblem->setTextFormat(Qt::PlainText);
     lblLivesProblem->setWordWrap(true);
     grdLives = new QTableWidget(0, int(std::size(LivesColumns)));
     grdLives->setObjectName(QStringLiteral("grdLives"));
@@ -166,10 +173,14 @@ frmChronicle::frmChronicle() : QDialog(nullptr), GameForm(this) {
     livesLayout->addWidget(grdLives, 1);
     tabs->addTab(livesPage, QStringLiteral("Прежние жизни"));
 
+    cmdSaveCsv = new QPushButton(QStringLiteral("Сохранить как CSV..."));
+    cmdSaveCsv->setObjectName(QStringLiteral("cmdSaveCsv"));
+    cmdSaveCsv->setAutoDefault(false);
     cmdClose = new QPushButton(QStringLiteral("Закрыть"));
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     cmdClose->setAutoDefault(false);
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(cmdSaveCsv);
     buttons->addStretch();
     buttons->addWidget(cmdClose);
 
@@ -179,6 +190,8 @@ frmChronicle::frmChronicle() : QDialog(nullptr), GameForm(this) {
 
     connect(cboRange, &QComboBox::currentIndexChanged, this,
             [this](int index) { chart->setRange(ChartRange(index)); });
+    connect(cmdSaveCsv, &QPushButton::clicked, this,
+            [this] { Guarded([this] { cmdSaveCsv_Click(); }); });
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::hide);
     resize(sizeHint());
 }
@@ -284,6 +297,19 @@ void frmChronicle::copyLog() {
             lines << lstLog->item(row)->text();
     if (!lines.isEmpty())
         QApplication::clipboard()->setText(lines.join(QLatin1Char('\n')));
+}
+
+void frmChronicle::cmdSaveCsv_Click() {
+    const QString suggested =
+        QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+            .filePath(QStringLiteral("Летопись.csv"));
+    const std::optional<QString> path = Ui().saveFileName(
+        QStringLiteral("Сохранить как CSV"), suggested, QStringLiteral("Таблица CSV (*.csv)"));
+    if (!path)
+        return;
+    if (!WriteChronicleCsv(*path))
+        MsgBox(QStringLiteral("Не удалось записать файл ") + QDir::toNativeSeparators(*path),
+               QStringLiteral("Летопись"), MsgIcon::Exclamation);
 }
 
 void OpenChronicle() {

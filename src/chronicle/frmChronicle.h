@@ -36,10 +36,12 @@ public:
     QListWidget* lstLog;
     QLabel* lblLivesProblem;
     QTableWidget* grdLives;
+    QPushButton* cmdSaveCsv;
     QPushButton* cmdClose;
 
     // What the chronicle holds now, into the chart and the log.
     void refresh();
+    void cmdSaveCsv_Click();
 
 protected:
     void loadForm() override;

@@ -17,6 +17,7 @@
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -344,6 +345,47 @@ private slots:
         });
     }
 
+    void csvButtonWritesTheChosenFile_data() {
+        QTest::addColumn<QString>("file"); // in a fresh folder; empty: the player cancels
+        QTest::addColumn<bool>("written");
+        QTest::newRow("written") << "life.csv" << true;
+        QTest::newRow("a folder that is not there") << "no/such/folder/life.csv" << false;
+        QTest::newRow("cancelled") << "" << false;
+    }
+    void csvButtonWritesTheChosenFile() {
+        QFETCH(QString, file);
+        QFETCH(bool, written);
+        QTemporaryDir folder;
+        const QString path = file.isEmpty() ? QString() : QDir(folder.path()).filePath(file);
+        Chronicle().days = {sample(QDate(1998, 1, 1), 50, 10, 20, 30, 40),
+                            sample(QDate(1998, 1, 2), -20, -60, -30, -45, 41)};
+        scripted().answerSaveFile(path.isEmpty() ? std::nullopt : std::optional<QString>(path));
+        whileOpen(
+            [](frmChronicle& window) { QTest::mouseClick(window.cmdSaveCsv, Qt::LeftButton); });
+        QCOMPARE(scripted().saveDialogs.size(), 1);
+        QCOMPARE(scripted().saveDialogs[0].title, QStringLiteral("Сохранить как CSV"));
+        QVERIFY(scripted().saveDialogs[0].suggested.endsWith(QStringLiteral(".csv")));
+        QVERIFY(scripted().saveDialogs[0].filter.contains(QStringLiteral("(*.csv)")));
+        QCOMPARE(QFile::exists(path), written);
+        if (written) {
+            QFile csv(path);
+            QVERIFY(csv.open(QIODevice::ReadOnly));
+            const QList<QByteArray> lines = csv.readAll().split('\n');
+            QVERIFY(lines.size() >= 3);
+            QVERIFY(lines[1].startsWith("1998-01-01"));
+            QVERIFY(lines[2].startsWith("1998-01-02"));
+        }
+        // A file that could not be written is said in a box, never passed over.
+        const bool failed = !path.isEmpty() && !written;
+        QCOMPARE(scripted().boxes.size(), failed ? 1 : 0);
+        if (failed) {
+            QCOMPARE(scripted().boxes[0].title, QStringLiteral("Летопись"));
+            QCOMPARE(scripted().boxes[0].text,
+                     "Не удалось записать файл " + QDir::toNativeSeparators(path));
+        }
+        QVERIFY(scriptUsedUp());
+    }
+
     void windowClosesWithEscAndItsButton_data() {
         QTest::addColumn<bool>("escape");
         QTest::newRow("Esc") << true;
@@ -374,6 +416,7 @@ private slots:
                     if (child->isVisibleTo(&window) && (child->focusPolicy() & Qt::TabFocus) &&
                         !child->focusProxy() && child->isEnabled())
                         expected << child;
+                QVERIFY(expected.contains(window.cmdSaveCsv));
                 QVERIFY(expected.contains(window.cmdClose));
                 window.cmdClose->setFocus();
                 QSet<QWidget*> reached;
