@@ -1,0 +1,117 @@
+// A year of play at the fastest speed on the virtual clock, then the
+// chronicle window as the player opens it: its chart and its log are saved as
+// PNG files beside the other screenshots (at 100 % and, run again with
+// QT_SCALE_FACTOR=2, at 200 %) and checked for what the player must see.
+#include "chronicle/chronicle.h"
+#include "chronicle/chronicleChart.h"
+#include "chronicle/frmChronicle.h"
+#include "core/clock.h"
+#include "core/hooks.h"
+#include "events/events.h"
+#include "gameFixture.h"
+#include "places/jobs.h"
+#include "ui/fonts.h"
+
+#include <QDir>
+#include <QListWidget>
+#include <QStandardPaths>
+#include <QTabWidget>
+
+namespace {
+
+QString shotPath(const QString& name, qreal ratio) {
+    const QString folder = QDir(QCoreApplication::applicationDirPath()).filePath("screenshots");
+    QDir().mkpath(folder);
+    return QDir(folder).filePath(name + (ratio > 1 ? "-200.png" : "-100.png"));
+}
+
+// How many pixels of the picture have exactly the colour.
+int pixelsOf(const QImage& image, const QColor& colour) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y).rgb() == colour.rgb())
+                ++count;
+    return count;
+}
+
+} // namespace
+
+class TestChronicleYear : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);
+        InstallGameFonts();
+    }
+    void init() { resetGame(); }
+
+    void yearOfPlayInTheWindow() {
+        startGame(QStringLiteral("Вася"), 1);
+        Form<frmMain>().stopClock();
+        SetWork(3);
+        SetGameSpeed(60);
+        // The player goes to work and, every hour that a value runs low, to
+        // the shop, the hospital or out for fun.
+        static const auto care = [] {
+            if (Game().EatLevel < 20)
+                AddToValue(GameValue::EatLevel, 50);
+            if (Game().Health < 20)
+                AddToValue(GameValue::Health, 50);
+            if (Game().Happy < 10)
+                AddToValue(GameValue::Happy, 60);
+        };
+        TickHooks().hourly = [] {
+            care();
+            HourlyEvents();
+        };
+        TickHooks().daily = [] {
+            care();
+            DailyEvents();
+        };
+        const quint64 generation = GameGeneration();
+        Form<frmMain>().startClock();
+        scripted().advance(qint64(365) * 24 * 250);
+        QCOMPARE(GameGeneration(), generation); // the player lived through the year
+
+        // What the player sees, taken while the window is open and checked
+        // once it is closed.
+        qreal ratio = 1;
+        QSize size;
+        std::vector<DaySample> shown;
+        QImage chart;
+        QImage log;
+        int logLines = 0;
+        scripted().onModal([&](QWidget& window) {
+            auto& chronicle = static_cast<frmChronicle&>(window);
+            ratio = chronicle.devicePixelRatioF();
+            size = chronicle.size();
+            shown.assign(chronicle.chart->shownSamples().begin(),
+                         chronicle.chart->shownSamples().end());
+            chart = chronicle.grab().toImage();
+            chronicle.tabs->setCurrentIndex(1);
+            logLines = chronicle.lstLog->count();
+            log = chronicle.grab().toImage();
+            chronicle.hide();
+        });
+        mainMenuItem(QStringLiteral("Игра"), QStringLiteral("Летопись..."))->trigger();
+        QVERIFY(chart.save(shotPath("chronicle-year", ratio)));
+        QVERIFY(log.save(shotPath("chronicle-year-log", ratio)));
+
+        // The last year: from a year before today's date through today's.
+        QVERIFY(shown.size() >= 360);
+        QCOMPARE(shown.back().date, Game().GameDate);
+        QVERIFY(shown.front().date > Game().GameDate.addYears(-1).addDays(-1));
+        // Drawn at the screen's own density, each of the five lines in its colour.
+        QCOMPARE(chart.size(), size * ratio);
+        for (const QColor& colour : {QColor(240, 228, 66), QColor(230, 159, 0), QColor(0, 178, 130),
+                                     QColor(204, 121, 167), QColor(86, 180, 233)})
+            QVERIFY2(pixelsOf(chart, colour) > 50 * ratio, qPrintable(colour.name()));
+        QVERIFY(logLines > 0);
+        QVERIFY(scriptUsedUp());
+        QCOMPARE(errorReports(), 0);
+    }
+};
+
+QTEST_MAIN(TestChronicleYear)
+#include "test_chronicleYear.moc"
