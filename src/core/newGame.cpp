@@ -52,10 +52,19 @@ protected:
             stopWatching();
         } else if (event->type() == QEvent::Paint && watched->isWidgetType() &&
                    dynamic_cast<frmPlayerName*>(static_cast<QWidget*>(watched)->window())) {
-            // From the event queue, after the dialog's paint has reached the screen.
+            // From the event queue, after the dialog's paint has reached the
+            // screen; the drawing from the queue once more, after what the
+            // player did meanwhile. One who has already pressed OK has the
+            // window shown and drawn for real: drawing it unseen as well would
+            // only keep it from the screen.
             QTimer::singleShot(0, qApp, [] {
-                if (!FormCreated<frmMain>())
-                    FormObject<frmMain>().prepareFirstPaint();
+                if (FormCreated<frmMain>())
+                    return;
+                frmMain& main = FormObject<frmMain>();
+                QTimer::singleShot(0, &main, [&main] {
+                    if (!main.isVisible())
+                        main.prepareFirstPaint();
+                });
             });
             stopWatching();
         }

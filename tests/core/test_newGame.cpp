@@ -27,17 +27,21 @@ private slots:
     }
 
     // The first game builds the main window while the player types his name,
-    // once the dialog has been painted; it is loaded, ticks and is shown only
-    // after OK, exactly as a window built at OK is.
+    // once the dialog has been painted, and then draws it unseen; it is
+    // loaded, ticks and is shown only after OK, exactly as a window built at
+    // OK is. A player who presses OK at once finds it built, not yet drawn.
     void mainWindowIsBuiltWhileTheNameIsTyped_data() {
         QTest::addColumn<bool>("painted");
-        QTest::newRow("OK after the dialog has been painted") << true;
-        QTest::newRow("OK before the dialog has been painted") << false;
+        QTest::addColumn<bool>("typed");
+        QTest::newRow("OK after the dialog has been painted") << true << true;
+        QTest::newRow("OK the moment the dialog has been painted") << true << false;
+        QTest::newRow("OK before the dialog has been painted") << false << false;
     }
     void mainWindowIsBuiltWhileTheNameIsTyped() {
         QFETCH(bool, painted);
+        QFETCH(bool, typed);
         bool builtBeforeEvents = true, builtAhead = false, loadedAhead = true, shownAhead = true,
-             clockAhead = true;
+             clockAhead = true, drawnAhead = false;
         const frmMain* ahead = nullptr;
         scripted().onModal([&](QWidget& window) {
             auto& dialog = static_cast<frmPlayerName&>(window);
@@ -50,6 +54,12 @@ private slots:
                 if (builtAhead) {
                     frmMain& main = FormObject<frmMain>();
                     ahead = &main;
+                    // The drawing follows from the queue, while the player
+                    // is still typing: it has made the window's own window.
+                    for (int turn = 0; typed && turn < 5 && !drawnAhead; ++turn) {
+                        QCoreApplication::processEvents();
+                        drawnAhead = main.testAttribute(Qt::WA_WState_Created);
+                    }
                     loadedAhead = LoadedForm<frmMain>() != nullptr;
                     shownAhead = main.isVisible();
                     clockAhead = main.clockRunning();
@@ -62,11 +72,13 @@ private slots:
         QVERIFY(!builtBeforeEvents);
         if (painted) {
             QVERIFY(builtAhead);
+            QCOMPARE(drawnAhead, typed);
             QVERIFY(!loadedAhead);
             QVERIFY(!shownAhead);
             QVERIFY(!clockAhead);
         }
         // Whatever was still queued finds the window built and builds no other.
+        QCoreApplication::processEvents();
         QCoreApplication::processEvents();
         frmMain* main = LoadedForm<frmMain>();
         QVERIFY(main);
