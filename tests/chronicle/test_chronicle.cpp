@@ -16,6 +16,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 Q_DECLARE_METATYPE(LifeEnd)
 
 namespace {
@@ -168,6 +170,34 @@ private slots:
         QCOMPARE(chronicle.days[1].date, QDate(2001, 1, 2));
         QCOMPARE(chronicle.days[1].happy, Game().Happy);
         QCOMPARE(errorReports(), 0);
+    }
+
+    // The player loads a game while a midnight's message is being typed: the
+    // rest of that midnight's work gives the loaded life no sample.
+    void aDayOfTheGameBeforeALoadIsNoDayOfTheLoadedOne() {
+        startStoppedGame();
+        const QString save = path(QStringLiteral("early.QZV"));
+        WriteSaveFile(save);
+        Game().GameDate = QDate(2001, 6, 10);
+        Game().GameTime = QTime(23, 30);
+        TickHooks().daily = [] { ShowMessage(QStringLiteral("Полночь")); };
+        TickHooks().lifeEvents = [](Bool16) {};
+        bool loaded = false;
+        const std::unique_ptr<UiTimer> player = scripted().createTimer(300, [&] {
+            if (!loaded) {
+                loaded = true;
+                ReadSaveFile(save, QStringLiteral("early.QZV"));
+            }
+        });
+        player->setEnabled(true);
+        tmrTime_Timer();
+        QVERIFY(loaded);
+        QCOMPARE(Game().GameDate, QDate(2001, 1, 1));
+        const std::vector<DaySample>& days = Chronicle().days;
+        QCOMPARE(days.size(), std::size_t(2));
+        QCOMPARE(days[0].date, QDate(2001, 1, 1));
+        QCOMPARE(days[1].date, QDate(2001, 1, 1));
+        QCOMPARE(ReadLives().lives.back().lastDate, QDate(2001, 6, 11));
     }
 
     void theLogKeepsTheEventsWithTheirMoments() {
@@ -351,6 +381,7 @@ private slots:
         QTest::newRow("another version") << "version";
         QTest::newRow("claims to unpack to a gigabyte") << "huge";
         QTest::newRow("a folder in its place") << "folder";
+        QTest::newRow("a pipe in its place") << "pipe";
         QTest::newRow("too large to read") << "large";
     }
     void aChronicleNotOfTheSaveIsRefused() {
@@ -386,6 +417,10 @@ private slots:
         } else if (damage == QLatin1String("folder")) {
             QVERIFY(QFile::remove(beside));
             QVERIFY(QDir().mkdir(beside));
+        } else if (damage == QLatin1String("pipe")) {
+            // Never opened: opening a pipe would wait for a writer.
+            QVERIFY(QFile::remove(beside));
+            QCOMPARE(::mkfifo(QFile::encodeName(beside).constData(), 0600), 0);
         } else if (damage == QLatin1String("large")) {
             writeAll(beside, file + QByteArray(17 * 1024 * 1024, 'x'));
         }
