@@ -358,12 +358,17 @@ void ChronicleChart::paintEvent(QPaintEvent*) {
     painter.setPen(Ink);
     if (!shown.empty()) {
         const int labels = std::max(2, int(where.area.width() / (metrics.height() * 7)));
+        QString lastText;
         for (int label = 0; label < labels; ++label) {
             const double day =
                 where.firstDay + (where.lastDay - where.firstDay) * label / double(labels - 1);
             const QDate date = where.firstDate.addDays(qint64(std::floor(day)));
             const double x = where.x(day);
             const QString text = dateText(date);
+            // A range of a few days has fewer dates than labels.
+            if (text == lastText)
+                continue;
+            lastText = text;
             const double width = metrics.horizontalAdvance(text);
             const double left = std::clamp(x - width / 2, 0.0, double(this->width()) - width);
             painter.drawText(QPointF(left, where.area.bottom() + 4 + metrics.ascent()), text);
