@@ -6,6 +6,8 @@
 #include "core/gameState.h"
 #include "support/numeric.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -104,6 +106,28 @@ Extremes extremesOf(std::span<const DaySample> shown, const Series& series) {
     return found;
 }
 
+// To a screen reader the chart is a chart: its name, the description of the
+// range, and the day under the cursor as its value.
+class ChartAccessible : public QAccessibleWidget {
+public:
+    explicit ChartAccessible(ChronicleChart* chart)
+        : QAccessibleWidget(chart, QAccessible::Chart), m_chart(chart) {}
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Value)
+            return m_chart->readout();
+        return QAccessibleWidget::text(kind);
+    }
+
+private:
+    ChronicleChart* m_chart;
+};
+
+QAccessibleInterface* chartFactory(const QString&, QObject* object) {
+    if (auto* chart = dynamic_cast<ChronicleChart*>(object))
+        return new ChartAccessible(chart);
+    return nullptr;
+}
+
 const char16_t* const RangeNames[] = {u"последний месяц", u"последний год", u"вся жизнь"};
 
 } // namespace
@@ -165,6 +189,10 @@ struct ChronicleChart::Plot {
 };
 
 ChronicleChart::ChronicleChart(QWidget* parent) : QWidget(parent) {
+    [[maybe_unused]] static const bool accessible = [] {
+        QAccessible::installFactory(chartFactory);
+        return true;
+    }();
     setObjectName(QStringLiteral("chart"));
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
@@ -234,8 +262,13 @@ QString ChronicleChart::readout() const {
 
 void ChronicleChart::changed() {
     setAccessibleDescription(ChartDescription(shownSamples(), m_range));
+    const QString text = readout();
     if (m_readoutListener)
-        m_readoutListener(readout());
+        m_readoutListener(text);
+    if (QAccessible::isActive()) {
+        QAccessibleValueChangeEvent event(this, text);
+        QAccessible::updateAccessibility(&event);
+    }
     update();
 }
 

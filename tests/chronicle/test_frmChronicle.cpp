@@ -228,7 +228,9 @@ private slots:
             window.cboRange->setCurrentIndex(int(ChartRange::Month));
             QAccessibleInterface* chart = QAccessible::queryAccessibleInterface(window.chart);
             QVERIFY(chart);
+            QCOMPARE(chart->role(), QAccessible::Chart);
             QCOMPARE(chart->text(QAccessible::Name), QStringLiteral("График жизни"));
+            QCOMPARE(chart->text(QAccessible::Value), window.lblReadout->text());
             QCOMPARE(chart->text(QAccessible::Description),
                      QStringLiteral("Промежуток: последний месяц, с 01.01.1998 по 03.01.1998. "
                                     "Деньги: последнее $1234, наименьшее $-20, наибольшее $1234. "
