@@ -81,16 +81,46 @@ frmChronicle::frmChronicle() : QDialog(nullptr), GameForm(this) {
     tabs = new QTabWidget(this);
     tabs->setObjectName(QStringLiteral("tabs"));
 
-    auto* chartPage = new QWidget;
-    cboRange = new QComboBox;
+    tabs->addTab(chartPage(), QStringLiteral("График"));
+    tabs->addTab(logPage(), QStringLiteral("События"));
+    tabs->addTab(livesPage(), QStringLiteral("Прежние жизни"));
+
+    cmdSaveCsv = new QPushButton(QStringLiteral("Сохранить как CSV..."));
+    cmdSaveCsv->setObjectName(QStringLiteral("cmdSaveCsv"));
+    cmdSaveCsv->setAutoDefault(false);
+    cmdClose = new QPushButton(QStringLiteral("Закрыть"));
+    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    cmdClose->setAutoDefault(false);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(cmdSaveCsv);
+    buttons->addStretch();
+    buttons->addWidget(cmdClose);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(tabs, 1);
+    layout->addLayout(buttons);
+
+    connect(cboRange, &QComboBox::currentIndexChanged, this,
+            [this](int index) { chart->setRange(ChartRange(index)); });
+    connect(cmdSaveCsv, &QPushButton::clicked, this,
+            [this] { Guarded([this] { cmdSaveCsv_Click(); }); });
+    connect(cmdClose, &QPushButton::clicked, this, &QWidget::hide);
+    resize(sizeHint());
+}
+
+QWidget* frmChronicle::chartPage() {
+    // Made inside the window, so that each control has the window's font
+    // from the start and measures its lines in it.
+    auto* page = new QWidget(this);
+    cboRange = new QComboBox(page);
     cboRange->setObjectName(QStringLiteral("cboRange"));
     for (const char16_t* item : RangeItems)
         cboRange->addItem(QString::fromUtf16(item));
-    auto* rangeLabel = new QLabel(QStringLiteral("Промежуток:"));
+    auto* rangeLabel = new QLabel(QStringLiteral("Промежуток:"), page);
     rangeLabel->setBuddy(cboRange);
-    chart = new ChronicleChart;
+    chart = new ChronicleChart(page);
     chart->setSamples(&Chronicle().days);
-    lblReadout = new QLabel;
+    lblReadout = new QLabel(page);
     lblReadout->setObjectName(QStringLiteral("lblReadout"));
     // The labels show their texts as written: a problem line may quote a
     // file's name, and no text of the chronicle is markup.
@@ -105,18 +135,20 @@ frmChronicle::frmChronicle() : QDialog(nullptr), GameForm(this) {
     rangeRow->addWidget(rangeLabel);
     rangeRow->addWidget(cboRange);
     rangeRow->addStretch();
-    auto* chartLayout = new QVBoxLayout(chartPage);
+    auto* chartLayout = new QVBoxLayout(page);
     chartLayout->addLayout(rangeRow);
     chartLayout->addWidget(chart, 1);
     chartLayout->addWidget(lblReadout);
-    tabs->addTab(chartPage, QStringLiteral("График"));
+    return page;
+}
 
-    auto* logPage = new QWidget;
-    lblDropped = new QLabel;
+QWidget* frmChronicle::logPage() {
+    auto* page = new QWidget(this);
+    lblDropped = new QLabel(page);
     lblDropped->setObjectName(QStringLiteral("lblDropped"));
     lblDropped->setTextFormat(Qt::PlainText);
     lblDropped->setWordWrap(true);
-    lstLog = new QListWidget;
+    lstLog = new QListWidget(page);
     lstLog->setObjectName(QStringLiteral("lstLog"));
     lstLog->setAccessibleName(QStringLiteral("События жизни"));
     lstLog->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -144,17 +176,19 @@ frmChronicle::frmChronicle() : QDialog(nullptr), GameForm(this) {
             scroll->setValue(maximum);
     });
     lstLog->setContextMenuPolicy(Qt::ActionsContextMenu);
-    auto* logLayout = new QVBoxLayout(logPage);
+    auto* logLayout = new QVBoxLayout(page);
     logLayout->addWidget(lblDropped);
     logLayout->addWidget(lstLog, 1);
-    tabs->addTab(logPage, QStringLiteral("События"));
+    return page;
+}
 
-    auto* livesPage = new QWidget;
-    lblLivesProblem = new QLabel;
+QWidget* frmChronicle::livesPage() {
+    auto* page = new QWidget(this);
+    lblLivesProblem = new QLabel(page);
     lblLivesProblem->setObjectName(QStringLiteral("lblLivesProblem"));
     lblLivesProblem->setTextFormat(Qt::PlainText);
     lblLivesProblem->setWordWrap(true);
-    grdLives = new QTableWidget(0, int(std::size(LivesColumns)));
+    grdLives = new QTableWidget(0, int(std::size(LivesColumns)), page);
     grdLives->setObjectName(QStringLiteral("grdLives"));
     grdLives->setAccessibleName(QStringLiteral("Прежние жизни"));
     QStringList headers;
@@ -168,32 +202,10 @@ frmChronicle::frmChronicle() : QDialog(nullptr), GameForm(this) {
     grdLives->horizontalHeader()->setStretchLastSection(true);
     grdLives->horizontalHeader()->setFont(font());
     grdLives->setWordWrap(false);
-    auto* livesLayout = new QVBoxLayout(livesPage);
+    auto* livesLayout = new QVBoxLayout(page);
     livesLayout->addWidget(lblLivesProblem);
     livesLayout->addWidget(grdLives, 1);
-    tabs->addTab(livesPage, QStringLiteral("Прежние жизни"));
-
-    cmdSaveCsv = new QPushButton(QStringLiteral("Сохранить как CSV..."));
-    cmdSaveCsv->setObjectName(QStringLiteral("cmdSaveCsv"));
-    cmdSaveCsv->setAutoDefault(false);
-    cmdClose = new QPushButton(QStringLiteral("Закрыть"));
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
-    cmdClose->setAutoDefault(false);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(cmdSaveCsv);
-    buttons->addStretch();
-    buttons->addWidget(cmdClose);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(tabs, 1);
-    layout->addLayout(buttons);
-
-    connect(cboRange, &QComboBox::currentIndexChanged, this,
-            [this](int index) { chart->setRange(ChartRange(index)); });
-    connect(cmdSaveCsv, &QPushButton::clicked, this,
-            [this] { Guarded([this] { cmdSaveCsv_Click(); }); });
-    connect(cmdClose, &QPushButton::clicked, this, &QWidget::hide);
-    resize(sizeHint());
+    return page;
 }
 
 frmChronicle::~frmChronicle() {

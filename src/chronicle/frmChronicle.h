@@ -49,6 +49,10 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    // The three pages, built once with their controls.
+    QWidget* chartPage();
+    QWidget* logPage();
+    QWidget* livesPage();
     void refreshLog();
     void showLives();
     void copyLog();
