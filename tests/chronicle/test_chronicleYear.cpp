@@ -14,7 +14,6 @@
 
 #include <QDir>
 #include <QListWidget>
-#include <QStandardPaths>
 #include <QTabWidget>
 
 namespace {
@@ -40,10 +39,7 @@ int pixelsOf(const QImage& image, const QColor& colour) {
 class TestChronicleYear : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() {
-        QStandardPaths::setTestModeEnabled(true);
-        InstallGameFonts();
-    }
+    void initTestCase() { InstallGameFonts(); }
     void init() { resetGame(); }
 
     void yearOfPlayInTheWindow() {

@@ -14,7 +14,6 @@
 #include <QFile>
 #include <QListWidget>
 #include <QScrollBar>
-#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -77,13 +76,14 @@ QStringList tableRow(const QTableWidget& table, int row) {
 
 class TestFrmChronicle : public QObject {
     Q_OBJECT
+    std::unique_ptr<QTemporaryDir> m_data;
 
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
-
     void init() {
         resetGame();
-        QFile::remove(LivesFilePath());
+        // Lives of each test's own, in a folder that no other run shares.
+        m_data = std::make_unique<QTemporaryDir>();
+        qputenv("XDG_DATA_HOME", QFile::encodeName(m_data->path()));
         startStoppedGame();
         ResetChronicleForTest();
     }

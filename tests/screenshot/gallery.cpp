@@ -37,7 +37,6 @@
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
-#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -281,9 +280,8 @@ void helpViewers() {
 }
 
 // The chronicle of a made-up year, whatever this run of the gallery played,
-// and two lives before it in a data folder of the gallery's own.
+// and two lives before it.
 void chronicleWindow() {
-    QStandardPaths::setTestModeEnabled(true);
     QFile::remove(LivesFilePath());
     AppendLife({QStringLiteral("Вася"), 1, QDate(1996, 1, 1), QDate(1996, 8, 14), 226,
                 LifeEnd::EatLevel, 2400, 3});
@@ -320,8 +318,6 @@ void chronicleWindow() {
         window.hide();
     });
     OpenChronicle();
-    QFile::remove(LivesFilePath());
-    QStandardPaths::setTestModeEnabled(false);
 }
 
 } // namespace
@@ -337,6 +333,10 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "cannot make %s\n", argv[1]);
         return 1;
     }
+    // The lives of the games the gallery plays, and those the chronicle window
+    // shows, are kept in a data folder of its own, never in the player's.
+    QTemporaryDir dataFolder;
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dataFolder.path()));
     // A text cursor that blinks would be drawn in some pictures and not others.
     QApplication::setCursorFlashTime(0);
     scripted();
