@@ -312,9 +312,11 @@ void frmChronicle::copyLog() {
 }
 
 void frmChronicle::cmdSaveCsv_Click() {
-    const QString suggested =
-        QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-            .filePath(QStringLiteral("Летопись.csv"));
+    // In the player's documents, or at home where there is no such folder.
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = QDir::homePath();
+    const QString suggested = QDir(folder).filePath(QStringLiteral("Летопись.csv"));
     const std::optional<QString> path = Ui().saveFileName(
         QStringLiteral("Сохранить как CSV"), suggested, QStringLiteral("Таблица CSV (*.csv)"));
     if (!path)
