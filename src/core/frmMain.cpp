@@ -404,6 +404,10 @@ void frmMain::prepareFirstPaint() {
     LoadJpegPicture(QStringLiteral("MAIN"), ratio);
 }
 
+void frmMain::decodePictureAhead() {
+    DecodePictureAhead(QStringLiteral("MAIN"), qApp->devicePixelRatio());
+}
+
 void frmMain::loadForm() {
     resetToDesign();
     if (!m_centred) {

@@ -56,6 +56,9 @@ public:
     // Draws the window once where nobody sees it, neither loaded nor shown,
     // so that its first showing finds its fonts, glyphs and button faces ready.
     void prepareFirstPaint();
+    // Has the window's picture decoded on another thread before the window
+    // is even built, for the screens' device pixel ratio.
+    static void decodePictureAhead();
 
     // Fixes the window at its designed size.
     void fixSize();

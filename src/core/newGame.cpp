@@ -144,8 +144,10 @@ void ResetNewGameForTest() {
 
 void Main() {
     Guarded([] {
-        if (!FormCreated<frmMain>())
+        if (!FormCreated<frmMain>()) {
+            frmMain::decodePictureAhead();
             new MainWindowAhead;
+        }
         NewGame();
         // The outer size is the window manager's; what the game fixes is the
         // client area under the menu bar, which gives the same layout.

@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QHash>
 
+#include <future>
+
 #include <turbojpeg.h>
 
 namespace {
@@ -30,6 +32,39 @@ QImage decodePicture(const QByteArray& bytes) {
     if (bytes.startsWith("\x89PNG"))
         return QImage::fromData(bytes, "PNG").convertToFormat(QImage::Format_RGB32);
     return DecodeJpeg(bytes);
+}
+
+// Ratios between one and two, too, take the larger picture: scaled down it
+// stays sharper than the small one scaled up.
+QString keptName(const QString& key, qreal devicePixelRatio) {
+    const QString name = key + QStringLiteral("PICTURE");
+    return devicePixelRatio > 1.0 ? name + QStringLiteral("@2x") : name;
+}
+
+// What a window of this ratio shows: the data under the kept name, or the
+// plain picture where the larger one is missing, with the ratio it is drawn at.
+struct PictureData {
+    QByteArray bytes;
+    int ratio = 1;
+};
+
+PictureData pictureData(const QString& key, qreal devicePixelRatio) {
+    const int scale = devicePixelRatio > 1.0 ? 2 : 1;
+    PictureData data{resourceBytes(keptName(key, devicePixelRatio)), scale};
+    if (data.bytes.isEmpty() && scale != 1)
+        data = {resourceBytes(keptName(key, 1.0)), 1};
+    return data;
+}
+
+// A picture being decoded on another thread, under the name it is kept by.
+struct PictureAhead {
+    std::shared_future<QImage> image;
+    int ratio = 1;
+};
+
+QHash<QString, PictureAhead>& picturesAhead() {
+    static QHash<QString, PictureAhead> pictures;
+    return pictures;
 }
 
 } // namespace
@@ -55,32 +90,47 @@ QImage DecodeJpeg(const QByteArray& bytes) {
 }
 
 QPixmap LoadJpegPicture(const QString& key, qreal devicePixelRatio) {
-    // Ratios between one and two, too, take the larger picture: scaled down it
-    // stays sharper than the small one scaled up.
-    const int scale = devicePixelRatio > 1.0 ? 2 : 1;
-    const QString name = key + QStringLiteral("PICTURE");
-    const QString kept = scale == 1 ? name : name + QStringLiteral("@2x");
+    const QString kept = keptName(key, devicePixelRatio);
     if (const auto found = decodedPictures().constFind(kept); found != decodedPictures().cend())
         return *found;
     return GuardedResult(QPixmap(), [&](QPixmap& picture) {
-        QByteArray bytes = resourceBytes(kept);
-        int ratio = scale;
-        if (bytes.isEmpty() && scale != 1) {
-            bytes = resourceBytes(name);
-            ratio = 1;
-        }
-        if (bytes.isEmpty()) {
-            MsgBox(QStringLiteral("Error 48: Picture not Exist or Data Damage Error"),
-                   QStringLiteral("JPEGInside Critical Error"), MsgIcon::Critical);
-            return;
+        QImage image;
+        int ratio = 1;
+        if (const PictureAhead ahead = picturesAhead().take(kept); ahead.image.valid()) {
+            image = ahead.image.get();
+            ratio = ahead.ratio;
+        } else {
+            const PictureData data = pictureData(key, devicePixelRatio);
+            if (data.bytes.isEmpty()) {
+                MsgBox(QStringLiteral("Error 48: Picture not Exist or Data Damage Error"),
+                       QStringLiteral("JPEGInside Critical Error"), MsgIcon::Critical);
+                return;
+            }
+            image = decodePicture(data.bytes);
+            ratio = data.ratio;
         }
         // A picture that does not decode leaves the window without its
         // background; it is not kept, so the next load tries again.
-        picture = QPixmap::fromImage(decodePicture(bytes));
+        picture = QPixmap::fromImage(image);
         picture.setDevicePixelRatio(ratio);
         if (!picture.isNull())
             decodedPictures().insert(kept, picture);
     });
+}
+
+void DecodePictureAhead(const QString& key, qreal devicePixelRatio) {
+    const QString kept = keptName(key, devicePixelRatio);
+    if (decodedPictures().contains(kept) || picturesAhead().contains(kept))
+        return;
+    PictureData data = pictureData(key, devicePixelRatio);
+    // A missing picture is left to its load, which says so.
+    if (data.bytes.isEmpty())
+        return;
+    picturesAhead().insert(
+        kept, {std::async(std::launch::async,
+                          [bytes = std::move(data.bytes)] { return decodePicture(bytes); })
+                   .share(),
+               data.ratio});
 }
 
 QPixmap PicturePart(const QPixmap& picture, const QRect& part) {

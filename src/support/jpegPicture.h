@@ -15,6 +15,10 @@
 // at twice the size, key + "PICTURE@2x", marked with that ratio so that it
 // paints over the same area at full sharpness; the plain one where that is missing.
 QPixmap LoadJpegPicture(const QString& key, qreal devicePixelRatio = 1.0);
+// Starts decoding that picture on another thread, so that its first
+// LoadJpegPicture with the same ratio finds it decoded, or waits only for the
+// rest; a picture already decoded or under way is not decoded again.
+void DecodePictureAhead(const QString& key, qreal devicePixelRatio = 1.0);
 // The part of a picture within a rectangle given in pixels of the window,
 // whatever the picture's device pixel ratio.
 QPixmap PicturePart(const QPixmap& picture, const QRect& part);

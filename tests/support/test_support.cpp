@@ -124,7 +124,39 @@ private slots:
         }
     }
 
+    // A picture decoded on another thread ahead of its load is the picture
+    // itself, at the ratio asked for, and is kept as a loaded one is.
+    void pictureDecodedAheadIsThePicture_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<qreal>("ratio");
+        QTest::newRow("the town") << "MAIN" << 1.0;
+        QTest::newRow("the town, sharp") << "MAIN" << 2.0;
+        QTest::newRow("the shop, sharp") << "SHOP" << 2.0;
+        QTest::newRow("the name dialog's views, kept as PNG") << "NAME" << 1.0;
+    }
+    void pictureDecodedAheadIsThePicture() {
+        QFETCH(QString, key);
+        QFETCH(qreal, ratio);
+        QFile file(QStringLiteral(":/JPEGINSIDEDATA/") + key + QStringLiteral("PICTURE") +
+                   (ratio > 1.0 ? QStringLiteral("@2x") : QString()));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QImage expected = bytes.startsWith("\x89PNG")
+                              ? QImage::fromData(bytes, "PNG").convertToFormat(QImage::Format_RGB32)
+                              : DecodeJpeg(bytes);
+        QVERIFY(!expected.isNull());
+        expected.setDevicePixelRatio(ratio);
+        DecodePictureAhead(key, ratio);
+        const QPixmap picture = LoadJpegPicture(key, ratio);
+        QCOMPARE(picture.devicePixelRatio(), ratio);
+        QCOMPARE(picture.toImage().convertToFormat(QImage::Format_RGB32), expected);
+        DecodePictureAhead(key, ratio);
+        QCOMPARE(LoadJpegPicture(key, ratio).cacheKey(), picture.cacheKey());
+        QVERIFY(scripted().boxes.isEmpty());
+    }
+
     void missingPictureIsReported() {
+        DecodePictureAhead(QStringLiteral("NOSUCH"));
         QVERIFY(LoadJpegPicture(QStringLiteral("NOSUCH")).isNull());
         // Nothing is kept of a missing picture: every load reports it again.
         QVERIFY(LoadJpegPicture(QStringLiteral("NOSUCH")).isNull());
