@@ -5,6 +5,7 @@
 #include "chronicle/chronicle.h"
 #include "chronicle/chronicleChart.h"
 #include "chronicle/frmChronicle.h"
+#include "chronicle/lives.h"
 #include "core/clock.h"
 #include "core/hooks.h"
 #include "events/events.h"
@@ -15,6 +16,8 @@
 #include <QDir>
 #include <QListWidget>
 #include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -38,9 +41,15 @@ int pixelsOf(const QImage& image, const QColor& colour) {
 
 class TestChronicleYear : public QObject {
     Q_OBJECT
+    std::unique_ptr<QTemporaryDir> m_data;
 private slots:
     void initTestCase() { InstallGameFonts(); }
-    void init() { resetGame(); }
+    void init() {
+        resetGame();
+        // The lives of this run alone, whichever scale it runs at.
+        m_data = std::make_unique<QTemporaryDir>();
+        qputenv("XDG_DATA_HOME", QFile::encodeName(m_data->path()));
+    }
 
     void yearOfPlayInTheWindow() {
         startGame(QStringLiteral("Вася"), 1);
@@ -104,6 +113,35 @@ private slots:
                                      QColor(204, 121, 167), QColor(86, 180, 233)})
             QVERIFY2(pixelsOf(chart, colour) > 50 * ratio, qPrintable(colour.name()));
         QVERIFY(logLines > 0);
+
+        // Then the player dies, begins again, and finds the year's life among
+        // the lives before.
+        const QDate died = Game().GameDate;
+        Form<frmMain>().stopClock();
+        WireGame();
+        scriptNameDialog(QStringLiteral("Петя"));
+        SetHealth(HealthDeathLimit);
+        QCOMPARE(Game().PlayerName, QStringLiteral("Петя"));
+        QStringList life;
+        QImage lives;
+        scripted().onModal([&](QWidget& window) {
+            auto& chronicle = static_cast<frmChronicle&>(window);
+            chronicle.tabs->setCurrentIndex(2);
+            if (chronicle.grdLives->rowCount() > 0)
+                for (int column = 0; column < chronicle.grdLives->columnCount(); ++column)
+                    life << chronicle.grdLives->item(0, column)->text();
+            lives = chronicle.grab().toImage();
+            chronicle.hide();
+        });
+        mainMenuItem(QStringLiteral("Игра"), QStringLiteral("Летопись..."))->trigger();
+        QVERIFY(lives.save(shotPath("chronicle-year-lives", ratio)));
+        QCOMPARE(life.size(), 8);
+        QCOMPARE(life[0], QStringLiteral("Вася"));
+        QCOMPARE(life[1], QStringLiteral("Нормальный"));
+        QCOMPARE(life[2], QStringLiteral("01.01.2001"));
+        QCOMPARE(life[3], died.toString(QStringLiteral("dd.MM.yyyy")));
+        QCOMPARE(life[5], LifeEndName(LifeEnd::Health));
+        QCOMPARE(life[7], QStringLiteral("Инженер"));
         QVERIFY(scriptUsedUp());
         QCOMPARE(errorReports(), 0);
     }
