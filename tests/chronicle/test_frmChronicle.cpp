@@ -4,6 +4,7 @@
 #include "chronicle/chronicleChart.h"
 #include "chronicle/frmChronicle.h"
 #include "chronicle/lives.h"
+#include "core/clock.h"
 #include "gameFixture.h"
 
 #include <QAccessible>
@@ -85,7 +86,9 @@ private slots:
         m_data = std::make_unique<QTemporaryDir>();
         qputenv("XDG_DATA_HOME", QFile::encodeName(m_data->path()));
         startStoppedGame();
-        ResetChronicleForTest();
+        // An empty chronicle for each test to fill, with the game still
+        // recording into it.
+        Chronicle() = LifeChronicle();
     }
 
     void menuItemEndsTheGameMenuWithItsOwnKey() {
@@ -303,30 +306,37 @@ private slots:
         });
     }
 
-    void chartGrowsWhileOpenWithTheClockRunning() {
-        fillDays(QDate(1998, 1, 1), QDate(1998, 1, 10));
+    void chartGrowsWithTheDaysWhileOpen() {
+        SetGameSpeed(60);
         Form<frmMain>().startClock();
         whileOpen([](frmChronicle& window) {
-            const QDate before = Game().GameDate;
-            scripted().advance(5000);
-            QVERIFY(Game().GameDate > before || Game().GameTime > QTime(0, 0));
+            const auto before = window.chart->shownSamples().size();
+            // Two game days at the fastest speed, the window open all along.
+            scripted().advance(2 * 24 * 250);
             QVERIFY(Form<frmMain>().clockRunning());
-            Chronicle().days.push_back(sample(QDate(1998, 1, 11), 7, 7, 7, 7, 7));
-            ChronicleChanged();
-            QCOMPARE(window.chart->shownSamples().back().date, QDate(1998, 1, 11));
-            QCOMPARE(window.lblReadout->text(), SampleReadout(Chronicle().days.back()));
+            const std::span<const DaySample> shown = window.chart->shownSamples();
+            QVERIFY(shown.size() >= before + 2);
+            QCOMPARE(shown.back().date, Game().GameDate);
+            QCOMPARE(window.lblReadout->text(), SampleReadout(shown.back()));
+        });
+    }
 
-            // A day the player chose stays chosen as the days go on, though
-            // the month's first day moves.
+    void chosenDayStaysChosenAsTheLifeGrows() {
+        fillDays(QDate(1998, 1, 1), QDate(1998, 2, 15));
+        whileOpen([](frmChronicle& window) {
+            // Though the month's first day moves on.
             window.cboRange->setCurrentIndex(int(ChartRange::Month));
-            fillDays(QDate(1998, 1, 12), QDate(1998, 2, 15));
-            ChronicleChanged();
             window.chart->setCursor(3);
             const DaySample chosen = window.chart->shownSamples()[3];
             Chronicle().days.push_back(sample(QDate(1998, 2, 16), 8, 8, 8, 8, 8));
             ChronicleChanged();
             QCOMPARE(window.chart->shownSamples().front().date, QDate(1998, 1, 17));
             QCOMPARE(window.lblReadout->text(), SampleReadout(chosen));
+            // Back at the newest, the cursor follows it again.
+            QTest::keyClick(window.chart, Qt::Key_End);
+            Chronicle().days.push_back(sample(QDate(1998, 2, 17), 9, 9, 9, 9, 9));
+            ChronicleChanged();
+            QCOMPARE(window.lblReadout->text(), SampleReadout(Chronicle().days.back()));
         });
     }
 
