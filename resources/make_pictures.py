@@ -18,7 +18,9 @@ a picture drifts too bright.
 import math
 import os
 import random
+import struct
 import sys
+import zlib
 
 try:
     from PIL import Image, ImageChops, ImageDraw, ImageFilter
@@ -41,6 +43,8 @@ ICON_DIR = os.path.join(HERE, "icons")
 # theme looks up; each size is drawn from the design rather than scaled from
 # another size.
 THEME_ICON_SIZES = (16, 32, 48, 64, 128, 256)
+# The sizes built into the program, which decodes them at every start.
+BUILT_IN_ICON_SIZES = (16, 32, 48, 64)
 
 # Scenes are painted at twice the final size and scaled down, which gives
 # cheap anti-aliasing for all the polygons and thin lines.
@@ -1710,6 +1714,27 @@ NAME_VIEW_SIZE = (168, 56)
 NAME_VIEWS = ((0, 200), (440 - 168, 260))
 
 
+def save_plain_png(image, path):
+    """Saves an RGB or RGBA picture as PNG with every row unfiltered and the
+    data stored without compression: the program decodes these before its
+    first window shows, where undoing the filters and the compression costs
+    more time than the bytes they save are worth."""
+    colour_type = {"RGB": 2, "RGBA": 6}[image.mode]
+    width, height = image.size
+    stride = width * len(image.mode)
+    pixels = image.tobytes()
+    rows = b"".join(b"\0" + pixels[y * stride:(y + 1) * stride] for y in range(height))
+
+    def chunk(kind, data):
+        crc = zlib.crc32(kind + data) & 0xFFFFFFFF
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", crc)
+
+    header = struct.pack(">IIBBBBB", width, height, 8, colour_type, 0, 0, 0)
+    with open(path, "wb") as out:
+        out.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header)
+                  + chunk(b"IDAT", zlib.compress(rows, 0)) + chunk(b"IEND", b""))
+
+
 def write_name_views():
     for scale in (1, 2):
         suffix = "" if scale == 1 else "@%dx" % scale
@@ -1720,7 +1745,7 @@ def write_name_views():
             part = town.crop((x * scale, y * scale, x * scale + w, y * scale + h))
             sheet.paste(part, (0, row * h))
         path = os.path.join(OUT_DIR, "NAME%s.png" % suffix)
-        sheet.save(path, "PNG", optimize=True)
+        save_plain_png(sheet, path)
         print("%-13s %3dx%-4d %6d bytes" % (os.path.basename(path), sheet.size[0],
                                              sheet.size[1], os.path.getsize(path)))
 
@@ -1760,7 +1785,11 @@ def main():
     for size in THEME_ICON_SIZES:
         name = "quillmoret-%d.png" % size
         path = os.path.join(ICON_DIR, name)
-        make_icon(size).save(path, "PNG", optimize=True)
+        icon = make_icon(size)
+        if size in BUILT_IN_ICON_SIZES:
+            save_plain_png(icon, path)
+        else:
+            icon.save(path, "PNG", optimize=True)
         print("%-18s %6d bytes" % ("icons/" + name, os.path.getsize(path)))
 
     for p in problems:

@@ -155,6 +155,57 @@ private slots:
         QVERIFY(scripted().boxes.isEmpty());
     }
 
+    // The pictures decoded before the first window shows, the name dialog's
+    // views and the window icon, are PNG with every row unfiltered and the
+    // data stored uncompressed, as the program holds them: undoing filters
+    // and compression at every start cost more than the bytes saved.
+    void startUpPicturesAreStoredPlain_data() {
+        QTest::addColumn<QString>("path");
+        for (const char* name : {"NAMEPICTURE", "NAMEPICTURE@2x"})
+            QTest::newRow(name) << QStringLiteral(":/JPEGINSIDEDATA/") + QLatin1String(name);
+        for (const char* size : {"16", "32", "48", "64"})
+            QTest::newRow(size) << QStringLiteral(":/icons/") + QLatin1String(size) +
+                                       QStringLiteral(".png");
+    }
+    void startUpPicturesAreStoredPlain() {
+        QFETCH(QString, path);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray png = file.readAll();
+        QVERIFY(png.startsWith("\x89PNG\r\n\x1a\n"));
+        auto bigEndian = [&](qsizetype at) {
+            return quint32(quint8(png[at])) << 24 | quint32(quint8(png[at + 1])) << 16 |
+                   quint32(quint8(png[at + 2])) << 8 | quint32(quint8(png[at + 3]));
+        };
+        quint32 width = 0, height = 0, channels = 0;
+        QByteArray data;
+        for (qsizetype at = 8; at + 8 <= png.size();) {
+            const quint32 length = bigEndian(at);
+            const QByteArray kind = png.mid(at + 4, 4);
+            if (kind == "IHDR") {
+                width = bigEndian(at + 8);
+                height = bigEndian(at + 12);
+                channels = png[at + 17] == 6 ? 4 : 3;
+            } else if (kind == "IDAT") {
+                data += png.mid(at + 8, qsizetype(length));
+            }
+            at += 12 + qsizetype(length);
+        }
+        QVERIFY(width > 0 && height > 0);
+        // A zlib stream of the fastest level whose first block is stored.
+        QVERIFY(data.size() > 2);
+        QCOMPARE(quint8(data[1]) >> 6, 0);
+        QCOMPARE((quint8(data[2]) >> 1) & 3, 0);
+        const quint32 stride = width * channels + 1;
+        QByteArray sized(4, '\0');
+        for (int byte = 0; byte < 4; ++byte)
+            sized[byte] = char((stride * height) >> (24 - 8 * byte));
+        const QByteArray rows = qUncompress(sized + data);
+        QCOMPARE(quint32(rows.size()), stride * height);
+        for (quint32 row = 0; row < height; ++row)
+            QCOMPARE(int(rows[qsizetype(row * stride)]), 0);
+    }
+
     void missingPictureIsReported() {
         DecodePictureAhead(QStringLiteral("NOSUCH"));
         QVERIFY(LoadJpegPicture(QStringLiteral("NOSUCH")).isNull());
