@@ -4,7 +4,7 @@
 game_packages=(
     build-essential cmake pkg-config
     qt6-base-dev qt6-qpa-plugins libgl-dev libturbojpeg0-dev libxcb1-dev
-    fonts-wine fonts-liberation2 fonts-dejavu-core
+    fonts-wine fonts-liberation2 fonts-dejavu-core qt6-translations-l10n
 )
 # clang-14 is the second compiler; its runtime libraries bring the sanitizers
 # and libFuzzer, and llvm-14 the symbolizer that names the frames of their

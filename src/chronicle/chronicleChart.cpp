@@ -37,7 +37,7 @@ struct Series {
 };
 
 const std::array<Series, 5> Lines = {{
-    {u"Деньги", u"деньги", [](const DaySample& s) { return s.money; }, QColor(240, 228, 66),
+    {u"Бюджет", u"бюджет", [](const DaySample& s) { return s.money; }, QColor(240, 228, 66),
      Qt::SolidLine, false, true, std::nullopt, nullptr},
     {u"Настроение", u"настроение", [](const DaySample& s) { return qint32(s.happy); },
      QColor(230, 159, 0), Qt::DashLine, false, false, HappyDeathLimit, u"предел настроения"},
@@ -432,7 +432,8 @@ void ChronicleChart::paintEvent(QPaintEvent*) {
 
     painter.save();
     painter.setClipRect(where.area.adjusted(-3, -3, 3, 3));
-    // The death limits, each in its line's colour, named at the right end.
+    // The death limits, each in its line's colour; their names come after
+    // the lines, so that no line crosses a name.
     for (const Series& series : Lines) {
         if (!series.deathLimit)
             continue;
@@ -441,15 +442,6 @@ void ChronicleChart::paintEvent(QPaintEvent*) {
         pen.setDashPattern({1, 3});
         painter.setPen(pen);
         painter.drawLine(QPointF(where.area.left(), y), QPointF(where.area.right(), y));
-        const QString text = QString::fromUtf16(series.limitName) + QLatin1Char(' ') +
-                             Dec(*series.deathLimit) + QLatin1Char('%');
-        // On a patch of the ground, so that the lines under it do not cross it.
-        const double width = metrics.horizontalAdvance(text);
-        const QRectF label(where.area.right() - width - 8, y - metrics.height() - 1, width + 4,
-                           metrics.height());
-        painter.fillRect(label,
-                         QColor(Background.red(), Background.green(), Background.blue(), 200));
-        painter.drawText(label, Qt::AlignCenter, text);
     }
 
     // The lines, each a path through its samples.
@@ -483,6 +475,22 @@ void ChronicleChart::paintEvent(QPaintEvent*) {
             }
             painter.setBrush(Qt::NoBrush);
         }
+    }
+
+    // Each limit named at its right end, on a patch of the ground.
+    for (const Series& series : Lines) {
+        if (!series.deathLimit)
+            continue;
+        const double y = where.y(where.percent, *series.deathLimit);
+        const QString text = QString::fromUtf16(series.limitName) + QLatin1Char(' ') +
+                             Dec(*series.deathLimit) + QLatin1Char('%');
+        const double width = metrics.horizontalAdvance(text);
+        const QRectF label(where.area.right() - width - 8, y - metrics.height() - 1, width + 4,
+                           metrics.height());
+        painter.fillRect(label,
+                         QColor(Background.red(), Background.green(), Background.blue(), 220));
+        painter.setPen(series.colour);
+        painter.drawText(label, Qt::AlignCenter, text);
     }
 
     // The day under the cursor: a line down the plot and a dot on each value.

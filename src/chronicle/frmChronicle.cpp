@@ -39,7 +39,7 @@ constexpr ChartRange DesignRange = ChartRange::Year;
 
 const char16_t* const LivesColumns[] = {u"Игрок",       u"Сложность",    u"Начало",
                                         u"Конец",       u"Дней",         u"Как окончилась",
-                                        u"Макс. денег", u"Лучшая работа"};
+                                        u"Макс. бюджет", u"Лучшая работа"};
 
 QString dateText(const QDate& date) {
     return date.toString(QStringLiteral("dd.MM.yyyy"));

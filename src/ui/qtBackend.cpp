@@ -15,11 +15,13 @@
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLayout>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPointer>
 #include <QSpacerItem>
 #include <QStyle>
 #include <QTimer>
+#include <QTranslator>
 #include <QWidget>
 
 #include <algorithm>
@@ -208,6 +210,15 @@ std::optional<QString> QtBackend::inputBox(const QString& prompt, const QString&
 
 std::optional<QString> QtBackend::saveFileName(const QString& title, const QString& suggested,
                                                const QString& filter) {
+    // The toolkit's Russian translation, where the system has it, names the
+    // dialog's columns, menus and tooltips; it is installed only while the
+    // dialog is up, so that it costs the start nothing and changes no other
+    // window's texts.
+    QTranslator toolkitRussian;
+    const bool translated =
+        toolkitRussian.load(QStringLiteral("qtbase_ru"),
+                            QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+        QCoreApplication::installTranslator(&toolkitRussian);
     QFileDialog dialog(ownerWindow(), title, suggested, filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -218,7 +229,10 @@ std::optional<QString> QtBackend::saveFileName(const QString& title, const QStri
     dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Тип файла:"));
     dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Сохранить"));
     dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Отмена"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const bool accepted = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+    if (translated)
+        QCoreApplication::removeTranslator(&toolkitRussian);
+    if (!accepted)
         return std::nullopt;
     return dialog.selectedFiles().constFirst();
 }

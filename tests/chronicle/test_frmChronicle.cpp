@@ -201,16 +201,16 @@ private slots:
         whileOpen([](frmChronicle& window) {
             ChronicleChart& chart = *window.chart;
             const auto readout = [&window] { return window.lblReadout->text(); };
-            QCOMPARE(readout(), QStringLiteral("3 января 1998 г. - 00:00: деньги $1234, настроение "
+            QCOMPARE(readout(), QStringLiteral("3 января 1998 г. - 00:00: бюджет $1234, настроение "
                                                "100%, сытость 90%, здоровье 80%, образование 42%"));
             QTest::mouseMove(&chart, QPoint(chart.xOfSample(1) + 2, chart.height() / 2));
             QCOMPARE(readout(),
-                     QStringLiteral("2 января 1998 г. - 00:00: деньги $-20, настроение "
+                     QStringLiteral("2 января 1998 г. - 00:00: бюджет $-20, настроение "
                                     "-60%, сытость -30%, здоровье -45%, образование 41%"));
             chart.setFocus();
             QTest::keyClick(&chart, Qt::Key_Left);
             QCOMPARE(chart.cursor(), 0);
-            QVERIFY(readout().startsWith(QStringLiteral("1 января 1998 г. - 00:00: деньги $50,")));
+            QVERIFY(readout().startsWith(QStringLiteral("1 января 1998 г. - 00:00: бюджет $50,")));
             QTest::keyClick(&chart, Qt::Key_Left);
             QCOMPARE(chart.cursor(), 0);
             QTest::keyClick(&chart, Qt::Key_End);
@@ -236,7 +236,7 @@ private slots:
             QCOMPARE(chart->text(QAccessible::Value), window.lblReadout->text());
             QCOMPARE(chart->text(QAccessible::Description),
                      QStringLiteral("Промежуток: последний месяц, с 01.01.1998 по 03.01.1998. "
-                                    "Деньги: последнее $1234, наименьшее $-20, наибольшее $1234. "
+                                    "Бюджет: последнее $1234, наименьшее $-20, наибольшее $1234. "
                                     "Настроение: последнее 5%, наименьшее -60%, наибольшее 10%. "
                                     "Сытость: последнее 90%, наименьшее -30%, наибольшее 90%. "
                                     "Здоровье: последнее 80%, наименьшее -45%, наибольшее 80%. "

@@ -15,8 +15,11 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QFile>
+#include <QFileDialog>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -24,6 +27,7 @@
 #include <QStyle>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 
 class TestQtBackend : public QObject {
     Q_OBJECT
@@ -160,6 +164,34 @@ private slots:
         QCOMPARE(openAfterRefusal, question);
         QCOMPARE(offersClose, !question);
         QCOMPARE(answer, question ? MsgAnswer::Yes : MsgAnswer::Ok);
+    }
+
+    // The save dialog's own texts, down to its columns, are Russian while it
+    // is up, and the toolkit's translation goes away with it.
+    void saveDialogSpeaksRussianOnlyWhileUp() {
+        if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
+                           QStringLiteral("/qtbase_ru.qm")))
+            QSKIP("the toolkit's Russian translation is not installed");
+        QStringList columns;
+        QString accept;
+        QTimer::singleShot(100, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            if (auto* view = dialog->findChild<QTreeView*>()) {
+                for (int column = 0; column < view->model()->columnCount(); ++column)
+                    columns << view->model()->headerData(column, Qt::Horizontal).toString();
+            }
+            accept = dialog->findChild<QDialogButtonBox*>()->buttons().constFirst()->text();
+            dialog->reject();
+        });
+        const std::optional<QString> chosen =
+            Ui().saveFileName(QStringLiteral("Сохранить как CSV"), QStringLiteral("Летопись.csv"),
+                              QStringLiteral("Таблица CSV (*.csv)"));
+        QVERIFY(!chosen);
+        QCOMPARE(columns.value(0), QStringLiteral("Имя"));
+        QCOMPARE(columns.value(1), QStringLiteral("Размер"));
+        QVERIFY2(!accept.isEmpty(), "the dialog had no buttons");
+        QCOMPARE(QCoreApplication::translate("QFileSystemModel", "Name"), QStringLiteral("Name"));
     }
 
     // A box is at least as wide as its title needs in the title bar's font,
