@@ -47,6 +47,7 @@
 #include "core/hooks.h"
 #include "core/newGame.h"
 #include "ui/application.h"
+#include "ui/fonts.h"
 #include "ui/scriptedBackend.h"
 #include "wiring.h"
 
@@ -926,6 +927,9 @@ int main(int argc, char* argv[]) {
     const std::string side = argc > 2 ? argv[2] : "";
     const int seconds = argc > 3 ? std::max(1, std::atoi(argv[3])) : DefaultSeconds;
     if (mode.rfind("--", 0) == 0) {
+        // The game's side starts as the game's own main() does.
+        if (side != "bare" && mode != "--clock")
+            StartReadingFontConfig();
         QApplication app(argc, argv);
         if (mode == "--start")
             return runStart(side);

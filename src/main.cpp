@@ -1,11 +1,13 @@
 // Quillmoret 1.5: starts the first game and hands over to the main window's event loop.
 #include "core/newGame.h"
 #include "ui/application.h"
+#include "ui/fonts.h"
 #include "wiring.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    StartReadingFontConfig();
     QApplication app(argc, argv);
     SetUpApplication();
     WireGame();

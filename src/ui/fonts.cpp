@@ -10,6 +10,12 @@
 #include <QGuiApplication>
 #include <QHash>
 
+#include <thread>
+
+#ifdef QUILLMORET_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
+
 namespace {
 
 struct Mapping {
@@ -78,9 +84,35 @@ QString installedFamily(WinFont font) {
     return *found;
 }
 
+// The thread reading the font configuration, if one was started; a program
+// that ends before its fonts are installed still waits for it.
+struct ConfigReader {
+    std::thread thread;
+    ~ConfigReader() { wait(); }
+    void wait() {
+        if (thread.joinable())
+            thread.join();
+    }
+};
+
+ConfigReader& configReader() {
+    static ConfigReader reader;
+    return reader;
+}
+
 } // namespace
 
+void StartReadingFontConfig() {
+#ifdef QUILLMORET_FONTCONFIG
+    // The toolkit reads the same configuration on its first font, and finds
+    // it read: the library keeps one configuration for the whole program.
+    if (!configReader().thread.joinable())
+        configReader().thread = std::thread([] { FcInit(); });
+#endif
+}
+
 void InstallGameFonts() {
+    configReader().wait();
     for (const char* path : ExtraFontFiles) {
         if (QFile::exists(QString::fromLatin1(path)))
             QFontDatabase::addApplicationFont(QString::fromLatin1(path));

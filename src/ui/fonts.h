@@ -7,6 +7,11 @@
 
 enum class WinFont { Tahoma, Verdana, Arial, MsSansSerif, TimesNewRoman };
 
+// Has the system's font configuration read on a thread of its own, from
+// before the application exists, while the toolkit connects to the display.
+// InstallGameFonts waits for it to end.
+void StartReadingFontConfig();
+
 // Loads the metric-compatible fonts that the system does not offer by itself
 // and registers the substitutions. Call once after the application exists.
 void InstallGameFonts();

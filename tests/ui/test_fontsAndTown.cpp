@@ -123,6 +123,9 @@ class TestFontsAndTown : public QObject {
 private slots:
     void initTestCase() {
         m_backend = &scripted();
+        // As the game starts: the configuration read on a thread of its own,
+        // the fonts installed once it has been read.
+        StartReadingFontConfig();
         InstallGameFonts();
         InstallClickLabelAccessibility();
     }
