@@ -409,7 +409,9 @@ void frmMain::decodePictureAhead() {
 }
 
 void frmMain::loadForm() {
-    resetToDesign();
+    if (!m_atDesign)
+        resetToDesign();
+    m_atDesign = false;
     if (!m_centred) {
         CentreOnScreen(this);
         m_centred = true;

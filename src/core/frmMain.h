@@ -123,4 +123,7 @@ private:
     PictureBox* m_client;
     ControlSet m_controls;
     bool m_centred = false;
+    // Built from the table and not loaded since: the controls stand at their
+    // design, and the first load need not apply it again.
+    bool m_atDesign = true;
 };

@@ -93,6 +93,41 @@ private slots:
         QCOMPARE(labelOf(*main, "lblMoney")->text(), QStringLiteral("$15"));
     }
 
+    // The main window built ahead and drawn unseen stands at its design when
+    // it loads for the first time, which does not apply the design again: it
+    // looks as it does at a later load, which does.
+    void firstLoadFindsTheMainWindowAtItsDesign() {
+        auto looks = [] {
+            QStringList all;
+            for (const QWidget* control : Form<frmMain>().client()->findChildren<QWidget*>()) {
+                QString text;
+                if (auto* label = qobject_cast<const QLabel*>(control))
+                    text = label->text();
+                else if (auto* button = qobject_cast<const QPushButton*>(control))
+                    text = button->text();
+                // The load's tick writes the time.
+                if (control->objectName() == QLatin1String("lblTime"))
+                    text.clear();
+                const QPalette palette = control->palette();
+                all << QStringLiteral("%1 [%2] %3 %4 %5 %6 %7 %8")
+                           .arg(control->objectName(), text)
+                           .arg(QVariant(control->geometry()).toString(),
+                                control->font().toString(),
+                                palette.color(QPalette::WindowText).name(),
+                                palette.color(QPalette::Window).name())
+                           .arg(control->isEnabled())
+                           .arg(control->isVisibleTo(control->parentWidget()));
+            }
+            return all;
+        };
+        QVERIFY(!FormCreated<frmMain>());
+        FormObject<frmMain>().prepareFirstPaint();
+        const QStringList first = looks();
+        QVERIFY(first.size() > 40);
+        Form<frmMain>().unload();
+        QCOMPARE(looks(), first);
+    }
+
     void nameValidation_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("rejected");
