@@ -103,3 +103,7 @@ bool frmPlayerName::eventFilter(QObject* watched, QEvent* event) {
     }
     return TableWindow::eventFilter(watched, event);
 }
+
+void frmPlayerName::releaseWindow() {
+    destroy();
+}

@@ -30,6 +30,12 @@ public:
     void Form_Load() override;
     void Command1_Click();
     void Command2_Click();
+    // Lets go of the window system's window once the name is taken, and with
+    // it the drawing buffer the display server shares with the program: the
+    // dialog stays hidden for the whole game, and the main window's buffer
+    // is made right after. Its controls keep what the player chose, and the
+    // next new game shows it again on a window made anew.
+    void releaseWindow();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -194,6 +194,7 @@ QString AskPlayerName() {
                    MsgIcon::Exclamation);
             continue;
         }
+        dialog.releaseWindow();
         return name;
     }
 }

@@ -93,6 +93,31 @@ private slots:
         QCOMPARE(labelOf(*main, "lblMoney")->text(), QStringLiteral("$15"));
     }
 
+    // The name dialog lets go of its window system's window once the name is
+    // taken, before the main window shows, and keeps the level chosen in it;
+    // the next new game shows it again on a window of its own.
+    void nameDialogLetsGoOfItsWindowOnceTheNameIsTaken() {
+        startGame(QStringLiteral("Вася"), 2);
+        frmPlayerName& dialog = Form<frmPlayerName>();
+        QVERIFY(dialog.isHidden());
+        QVERIFY(!dialog.testAttribute(Qt::WA_WState_Created));
+        QVERIFY(!dialog.windowHandle());
+        QCOMPARE(dialog.Combo1->currentIndex(), 2);
+        QVERIFY(LoadedForm<frmMain>()->isVisible());
+        bool shownOnItsWindow = false;
+        scripted().onModal([&](QWidget& window) {
+            auto& shown = static_cast<frmPlayerName&>(window);
+            shownOnItsWindow = shown.isVisible() && shown.windowHandle() &&
+                               shown.testAttribute(Qt::WA_WState_Created);
+            shown.Text1->setText(QStringLiteral("Петя"));
+            QTest::mouseClick(shown.Command1, Qt::LeftButton);
+        });
+        NewGame();
+        QVERIFY(shownOnItsWindow);
+        QVERIFY(!dialog.windowHandle());
+        QCOMPARE(Game().PlayerName, QStringLiteral("Петя"));
+    }
+
     // The main window built ahead and drawn unseen stands at its design when
     // it loads for the first time, which does not apply the design again: it
     // looks as it does at a later load, which does.
