@@ -37,8 +37,8 @@ namespace {
 const char16_t* const RangeItems[] = {u"Последний месяц", u"Последний год", u"Вся жизнь"};
 constexpr ChartRange DesignRange = ChartRange::Year;
 
-const char16_t* const LivesColumns[] = {u"Игрок",       u"Сложность",    u"Начало",
-                                        u"Конец",       u"Дней",         u"Как окончилась",
+const char16_t* const LivesColumns[] = {u"Игрок",        u"Сложность",    u"Начало",
+                                        u"Конец",        u"Дней",         u"Как окончилась",
                                         u"Макс. бюджет", u"Лучшая работа"};
 
 QString dateText(const QDate& date) {
