@@ -8,9 +8,6 @@ work="$(mktemp -d)"
 source "$(dirname "$0")/gameWindows.sh"
 trap 'stop_game; rm -rf "$work"' EXIT
 
-read -r screen_width screen_height < <(xwininfo -root |
-    awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}')
-
 # shoot SCALE: from a new game, Ctrl+L in the main window, the window's PNG,
 # its place on the screen, then Esc.
 shoot() {
@@ -26,15 +23,8 @@ shoot() {
     chronicle=$(window_named '^Летопись$') || fail "Ctrl+L did not open the chronicle at scale $scale"
     sleep 1
     import -window "$chronicle" "$shot"
-    local x y size
-    size=$(size_of "$chronicle")
-    read -r x y < <(xwininfo -id "$chronicle" |
-        awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4} END {print x, y}')
-    ((x >= 0 && y >= 0 && x + ${size%x*} <= screen_width && y + ${size#*x} <= screen_height)) ||
-        fail "the chronicle at scale $scale ($size at $x,$y) does not fit on the screen"
-    [ "$(identify -format '%wx%h' "$shot")" = "$size" ] ||
-        fail "the screenshot at scale $scale is not the window's size $size"
-    echo "chronicle at scale $scale: $size at $x,$y, saved $shot"
+    shot_fits "$chronicle" "$shot" "the chronicle at scale $scale"
+    echo "chronicle at scale $scale: $(size_of "$chronicle"), saved $shot"
     timeout 10 xdotool windowfocus --sync "$chronicle" || fail "the chronicle did not take the focus"
     xdotool key Escape
     for _ in $(seq 50); do

@@ -16,6 +16,21 @@ size_of() {
     xwininfo -id "$1" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'
 }
 
+# shot_fits WINDOW SHOT WHAT: fails unless the window lies wholly on the screen
+# and its screenshot is the window's size.
+shot_fits() {
+    local window="$1" shot="$2" what="$3" size x y screen_width screen_height
+    size=$(size_of "$window")
+    read -r screen_width screen_height < <(xwininfo -root |
+        awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}')
+    read -r x y < <(xwininfo -id "$window" |
+        awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4} END {print x, y}')
+    ((x >= 0 && y >= 0 && x + ${size%x*} <= screen_width && y + ${size#*x} <= screen_height)) ||
+        fail "$what ($size at $x,$y) does not fit on the screen"
+    [ "$(identify -format '%wx%h' "$shot")" = "$size" ] ||
+        fail "the screenshot of $what is not the window's size $size"
+}
+
 # A command that the game is started through, such as setpriv to run it as
 # another user; none by default.
 game_runner=()

@@ -9,9 +9,6 @@ work="$(mktemp -d)"
 source "$(dirname "$0")/gameWindows.sh"
 trap 'stop_game; rm -rf "$work"' EXIT
 
-read -r screen_width screen_height < <(xwininfo -root |
-    awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}')
-
 # shoot SCALE: the name dialog's size, then the main window's PNG, size and place.
 shoot() {
     local scale="$1"
@@ -24,14 +21,7 @@ shoot() {
     sleep 1
     import -window "$main" "$out/main-$((scale * 100)).png"
     main_size[$scale]=$(size_of "$main")
-    local x y size
-    read -r x y < <(xwininfo -id "$main" |
-        awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4} END {print x, y}')
-    size=${main_size[$scale]}
-    ((x >= 0 && y >= 0 && x + ${size%x*} <= screen_width && y + ${size#*x} <= screen_height)) ||
-        fail "the main window at scale $scale ($size at $x,$y) does not fit on the screen"
-    [ "$(identify -format '%wx%h' "$out/main-$((scale * 100)).png")" = "$size" ] ||
-        fail "the screenshot at scale $scale is not the window's size $size"
+    shot_fits "$main" "$out/main-$((scale * 100)).png" "the main window at scale $scale"
     stop_game
 }
 
