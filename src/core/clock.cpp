@@ -13,9 +13,9 @@
 
 #include <QScopeGuard>
 
-#include <deque>
 #include <iterator>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -25,17 +25,23 @@ const char16_t* const MonthNames[] = {u"января",   u"февраля", u"м
 
 // The work of a midnight (the day's events, the wage, the life step, the month
 // end and the year end) waits on boxes and typed messages, and ticks run under
-// it. A midnight that such a tick strikes must not run again the day whose
-// work is still in progress, nor run its own work in the middle of it: it
-// joins the queue, and the outermost midnight works through the queue, each
-// day once and the days in their order.
+// it. A midnight that such a tick strikes runs its own day's work at once,
+// nested inside the waiting one: game days go on whatever window, box or
+// message is up, and a window opened from inside a wait (the shop over a typed
+// message) holds up only the day that was waiting, never the days after it.
+// The date turns with the first tick under a day's work, so no day is ever
+// worked twice.
 struct Midnights {
-    // The game whose midnight work is in progress; a new game started under it
-    // has its own.
+    // The game whose midnights these are; a new game started under a day's
+    // work has its own.
     quint64 generation = 0;
-    bool working = false;
-    // Days that ended while the work was in progress, oldest first.
-    std::deque<QDate> due;
+    // Days whose work is in progress, the outermost first, and whether the
+    // chronicle has been given their sample.
+    struct Day {
+        QDate date;
+        bool sampled = false;
+    };
+    std::vector<Day> working;
     // The day whose midnight struck last while the date still holds it: the
     // date turns when the next tick comes or when that day's work is done,
     // whichever is first, so the day's own events still see their day and the
@@ -59,6 +65,16 @@ void turnTheDate() {
         game.GameTime == QTime(0, 0))
         game.GameDate = game.GameDate.addDays(1);
     state.turning.reset();
+}
+
+// The chronicle gets one sample a day, in the order of the days: a day whose
+// work is still held up by a window when the next midnight strikes is sampled
+// then, as the values stand at its end, and not again when its work is done.
+void sampleDay(Midnights::Day& day) {
+    if (day.sampled || GameIsEnding())
+        return;
+    day.sampled = true;
+    Chronicling().dayDone(day.date);
 }
 
 // What midnight after this day brings.
@@ -85,30 +101,25 @@ bool midnight(quint64 generation) {
         game.GameDate = ended.addDays(1);
         return true;
     }
-    if (state.working && state.generation == generation) {
-        // Under the work of an earlier midnight: this day's work waits its turn.
-        state.due.push_back(ended);
-        game.GameDate = ended.addDays(1);
-        return true;
-    }
-    state = Midnights{generation, true, {ended}, ended};
-    // However the work ends (done, by the game's end or by the program's), none
-    // of it is left in progress; a new game started under it keeps its own.
+    if (state.generation != generation)
+        state = Midnights{generation, {}, {}};
+    for (Midnights::Day& held : state.working)
+        sampleDay(held);
+    const std::size_t depth = state.working.size();
+    state.working.push_back({ended});
+    state.turning = ended;
+    // However the work ends (done, by the game's end or by the program's), it
+    // is no longer in progress; a new game started under it keeps its own.
     const auto done = qScopeGuard([generation] {
-        if (midnights().generation == generation)
-            midnights() = Midnights{};
+        Midnights& now = midnights();
+        if (now.generation == generation && !now.working.empty())
+            now.working.pop_back();
     });
-    while (!state.due.empty()) {
-        const QDate day = state.due.front();
-        state.due.pop_front();
-        midnightWork(day, generation);
-        if (GameGeneration() != generation)
-            return false;
-        turnTheDate();
-        // Once a day, after all of its work, however many days its boxes spanned.
-        if (!GameIsEnding())
-            Chronicling().dayDone(day);
-    }
+    midnightWork(ended, generation);
+    if (GameGeneration() != generation)
+        return false;
+    turnTheDate();
+    sampleDay(state.working.at(depth));
     return true;
 }
 

@@ -581,8 +581,9 @@ private slots:
         QTest::addColumn<int>("alimony");
         QTest::addColumn<int>("tax");
         QTest::newRow("end of March with alimony") << QDate(2001, 3, 31) << 150 << 0;
-        // 25% of $10000 + $20 − $75.
-        QTest::newRow("end of the year") << QDate(2001, 12, 31) << 0 << 2486;
+        // 25% of $10000 + 4 × $20 − $75: the three days under the box are paid
+        // in their own days, before the year end that waits for the box.
+        QTest::newRow("end of the year") << QDate(2001, 12, 31) << 0 << 2501;
     }
     void monthEndOnceUnderALongBox() {
         QFETCH(QDate, date);
@@ -620,7 +621,8 @@ private slots:
     }
 
     // The assault's message is typed for longer than a game day lasts at
-    // fast speed: the next day's midnight comes after the month end, once.
+    // fast speed: the next day's midnight comes under the message, once, and
+    // the month end, which waits for the message, after it.
     void monthEndOnceUnderALongMessage() {
         Game().Married = True;
         Game().Alimony = 150;
@@ -628,9 +630,9 @@ private slots:
         lastHourAtFastSpeed(QDate(2001, 4, 30));
         QueueDraw(20, 50);
         QueueDraw(10, 25);
-        QueueDraw(1, 25); // the month end's life step
-        QueueDraw(20, 50);
+        QueueDraw(20, 50); // 1 May, under the message
         QueueDraw(1, 25);
+        QueueDraw(1, 25); // the month end's life step
         MessageLog log;
         tmrTime_Timer();
         QCOMPARE(log.messages(), QStringList{Assault});
