@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
-"""Draws the game's background pictures, the window icon and the menu icons.
+"""Draws the game's background pictures, the virus window's warning sign, the
+window icon and the menu icons.
 
 Every picture is painted from scratch with shapes, gradients and a little
-grain, so the art belongs to the game and can be rebuilt at any time:
+grain (the plain warning sign pixel by pixel), so the art belongs to the game
+and can be rebuilt at any time:
 
     python3 resources/make_pictures.py
 
@@ -1631,6 +1633,101 @@ def scene_net():
 
 
 # ---------------------------------------------------------------------------
+# The virus window's warning sign: a yellow triangle with a black "!" and a
+# grey shadow, on a see-through ground
+# ---------------------------------------------------------------------------
+
+# The sign as the virus window has always shown it, one character a pixel:
+# "k" black, "y" yellow, "s" the shadow, "." see-through. It is kept pixel for
+# pixel rather than drawn, so that the window looks as it always did.
+VIRUS_SIGN_PIXELS = """
+.............kkk................
+............kyyyk...............
+...........kyyyyyks.............
+...........kyyyyykss............
+..........kyyyyyyykss...........
+..........kyyyyyyykss...........
+.........kyyyyyyyyykss..........
+.........kyyyyyyyyykss..........
+........kyyyyyyyyyyykss.........
+........kyyyykkkyyyykss.........
+.......kyyyykkkkkyyyykss........
+.......kyyyykkkkkyyyykss........
+......kyyyyykkkkkyyyyykss.......
+......kyyyyykkkkkyyyyykss.......
+.....kyyyyyykkkkkyyyyyykss......
+.....kyyyyyykkkkkyyyyyykss......
+....kyyyyyyyykkkyyyyyyyykss.....
+....kyyyyyyyykkkyyyyyyyykss.....
+...kyyyyyyyyykkkyyyyyyyyykss....
+...kyyyyyyyyyykyyyyyyyyyykss....
+..kyyyyyyyyyyykyyyyyyyyyyykss...
+..kyyyyyyyyyyyyyyyyyyyyyyykss...
+.kyyyyyyyyyyyykkyyyyyyyyyyykss..
+.kyyyyyyyyyyykkkkyyyyyyyyyykss..
+kyyyyyyyyyyyykkkkyyyyyyyyyyykss.
+kyyyyyyyyyyyyykkyyyyyyyyyyyykss.
+kyyyyyyyyyyyyyyyyyyyyyyyyyyyksss
+kyyyyyyyyyyyyyyyyyyyyyyyyyyyksss
+.kyyyyyyyyyyyyyyyyyyyyyyyyykssss
+..kkkkkkkkkkkkkkkkkkkkkkkkksssss
+....sssssssssssssssssssssssssss.
+.....sssssssssssssssssssssssss..
+"""
+VIRUS_SIGN_COLOURS = {"k": (0, 0, 0, 255), "y": (255, 255, 0, 255),
+                      "s": (153, 153, 153, 255), ".": (0, 0, 0, 0)}
+VIRUS_SIGN_SIZE = 32
+
+
+def virus_sign_plain():
+    rows = VIRUS_SIGN_PIXELS.split()
+    im = Image.new("RGBA", (VIRUS_SIGN_SIZE, VIRUS_SIGN_SIZE))
+    im.putdata([VIRUS_SIGN_COLOURS[ch] for row in rows for ch in row])
+    return im
+
+
+def virus_sign_sharp(scale):
+    """The same sign drawn as shapes at `scale` times its size, for screens of
+    that many device pixels per pixel. The shapes follow the pixels of the
+    plain sign, in its pixel coordinates: an edge between two pixels is a
+    whole number."""
+    k = 8   # drawn large, scaled down with a good filter
+    big = VIRUS_SIGN_SIZE * scale * k
+    im = Image.new("RGBA", (big, big), (0, 0, 0, 0))
+    d = ImageDraw.Draw(im)
+
+    def pts(points, dx=0.0, dy=0.0):
+        return [((x + dx) * scale * k, (y + dy) * scale * k) for x, y in points]
+
+    # The outer edge of the black border, and the yellow within it.
+    outer = [(14.5, 0), (16.5, 0.6), (29, 24.5), (29, 28), (27, 30), (2, 30), (0, 28),
+             (0, 24.5), (12.5, 0.6)]
+    inner = [(14.5, 1.1), (15.8, 1.6), (28, 25), (28, 27.6), (26.6, 29), (2.4, 29),
+             (1, 27.6), (1, 25), (13.2, 1.6)]
+    d.polygon(pts(outer, 2.6, 2), fill=VIRUS_SIGN_COLOURS["s"])
+    d.polygon(pts(outer), fill=VIRUS_SIGN_COLOURS["k"])
+    d.polygon(pts(inner), fill=VIRUS_SIGN_COLOURS["y"])
+    black = VIRUS_SIGN_COLOURS["k"]
+    # the stroke of the "!": rounded at the top, narrowing to its foot
+    d.ellipse(pts([(12, 9), (17, 13)]), fill=black)
+    d.polygon(pts([(12, 11), (17, 11), (17, 16), (15.5, 21), (13.5, 21), (12, 16)]),
+              fill=black)
+    # and its point
+    d.ellipse(pts([(12.8, 22), (17.2, 26)]), fill=black)
+    return im.resize((VIRUS_SIGN_SIZE * scale,) * 2, Image.LANCZOS)
+
+
+def write_virus_sign():
+    for scale in (1, 2):
+        sign = virus_sign_plain() if scale == 1 else virus_sign_sharp(scale)
+        name = "VIRUS.png" if scale == 1 else "VIRUS@%dx.png" % scale
+        path = os.path.join(OUT_DIR, name)
+        save_plain_png(sign, path)
+        print("%-13s %3dx%-4d %6d bytes" % (name, sign.size[0], sign.size[1],
+                                             os.path.getsize(path)))
+
+
+# ---------------------------------------------------------------------------
 # Window icon: a small beige monitor with a blue screen and a globe
 # ---------------------------------------------------------------------------
 
@@ -1780,6 +1877,7 @@ def main():
             problems.append("%s is %d bytes" % (name, nbytes))
 
     write_name_views()
+    write_virus_sign()
 
     os.makedirs(ICON_DIR, exist_ok=True)
     for size in THEME_ICON_SIZES:
