@@ -423,7 +423,7 @@ def label_rows(left, top, width, step, count, depth=LINE_DEPTH):
 
 
 def scene_main():
-    W, H = 440, 520
+    W, H = SCENE_SIZES["MAIN.jpg"]
     rng = random.Random(1101)
     c = Canvas(W, H)
     horizon = 300
@@ -609,7 +609,7 @@ def scene_main():
 # ---------------------------------------------------------------------------
 
 def scene_work():
-    W, H = 387, 282
+    W, H = SCENE_SIZES["WORK.jpg"]
     rng = random.Random(2202)
     c = Canvas(W, H)
     floor_y = 196
@@ -804,7 +804,7 @@ def shelf_goods(c, rng, x0, x1, base_y, max_h):
 
 
 def scene_shop():
-    W, H = 317, 247
+    W, H = SCENE_SIZES["SHOP.jpg"]
     rng = random.Random(3303)
     c = Canvas(W, H)
 
@@ -889,7 +889,7 @@ def scene_shop():
 # ---------------------------------------------------------------------------
 
 def scene_hosp():
-    W, H = 232, 248
+    W, H = SCENE_SIZES["HOSP.jpg"]
     rng = random.Random(4404)
     c = Canvas(W, H)
     floor_y = 178
@@ -1020,7 +1020,7 @@ def scene_hosp():
 # ---------------------------------------------------------------------------
 
 def scene_happy():
-    W, H = 228, 247
+    W, H = SCENE_SIZES["HAPPY.jpg"]
     rng = random.Random(5505)
     c = Canvas(W, H)
 
@@ -1117,7 +1117,7 @@ def scene_happy():
 # ---------------------------------------------------------------------------
 
 def scene_educ():
-    W, H = 318, 303
+    W, H = SCENE_SIZES["EDUC.jpg"]
     rng = random.Random(6606)
     c = Canvas(W, H)
     floor_y = 168
@@ -1275,7 +1275,7 @@ def product_box(c, rng, x, y, w, h, col):
 
 
 def scene_hard():
-    W, H = 239, 383
+    W, H = SCENE_SIZES["HARD.jpg"]
     rng = random.Random(7707)
     c = Canvas(W, H)
 
@@ -1421,7 +1421,7 @@ def software_box(c, rng, x, y, w, h, col):
 
 
 def scene_soft():
-    W, H = 280, 280
+    W, H = SCENE_SIZES["SOFT.jpg"]
     rng = random.Random(8808)
     c = Canvas(W, H)
 
@@ -1532,7 +1532,7 @@ def scene_soft():
 # ---------------------------------------------------------------------------
 
 def scene_net():
-    W, H = 311, 335
+    W, H = SCENE_SIZES["NET.jpg"]
     rng = random.Random(9909)
     c = Canvas(W, H)
 
@@ -1771,6 +1771,9 @@ def make_icon(size=32):
 
 # ---------------------------------------------------------------------------
 
+# Each picture is at least as large as the area it is shown in (the client
+# area of its window, at 15 twips a pixel), in both directions: one short of
+# it leaves a stripe of the window's plain colour along its edge.
 SCENES = [
     ("MAIN.jpg", scene_main, (440, 520)),
     ("WORK.jpg", scene_work, (387, 282)),
@@ -1779,9 +1782,10 @@ SCENES = [
     ("HAPPY.jpg", scene_happy, (228, 247)),
     ("EDUC.jpg", scene_educ, (318, 303)),
     ("HARD.jpg", scene_hard, (239, 383)),
-    ("SOFT.jpg", scene_soft, (280, 280)),
-    ("NET.jpg", scene_net, (311, 335)),
+    ("SOFT.jpg", scene_soft, (281, 280)),
+    ("NET.jpg", scene_net, (313, 335)),
 ]
+SCENE_SIZES = {name: size for name, _, size in SCENES}
 
 # Above this the light labels start to lose contrast somewhere on the
 # picture; the dashboard has labels almost everywhere, so it is stricter.
