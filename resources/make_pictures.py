@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
-"""Draws the game's background pictures, the window icon and the menu icons.
+"""Draws the game's background pictures, the virus window's warning sign, the
+window icon and the menu icons.
 
 Every picture is painted from scratch with shapes, gradients and a little
-grain, so the art belongs to the game and can be rebuilt at any time:
+grain (the plain warning sign pixel by pixel), so the art belongs to the game
+and can be rebuilt at any time:
 
     python3 resources/make_pictures.py
 
@@ -421,7 +423,7 @@ def label_rows(left, top, width, step, count, depth=LINE_DEPTH):
 
 
 def scene_main():
-    W, H = 440, 520
+    W, H = SCENE_SIZES["MAIN.jpg"]
     rng = random.Random(1101)
     c = Canvas(W, H)
     horizon = 300
@@ -607,7 +609,7 @@ def scene_main():
 # ---------------------------------------------------------------------------
 
 def scene_work():
-    W, H = 387, 282
+    W, H = SCENE_SIZES["WORK.jpg"]
     rng = random.Random(2202)
     c = Canvas(W, H)
     floor_y = 196
@@ -802,7 +804,7 @@ def shelf_goods(c, rng, x0, x1, base_y, max_h):
 
 
 def scene_shop():
-    W, H = 317, 247
+    W, H = SCENE_SIZES["SHOP.jpg"]
     rng = random.Random(3303)
     c = Canvas(W, H)
 
@@ -887,7 +889,7 @@ def scene_shop():
 # ---------------------------------------------------------------------------
 
 def scene_hosp():
-    W, H = 232, 248
+    W, H = SCENE_SIZES["HOSP.jpg"]
     rng = random.Random(4404)
     c = Canvas(W, H)
     floor_y = 178
@@ -1018,7 +1020,7 @@ def scene_hosp():
 # ---------------------------------------------------------------------------
 
 def scene_happy():
-    W, H = 228, 247
+    W, H = SCENE_SIZES["HAPPY.jpg"]
     rng = random.Random(5505)
     c = Canvas(W, H)
 
@@ -1115,7 +1117,7 @@ def scene_happy():
 # ---------------------------------------------------------------------------
 
 def scene_educ():
-    W, H = 318, 303
+    W, H = SCENE_SIZES["EDUC.jpg"]
     rng = random.Random(6606)
     c = Canvas(W, H)
     floor_y = 168
@@ -1273,7 +1275,7 @@ def product_box(c, rng, x, y, w, h, col):
 
 
 def scene_hard():
-    W, H = 239, 383
+    W, H = SCENE_SIZES["HARD.jpg"]
     rng = random.Random(7707)
     c = Canvas(W, H)
 
@@ -1419,7 +1421,7 @@ def software_box(c, rng, x, y, w, h, col):
 
 
 def scene_soft():
-    W, H = 280, 280
+    W, H = SCENE_SIZES["SOFT.jpg"]
     rng = random.Random(8808)
     c = Canvas(W, H)
 
@@ -1530,7 +1532,7 @@ def scene_soft():
 # ---------------------------------------------------------------------------
 
 def scene_net():
-    W, H = 311, 335
+    W, H = SCENE_SIZES["NET.jpg"]
     rng = random.Random(9909)
     c = Canvas(W, H)
 
@@ -1631,6 +1633,101 @@ def scene_net():
 
 
 # ---------------------------------------------------------------------------
+# The virus window's warning sign: a yellow triangle with a black "!" and a
+# grey shadow, on a see-through ground
+# ---------------------------------------------------------------------------
+
+# The sign as the virus window has always shown it, one character a pixel:
+# "k" black, "y" yellow, "s" the shadow, "." see-through. It is kept pixel for
+# pixel rather than drawn, so that the window looks as it always did.
+VIRUS_SIGN_PIXELS = """
+.............kkk................
+............kyyyk...............
+...........kyyyyyks.............
+...........kyyyyykss............
+..........kyyyyyyykss...........
+..........kyyyyyyykss...........
+.........kyyyyyyyyykss..........
+.........kyyyyyyyyykss..........
+........kyyyyyyyyyyykss.........
+........kyyyykkkyyyykss.........
+.......kyyyykkkkkyyyykss........
+.......kyyyykkkkkyyyykss........
+......kyyyyykkkkkyyyyykss.......
+......kyyyyykkkkkyyyyykss.......
+.....kyyyyyykkkkkyyyyyykss......
+.....kyyyyyykkkkkyyyyyykss......
+....kyyyyyyyykkkyyyyyyyykss.....
+....kyyyyyyyykkkyyyyyyyykss.....
+...kyyyyyyyyykkkyyyyyyyyykss....
+...kyyyyyyyyyykyyyyyyyyyykss....
+..kyyyyyyyyyyykyyyyyyyyyyykss...
+..kyyyyyyyyyyyyyyyyyyyyyyykss...
+.kyyyyyyyyyyyykkyyyyyyyyyyykss..
+.kyyyyyyyyyyykkkkyyyyyyyyyykss..
+kyyyyyyyyyyyykkkkyyyyyyyyyyykss.
+kyyyyyyyyyyyyykkyyyyyyyyyyyykss.
+kyyyyyyyyyyyyyyyyyyyyyyyyyyyksss
+kyyyyyyyyyyyyyyyyyyyyyyyyyyyksss
+.kyyyyyyyyyyyyyyyyyyyyyyyyykssss
+..kkkkkkkkkkkkkkkkkkkkkkkkksssss
+....sssssssssssssssssssssssssss.
+.....sssssssssssssssssssssssss..
+"""
+VIRUS_SIGN_COLOURS = {"k": (0, 0, 0, 255), "y": (255, 255, 0, 255),
+                      "s": (153, 153, 153, 255), ".": (0, 0, 0, 0)}
+VIRUS_SIGN_SIZE = 32
+
+
+def virus_sign_plain():
+    rows = VIRUS_SIGN_PIXELS.split()
+    im = Image.new("RGBA", (VIRUS_SIGN_SIZE, VIRUS_SIGN_SIZE))
+    im.putdata([VIRUS_SIGN_COLOURS[ch] for row in rows for ch in row])
+    return im
+
+
+def virus_sign_sharp(scale):
+    """The same sign drawn as shapes at `scale` times its size, for screens of
+    that many device pixels per pixel. The shapes follow the pixels of the
+    plain sign, in its pixel coordinates: an edge between two pixels is a
+    whole number."""
+    k = 8   # drawn large, scaled down with a good filter
+    big = VIRUS_SIGN_SIZE * scale * k
+    im = Image.new("RGBA", (big, big), (0, 0, 0, 0))
+    d = ImageDraw.Draw(im)
+
+    def pts(points, dx=0.0, dy=0.0):
+        return [((x + dx) * scale * k, (y + dy) * scale * k) for x, y in points]
+
+    # The outer edge of the black border, and the yellow within it.
+    outer = [(14.5, 0), (16.5, 0.6), (29, 24.5), (29, 28), (27, 30), (2, 30), (0, 28),
+             (0, 24.5), (12.5, 0.6)]
+    inner = [(14.5, 1.1), (15.8, 1.6), (28, 25), (28, 27.6), (26.6, 29), (2.4, 29),
+             (1, 27.6), (1, 25), (13.2, 1.6)]
+    d.polygon(pts(outer, 2.6, 2), fill=VIRUS_SIGN_COLOURS["s"])
+    d.polygon(pts(outer), fill=VIRUS_SIGN_COLOURS["k"])
+    d.polygon(pts(inner), fill=VIRUS_SIGN_COLOURS["y"])
+    black = VIRUS_SIGN_COLOURS["k"]
+    # the stroke of the "!": rounded at the top, narrowing to its foot
+    d.ellipse(pts([(12, 9), (17, 13)]), fill=black)
+    d.polygon(pts([(12, 11), (17, 11), (17, 16), (15.5, 21), (13.5, 21), (12, 16)]),
+              fill=black)
+    # and its point
+    d.ellipse(pts([(12.8, 22), (17.2, 26)]), fill=black)
+    return im.resize((VIRUS_SIGN_SIZE * scale,) * 2, Image.LANCZOS)
+
+
+def write_virus_sign():
+    for scale in (1, 2):
+        sign = virus_sign_plain() if scale == 1 else virus_sign_sharp(scale)
+        name = "VIRUS.png" if scale == 1 else "VIRUS@%dx.png" % scale
+        path = os.path.join(OUT_DIR, name)
+        save_plain_png(sign, path)
+        print("%-13s %3dx%-4d %6d bytes" % (name, sign.size[0], sign.size[1],
+                                             os.path.getsize(path)))
+
+
+# ---------------------------------------------------------------------------
 # Window icon: a small beige monitor with a blue screen and a globe
 # ---------------------------------------------------------------------------
 
@@ -1674,6 +1771,9 @@ def make_icon(size=32):
 
 # ---------------------------------------------------------------------------
 
+# Each picture is at least as large as the area it is shown in (the client
+# area of its window, at 15 twips a pixel), in both directions: one short of
+# it leaves a stripe of the window's plain colour along its edge.
 SCENES = [
     ("MAIN.jpg", scene_main, (440, 520)),
     ("WORK.jpg", scene_work, (387, 282)),
@@ -1682,9 +1782,10 @@ SCENES = [
     ("HAPPY.jpg", scene_happy, (228, 247)),
     ("EDUC.jpg", scene_educ, (318, 303)),
     ("HARD.jpg", scene_hard, (239, 383)),
-    ("SOFT.jpg", scene_soft, (280, 280)),
-    ("NET.jpg", scene_net, (311, 335)),
+    ("SOFT.jpg", scene_soft, (281, 280)),
+    ("NET.jpg", scene_net, (313, 335)),
 ]
+SCENE_SIZES = {name: size for name, _, size in SCENES}
 
 # Above this the light labels start to lose contrast somewhere on the
 # picture; the dashboard has labels almost everywhere, so it is stricter.
@@ -1780,6 +1881,7 @@ def main():
             problems.append("%s is %d bytes" % (name, nbytes))
 
     write_name_views()
+    write_virus_sign()
 
     os.makedirs(ICON_DIR, exist_ok=True)
     for size in THEME_ICON_SIZES:

@@ -2,13 +2,12 @@
 #include "places/frmVirus.h"
 
 #include "places/virus.h"
+#include "support/jpegPicture.h"
 #include "support/palette.h"
 #include "ui/pictureBox.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
 
 namespace {
 
@@ -39,9 +38,13 @@ const WindowTable Table{
 
 frmVirus::frmVirus() {
     build(Table);
-    // The warning sign is part of the window, not of its design state.
-    Image1->setPicture(
-        QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(32, 32).toImage());
+}
+
+// The warning sign is the game's own picture, whatever the style's warning
+// icon looks like, drawn for the screen the window is loaded on.
+void frmVirus::loadForm() {
+    TableWindow::loadForm();
+    Image1->setPicture(LoadJpegPicture(QStringLiteral("VIRUS"), devicePixelRatio()));
 }
 
 void frmVirus::Command1_Click() {

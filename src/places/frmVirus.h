@@ -19,4 +19,7 @@ public:
 
     void Command1_Click();
     void Command2_Click();
+
+protected:
+    void loadForm() override;
 };

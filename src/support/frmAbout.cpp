@@ -22,9 +22,11 @@ const char16_t* const Credits =
     u"Игра распространяется бесплатно. Условия — в меню «Справка», "
     u"пункт «Лицензионное соглашение».";
 
-// The product's logo: a small monitor with a lit screen, drawn once.
-QImage logo(const QSize& size, const QColor& screen) {
-    QImage image(size, QImage::Format_RGB32);
+// The product's logo: a small monitor with a lit screen, drawn once, in
+// pixels as fine as the screen's.
+QImage logo(const QSize& size, const QColor& screen, qreal devicePixelRatio) {
+    QImage image(size * devicePixelRatio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(devicePixelRatio);
     image.fill(QColor(24, 32, 48));
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -101,8 +103,8 @@ const WindowTable Table{.name = "frmAbout",
 frmAbout::frmAbout() {
     build(Table);
     // The pictures are drawn, not loaded: they are part of the design.
-    Image1->setPicture(logo(Image1->size(), QColor(40, 90, 170)));
-    Image2->setPicture(logo(Image2->size(), QColor(60, 140, 80)));
+    Image1->setPicture(logo(Image1->size(), QColor(40, 90, 170), devicePixelRatio()));
+    Image2->setPicture(logo(Image2->size(), QColor(60, 140, 80), devicePixelRatio()));
 }
 
 void frmAbout::Form_Load() {

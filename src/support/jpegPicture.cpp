@@ -27,10 +27,14 @@ QByteArray resourceBytes(const QString& name) {
     return resource.open(QIODevice::ReadOnly) ? resource.readAll() : QByteArray();
 }
 
-// The pictures cut from others are kept without loss, as PNG.
+// The pictures cut from others are kept without loss, as PNG, and so is the
+// warning sign, whose see-through ground lets the window's own colour show.
 QImage decodePicture(const QByteArray& bytes) {
-    if (bytes.startsWith("\x89PNG"))
-        return QImage::fromData(bytes, "PNG").convertToFormat(QImage::Format_RGB32);
+    if (bytes.startsWith("\x89PNG")) {
+        const QImage image = QImage::fromData(bytes, "PNG");
+        return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                             : QImage::Format_RGB32);
+    }
     return DecodeJpeg(bytes);
 }
 

@@ -1,5 +1,5 @@
 // Background pictures stored inside the program as JPEG data, and the small
-// ones cut from them as PNG.
+// ones cut from them, and the virus window's sign, as PNG.
 #pragma once
 
 #include <QByteArray>

@@ -7,7 +7,44 @@
 #include "ui/pictureBox.h"
 #include "ui/twips.h"
 
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <QVersionNumber>
+
 namespace {
+
+// A style whose warning icon is not the game's sign, as a newer toolkit draws
+// its own: a window that took the style's icon would show this one.
+class OtherWarningIcon : public QProxyStyle {
+public:
+    OtherWarningIcon() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option,
+                       const QWidget* widget) const override {
+        if (icon != SP_MessageBoxWarning)
+            return QProxyStyle::standardIcon(icon, option, widget);
+        QPixmap sign(32, 32);
+        sign.fill(Qt::darkCyan);
+        return QIcon(sign);
+    }
+};
+
+// The sign as the game keeps it, read straight from the program's resources.
+QImage storedSign() {
+    return QImage(QStringLiteral(":/JPEGINSIDEDATA/VIRUSPICTURE"))
+        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+// The picture drawn over the colour, as a window shows it.
+QImage over(const QImage& picture, const QColor& colour) {
+    QImage image(picture.size(), QImage::Format_RGB32);
+    image.fill(colour);
+    QPainter painter(&image);
+    painter.drawImage(0, 0, picture);
+    return image;
+}
 
 // The player presses one of the virus window's buttons.
 void pressInVirusWindow(const QString& button) {
@@ -61,7 +98,42 @@ private slots:
             QCOMPARE(shot.pixelColor(corner), background);
         // Its middle is the sign itself.
         QVERIFY(shot.pixelColor(sign.topLeft() + QPoint(16, 16)) != background);
+        // All of it, pixel for pixel, over the window's colour.
+        QCOMPARE(shot.copy(sign).convertToFormat(QImage::Format_RGB32),
+                 over(storedSign(), background));
         window.hide();
+    }
+
+    void warningSignIsTheGamesOwnWhateverTheStyle() {
+        const QString styleName = QApplication::style()->name();
+        QApplication::setStyle(new OtherWarningIcon);
+        const QImage stylesSign = QApplication::style()
+                                      ->standardIcon(QStyle::SP_MessageBoxWarning)
+                                      .pixmap(32, 32)
+                                      .toImage()
+                                      .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        // A window made and loaded under that style.
+        DeleteAllForms();
+        const QImage shown = Form<frmVirus>().Image1->picture().toImage().convertToFormat(
+            QImage::Format_ARGB32_Premultiplied);
+        QApplication::setStyle(styleName);
+        QVERIFY(!storedSign().isNull());
+        QCOMPARE(shown, storedSign());
+        QVERIFY(shown != stylesSign);
+    }
+
+    // The sign is the one the window showed when it drew the style's icon, up
+    // to the toolkit's version 6.4: on that toolkit the window looks as ever.
+    void warningSignLooksAsItAlwaysDid() {
+        if (QLibraryInfo::version() >= QVersionNumber(6, 5))
+            QSKIP("the style draws another warning icon on this toolkit");
+        QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"));
+        const QImage old = fusion->standardIcon(QStyle::SP_MessageBoxWarning)
+                               .pixmap(32, 32)
+                               .toImage()
+                               .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        delete fusion;
+        QCOMPARE(storedSign(), old);
     }
 
     void strikesOnDraw21WithAnOs_data() {

@@ -1,5 +1,6 @@
 // The rows of a data table over every background picture: its key and its
-// size as designed, in pixels of the window.
+// size, in pixels of the window. The software and online pictures are as
+// wide as their windows, 281 and 313 pixels.
 #pragma once
 
 #include <QSize>
@@ -16,7 +17,7 @@ inline void addEveryPictureRow() {
     QTest::newRow("entertainment") << "HAPPY" << QSize(228, 247);
     QTest::newRow("education") << "EDUC" << QSize(318, 303);
     QTest::newRow("hardware") << "HARD" << QSize(239, 383);
-    QTest::newRow("software") << "SOFT" << QSize(280, 280);
-    QTest::newRow("online") << "NET" << QSize(311, 335);
+    QTest::newRow("software") << "SOFT" << QSize(281, 280);
+    QTest::newRow("online") << "NET" << QSize(313, 335);
     QTest::newRow("name dialog's views") << "NAME" << QSize(168, 112);
 }

@@ -2,6 +2,7 @@
 #include "fontRows.h"
 #include "gameFixture.h"
 #include "places/frmShop.h"
+#include "places/frmVirus.h"
 #include "support/jpegPicture.h"
 #include "support/pictureRows.h"
 #include "ui/fonts.h"
@@ -66,6 +67,32 @@ private slots:
             sharp.toImage().scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         const double toPlain = meanDifference(halved, LoadJpegPicture(key, 1.0).toImage());
         QVERIFY2(toPlain < 6, qPrintable(QString::number(toPlain)));
+    }
+
+    // The virus window's sign: the plain one is pixel art with hard edges, the
+    // sharp one drawn with smooth ones, so the two differ more at their edges
+    // than two drawings of a scene do.
+    void warningSignIsDrawnAtTwiceItsSize() {
+        const QPixmap sharp = LoadJpegPicture(QStringLiteral("VIRUS"), 2.0);
+        QCOMPARE(sharp.size(), QSize(64, 64));
+        QCOMPARE(sharp.devicePixelRatio(), 2.0);
+        QVERIFY(sharp.hasAlphaChannel());
+        const QPixmap plain = LoadJpegPicture(QStringLiteral("VIRUS"), 1.0);
+        QCOMPARE(plain.size(), QSize(32, 32));
+        const auto overGrey = [](QImage sign) {
+            sign.setDevicePixelRatio(1.0);
+            QImage image(sign.size(), QImage::Format_RGB32);
+            image.fill(QColor(239, 239, 239));
+            QPainter(&image).drawImage(0, 0, sign);
+            return image;
+        };
+        const QImage halved =
+            overGrey(sharp.toImage())
+                .scaled(QSize(32, 32), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const double toPlain = meanDifference(halved, overGrey(plain.toImage()));
+        QVERIFY2(toPlain < 24, qPrintable(QString::number(toPlain)));
+        // Shown so in its window.
+        QCOMPARE(Form<frmVirus>().Image1->picture().cacheKey(), sharp.cacheKey());
     }
 
     void windowsShowTheSharpPictures() {
