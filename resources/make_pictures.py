@@ -3,8 +3,7 @@
 window icon and the menu icons.
 
 Every picture is painted from scratch with shapes, gradients and a little
-grain (the plain warning sign pixel by pixel), so the art belongs to the game
-and can be rebuilt at any time:
+grain, so the art belongs to the game and can be rebuilt at any time:
 
     python3 resources/make_pictures.py
 
@@ -1637,60 +1636,15 @@ def scene_net():
 # grey shadow, on a see-through ground
 # ---------------------------------------------------------------------------
 
-# The sign as the virus window has always shown it, one character a pixel:
-# "k" black, "y" yellow, "s" the shadow, "." see-through. It is kept pixel for
-# pixel rather than drawn, so that the window looks as it always did.
-VIRUS_SIGN_PIXELS = """
-.............kkk................
-............kyyyk...............
-...........kyyyyyks.............
-...........kyyyyykss............
-..........kyyyyyyykss...........
-..........kyyyyyyykss...........
-.........kyyyyyyyyykss..........
-.........kyyyyyyyyykss..........
-........kyyyyyyyyyyykss.........
-........kyyyykkkyyyykss.........
-.......kyyyykkkkkyyyykss........
-.......kyyyykkkkkyyyykss........
-......kyyyyykkkkkyyyyykss.......
-......kyyyyykkkkkyyyyykss.......
-.....kyyyyyykkkkkyyyyyykss......
-.....kyyyyyykkkkkyyyyyykss......
-....kyyyyyyyykkkyyyyyyyykss.....
-....kyyyyyyyykkkyyyyyyyykss.....
-...kyyyyyyyyykkkyyyyyyyyykss....
-...kyyyyyyyyyykyyyyyyyyyykss....
-..kyyyyyyyyyyykyyyyyyyyyyykss...
-..kyyyyyyyyyyyyyyyyyyyyyyykss...
-.kyyyyyyyyyyyykkyyyyyyyyyyykss..
-.kyyyyyyyyyyykkkkyyyyyyyyyykss..
-kyyyyyyyyyyyykkkkyyyyyyyyyyykss.
-kyyyyyyyyyyyyykkyyyyyyyyyyyykss.
-kyyyyyyyyyyyyyyyyyyyyyyyyyyyksss
-kyyyyyyyyyyyyyyyyyyyyyyyyyyyksss
-.kyyyyyyyyyyyyyyyyyyyyyyyyykssss
-..kkkkkkkkkkkkkkkkkkkkkkkkksssss
-....sssssssssssssssssssssssssss.
-.....sssssssssssssssssssssssss..
-"""
 VIRUS_SIGN_COLOURS = {"k": (0, 0, 0, 255), "y": (255, 255, 0, 255),
                       "s": (153, 153, 153, 255), ".": (0, 0, 0, 0)}
 VIRUS_SIGN_SIZE = 32
 
 
-def virus_sign_plain():
-    rows = VIRUS_SIGN_PIXELS.split()
-    im = Image.new("RGBA", (VIRUS_SIGN_SIZE, VIRUS_SIGN_SIZE))
-    im.putdata([VIRUS_SIGN_COLOURS[ch] for row in rows for ch in row])
-    return im
-
-
-def virus_sign_sharp(scale):
-    """The same sign drawn as shapes at `scale` times its size, for screens of
-    that many device pixels per pixel. The shapes follow the pixels of the
-    plain sign, in its pixel coordinates: an edge between two pixels is a
-    whole number."""
+def virus_sign(scale):
+    """The sign drawn as shapes at `scale` times its size, for screens of
+    that many device pixels per pixel, in the coordinates of its 32 pixels:
+    an edge between two pixels is a whole number."""
     k = 8   # drawn large, scaled down with a good filter
     big = VIRUS_SIGN_SIZE * scale * k
     im = Image.new("RGBA", (big, big), (0, 0, 0, 0))
@@ -1719,7 +1673,7 @@ def virus_sign_sharp(scale):
 
 def write_virus_sign():
     for scale in (1, 2):
-        sign = virus_sign_plain() if scale == 1 else virus_sign_sharp(scale)
+        sign = virus_sign(scale)
         name = "VIRUS.png" if scale == 1 else "VIRUS@%dx.png" % scale
         path = os.path.join(OUT_DIR, name)
         save_plain_png(sign, path)

@@ -8,11 +8,9 @@
 #include "ui/twips.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyleFactory>
-#include <QVersionNumber>
 
 namespace {
 
@@ -120,20 +118,6 @@ private slots:
         QVERIFY(!storedSign().isNull());
         QCOMPARE(shown, storedSign());
         QVERIFY(shown != stylesSign);
-    }
-
-    // The sign is the one the window showed when it drew the style's icon, up
-    // to the toolkit's version 6.4: on that toolkit the window looks as ever.
-    void warningSignLooksAsItAlwaysDid() {
-        if (QLibraryInfo::version() >= QVersionNumber(6, 5))
-            QSKIP("the style draws another warning icon on this toolkit");
-        QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"));
-        const QImage old = fusion->standardIcon(QStyle::SP_MessageBoxWarning)
-                               .pixmap(32, 32)
-                               .toImage()
-                               .convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        delete fusion;
-        QCOMPARE(storedSign(), old);
     }
 
     void strikesOnDraw21WithAnOs_data() {
