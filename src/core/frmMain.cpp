@@ -412,6 +412,8 @@ void frmMain::loadForm() {
     if (!m_atDesign)
         resetToDesign();
     m_atDesign = false;
+    // A new game's window starts at its first button, as the first game's did.
+    FocusFirstControl(this);
     if (!m_centred) {
         CentreOnScreen(this);
         m_centred = true;
