@@ -779,30 +779,59 @@ private slots:
     }
 
     // The keys of the "Файл" menu do what its items do, Ctrl+Q through the
-    // closing question; the window has to be the active one.
+    // closing question; the window has to be the active one. The key is
+    // caught as it reaches its item, which is then triggered as the key
+    // would: the end of the program, scripted as an exception, must not
+    // unwind through the toolkit's key handling.
     void fileKeysDoWhatTheirItemsDo_data() {
         QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("done");
-        QTest::newRow("Ctrl+N") << int(Qt::Key_N) << "new game";
-        QTest::newRow("Ctrl+S") << int(Qt::Key_S) << "save";
-        QTest::newRow("Ctrl+O") << int(Qt::Key_O) << "load";
-        QTest::newRow("Ctrl+Q") << int(Qt::Key_Q) << "closing question";
+        QTest::newRow("Ctrl+N") << int(Qt::Key_N) << "Новая игра"
+                                << "new game";
+        QTest::newRow("Ctrl+S") << int(Qt::Key_S) << "Сохранить игру..."
+                                << "save";
+        QTest::newRow("Ctrl+O") << int(Qt::Key_O) << "Загрузить игру..."
+                                << "load";
+        QTest::newRow("Ctrl+Q") << int(Qt::Key_Q) << "Выход"
+                                << "closing question";
     }
     void fileKeysDoWhatTheirItemsDo() {
         QFETCH(int, key);
+        QFETCH(QString, item);
         QFETCH(QString, done);
-        QStringList seen;
-        SavedGames().saveGame = [&] { seen << QStringLiteral("save"); };
-        SavedGames().loadGame = [&] { seen << QStringLiteral("load"); };
+        class KeyCatcher : public QObject {
+        public:
+            QAction* reached = nullptr;
+
+        protected:
+            bool eventFilter(QObject* watched, QEvent* event) override {
+                if (event->type() != QEvent::Shortcut)
+                    return false;
+                reached = static_cast<QAction*>(watched);
+                return true;
+            }
+        } catcher;
+        for (QAction* action : menuNamed(QStringLiteral("Файл"))->actions())
+            action->installEventFilter(&catcher);
         frmMain& main = Form<frmMain>();
         main.show();
         QVERIFY(QTest::qWaitForWindowActive(&main));
+        QTest::keyClick(&main, Qt::Key(key), Qt::ControlModifier);
+        QVERIFY(catcher.reached);
+        QCOMPARE(spokenText(catcher.reached), item);
+
+        QStringList seen;
+        SavedGames().saveGame = [&] { seen << QStringLiteral("save"); };
+        SavedGames().loadGame = [&] { seen << QStringLiteral("load"); };
         if (done == QStringLiteral("new game"))
             scriptNameDialog(QStringLiteral("Петя"));
         if (done == QStringLiteral("closing question"))
             scripted().answerBox(MsgAnswer::No);
+        for (QAction* action : menuNamed(QStringLiteral("Файл"))->actions())
+            action->removeEventFilter(&catcher);
         try {
-            QTest::keyClick(&main, Qt::Key(key), Qt::ControlModifier);
+            catcher.reached->trigger();
         } catch (const ProgramExit&) {
             seen << QStringLiteral("exit");
         }
