@@ -15,6 +15,7 @@
 #include "ui/scriptedBackend.h"
 #include "wiring.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -59,10 +60,26 @@ inline void startGame(const QString& name = QStringLiteral("Вася"), int leve
     NewGame();
 }
 
+// The text of a menu or of a menu item as a screen reader reads it out, which
+// is the design's text: the mark of the letter that Alt or the open menu picks
+// it by is not read. Empty for a separator.
+inline QString spokenText(QAction* action) {
+    for (QObject* object : action->associatedObjects()) {
+        auto* holder = qobject_cast<QWidget*>(object);
+        if (!qobject_cast<QMenu*>(holder) && !qobject_cast<QMenuBar*>(holder))
+            continue;
+        QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(holder);
+        const qsizetype index = holder->actions().indexOf(action);
+        if (QAccessibleInterface* item = menu ? menu->child(int(index)) : nullptr)
+            return item->text(QAccessible::Name);
+    }
+    return {};
+}
+
 // A menu of the main window by its title, and an item of it by its text.
 inline QMenu* menuNamed(const QString& title) {
     for (QAction* action : Form<frmMain>().menuBar()->actions())
-        if (action->text() == title)
+        if (spokenText(action) == title)
             return action->menu();
     return nullptr;
 }
@@ -70,7 +87,7 @@ inline QMenu* menuNamed(const QString& title) {
 inline QAction* menuItem(const QString& menu, const QString& item) {
     if (QMenu* found = menuNamed(menu))
         for (QAction* action : found->actions())
-            if (action->text() == item)
+            if (spokenText(action) == item)
                 return action;
     return nullptr;
 }
@@ -90,9 +107,9 @@ inline void startStoppedGame() {
 // An item of the main window's menu bar, by its menu's title and its own text.
 inline QAction* mainMenuItem(const QString& menu, const QString& item) {
     for (QAction* title : Form<frmMain>().menuBar()->actions())
-        if (title->text() == menu && title->menu())
+        if (spokenText(title) == menu && title->menu())
             for (QAction* action : title->menu()->actions())
-                if (action->text() == item)
+                if (spokenText(action) == item)
                     return action;
     return nullptr;
 }

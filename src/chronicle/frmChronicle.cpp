@@ -11,6 +11,7 @@
 #include "support/numeric.h"
 #include "support/palette.h"
 #include "ui/fonts.h"
+#include "ui/pushButton.h"
 #include "ui/ui.h"
 
 #include <QAction>
@@ -85,10 +86,10 @@ frmChronicle::frmChronicle() : QDialog(nullptr), GameForm(this) {
     tabs->addTab(logPage(), QStringLiteral("События"));
     tabs->addTab(livesPage(), QStringLiteral("Прежние жизни"));
 
-    cmdSaveCsv = new QPushButton(QStringLiteral("Сохранить как CSV..."));
+    cmdSaveCsv = new PushButton(QStringLiteral("Сохранить как CSV..."));
     cmdSaveCsv->setObjectName(QStringLiteral("cmdSaveCsv"));
     cmdSaveCsv->setAutoDefault(false);
-    cmdClose = new QPushButton(QStringLiteral("Закрыть"));
+    cmdClose = new PushButton(QStringLiteral("Закрыть"));
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     cmdClose->setAutoDefault(false);
     auto* buttons = new QHBoxLayout;

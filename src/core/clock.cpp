@@ -223,7 +223,7 @@ void SetGameSpeed(qint16 minutesPerTick) {
     Guarded([&] {
         Game().GameSpeed = minutesPerTick;
         if (const SpeedRow* speed = FindGameSpeed(minutesPerTick))
-            Form<frmMain>().showGameSpeed(QString::fromUtf16(speed->label));
+            Form<frmMain>().showGameSpeed(minutesPerTick, QString::fromUtf16(speed->label));
     });
 }
 

@@ -183,7 +183,8 @@ namespace {
 
 // The places of the town: each opens from its button and from its item of the
 // "Игра" menu, in the same order. The menu's "Школа" stays without an action,
-// beside its button that opens the education window.
+// beside its button that opens the education window. Each item's text marks
+// the letter that picks it in the open menu.
 struct TownPlace {
     QPushButton* frmMain::*button;
     const char16_t* menuItem;
@@ -197,6 +198,11 @@ void saveGame() {
 
 void loadGame() {
     SavedGames().loadGame();
+}
+
+// The menu items of the level and the speed are picked by their first letters.
+QString firstLetterMarked(const char16_t* text) {
+    return QLatin1Char('&') + QString::fromUtf16(text);
 }
 
 } // namespace
@@ -220,26 +226,35 @@ frmMain::frmMain() : GameForm(this) {
     fixSize();
 }
 
+// Every menu and item carries the letter that Alt, or the open menu, picks
+// it by ("&" before it; a screen reader reads the text without the mark), and
+// the commands of the "Файл" menu their usual keys. No letter is one of the
+// keys typed for the pause and the cheats, "p"/"з" and "w"/"ц", and no two
+// menus or two items of a menu share one.
 void frmMain::buildMenus() {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("Файл"));
-    file->addAction(QStringLiteral("Новая игра"), this, [] { Silently(NewGame); });
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&Файл"));
+    file->addAction(QStringLiteral("&Новая игра"), NewGameShortcut, this,
+                    [] { Silently(NewGame); });
     file->addSeparator();
-    file->addAction(QStringLiteral("Сохранить игру..."), this, [] { Silently(saveGame); });
-    file->addAction(QStringLiteral("Загрузить игру..."), this, [] { Silently(loadGame); });
+    file->addAction(QStringLiteral("&Сохранить игру..."), SaveGameShortcut, this,
+                    [] { Silently(saveGame); });
+    file->addAction(QStringLiteral("З&агрузить игру..."), LoadGameShortcut, this,
+                    [] { Silently(loadGame); });
     file->addSeparator();
-    file->addAction(QStringLiteral("Выход"), this, [this] { Form_Unload(); });
+    // The key asks the closing question, as the item and the window's close do.
+    file->addAction(QStringLiteral("&Выход"), ExitShortcut, this, [this] { Form_Unload(); });
 
     static const TownPlace Places[] = {
-        {&frmMain::cmdHard, u"Апгрейд компьютера", [] { TownPlaces().openHardware(); }},
-        {&frmMain::cmdSoft, u"Установка ПО", [] { TownPlaces().openSoftware(); }},
-        {&frmMain::cmdHappy, u"Развлечения", [] { TownPlaces().openEntertainment(); }},
-        {&frmMain::cmdHealth, u"Больница", [] { TownPlaces().openHospital(); }},
-        {&frmMain::cmdShop, u"Магазин", [] { TownPlaces().openShop(); }},
-        {&frmMain::cmdWork, u"Центр занятости", [] { TownPlaces().openEmployment(); }},
-        {&frmMain::cmdSchool, u"Школа", [] { TownPlaces().openEducation(); }, false},
-        {&frmMain::cmdInInet, u"Выход в свет", [] { Form<frmMain>().cmdInInet_Click(); }},
+        {&frmMain::cmdHard, u"&Апгрейд компьютера", [] { TownPlaces().openHardware(); }},
+        {&frmMain::cmdSoft, u"&Установка ПО", [] { TownPlaces().openSoftware(); }},
+        {&frmMain::cmdHappy, u"&Развлечения", [] { TownPlaces().openEntertainment(); }},
+        {&frmMain::cmdHealth, u"&Больница", [] { TownPlaces().openHospital(); }},
+        {&frmMain::cmdShop, u"&Магазин", [] { TownPlaces().openShop(); }},
+        {&frmMain::cmdWork, u"Ц&ентр занятости", [] { TownPlaces().openEmployment(); }},
+        {&frmMain::cmdSchool, u"&Школа", [] { TownPlaces().openEducation(); }, false},
+        {&frmMain::cmdInInet, u"&Выход в свет", [] { Form<frmMain>().cmdInInet_Click(); }},
     };
-    QMenu* play = menuBar()->addMenu(QStringLiteral("Игра"));
+    QMenu* play = menuBar()->addMenu(QStringLiteral("&Игра"));
     for (const TownPlace& place : Places) {
         auto open = [open = place.open] { Silently(open); };
         connect(this->*place.button, &QPushButton::clicked, this, open);
@@ -247,34 +262,38 @@ void frmMain::buildMenus() {
         if (place.menuOpens)
             connect(item, &QAction::triggered, this, open);
     }
-    // Ctrl+L is free: no other item has a shortcut, the window's own keys are
-    // the letters typed for the pause and the cheats, and the menus have no
-    // accelerators.
     play->addSeparator();
-    QAction* chronicle = play->addAction(QStringLiteral("Летопись..."), this,
-                                         [] { Silently([] { TownPlaces().openChronicle(); }); });
-    chronicle->setShortcut(ChronicleShortcut);
+    play->addAction(QStringLiteral("&Летопись..."), ChronicleShortcut, this,
+                    [] { Silently([] { TownPlaces().openChronicle(); }); });
 
-    QMenu* level = menuBar()->addMenu(QStringLiteral("Уровень игры"));
-    for (qint16 index = 0; index < qint16(Difficulties.size()); ++index)
-        level->addAction(QString::fromUtf16(Difficulties[std::size_t(index)].name), this,
-                         [index] { SetGameLevel(index); });
+    // The current level and speed carry a check mark, which their view
+    // operations set: a click on the checked item leaves it checked.
+    QMenu* level = menuBar()->addMenu(QStringLiteral("&Уровень игры"));
+    for (qint16 index = 0; index < qint16(Difficulties.size()); ++index) {
+        QAction* item = level->addAction(firstLetterMarked(Difficulties[std::size_t(index)].name),
+                                         this, [index] { SetGameLevel(index); });
+        item->setCheckable(true);
+        m_levelItems.push_back(item);
+    }
 
-    QMenu* speed = menuBar()->addMenu(QStringLiteral("Скорость игры"));
-    for (const SpeedRow& row : GameSpeeds)
-        speed->addAction(QString::fromUtf16(row.menuItem), this,
-                         [minutes = row.minutesPerTick] { SetGameSpeed(minutes); });
+    QMenu* speed = menuBar()->addMenu(QStringLiteral("С&корость игры"));
+    for (const SpeedRow& row : GameSpeeds) {
+        QAction* item = speed->addAction(firstLetterMarked(row.menuItem), this,
+                                         [minutes = row.minutesPerTick] { SetGameSpeed(minutes); });
+        item->setCheckable(true);
+        m_speedItems.push_back(item);
+    }
 
-    QMenu* help = menuBar()->addMenu(QStringLiteral("Справка"));
-    help->addAction(QStringLiteral("Справка"), this, [] {
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Справка"));
+    help->addAction(QStringLiteral("&Справка"), this, [] {
         ShowHelpFile(QStringLiteral("Readme.txt"), QStringLiteral("Файл справочной информации '"));
     });
-    help->addAction(QStringLiteral("Лицензионное соглашение"), this, [] {
+    help->addAction(QStringLiteral("&Лицензионное соглашение"), this, [] {
         ShowHelpFile(QStringLiteral("License.txt"),
                      QStringLiteral("Файл лицензионного соглашения '"));
     });
     help->addSeparator();
-    help->addAction(QStringLiteral("О программе..."), this,
+    help->addAction(QStringLiteral("&О программе..."), this,
                     [] { Silently([] { Ui().showModal(&Form<frmAbout>()); }); });
 }
 
@@ -345,12 +364,16 @@ void frmMain::showDiskUsage(qint16 megabytes) {
     lblOther->setText(Dec(megabytes) + QStringLiteral(" Мб"));
 }
 
-void frmMain::showGameSpeed(const QString& speed) {
+void frmMain::showGameSpeed(qint16 minutesPerTick, const QString& speed) {
     lblGameSpeed->setText(speed);
+    for (std::size_t row = 0; row < m_speedItems.size(); ++row)
+        m_speedItems[row]->setChecked(GameSpeeds[row].minutesPerTick == minutesPerTick);
 }
 
-void frmMain::showGameLevel(const QString& level) {
-    lblGameLevel->setText(level);
+void frmMain::showGameLevel(qint16 level, const QString& label) {
+    lblGameLevel->setText(label);
+    for (std::size_t row = 0; row < m_levelItems.size(); ++row)
+        m_levelItems[row]->setChecked(qint16(row) == level);
 }
 
 void frmMain::showTime(const QDate& date, const QTime& time) {
@@ -382,6 +405,11 @@ bool frmMain::clockRunning() const {
 
 void frmMain::resetToDesign() {
     m_controls.applyDesign();
+    // As the labels show no level or speed, no item is checked.
+    for (QAction* item : m_levelItems)
+        item->setChecked(false);
+    for (QAction* item : m_speedItems)
+        item->setChecked(false);
 }
 
 QSize frmMain::fixedSize() const {
@@ -412,6 +440,8 @@ void frmMain::loadForm() {
     if (!m_atDesign)
         resetToDesign();
     m_atDesign = false;
+    // A new game's window starts at its first button, as the first game's did.
+    FocusFirstControl(this);
     if (!m_centred) {
         CentreOnScreen(this);
         m_centred = true;

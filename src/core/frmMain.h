@@ -14,13 +14,20 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
+class QAction;
 class QLabel;
 class QPushButton;
 class PictureBox;
 
 // The key of the "Игра" menu's "Летопись...".
 inline const QKeySequence ChronicleShortcut{Qt::CTRL | Qt::Key_L};
+// The keys of the "Файл" menu, as the desktop's programs have them.
+inline const QKeySequence NewGameShortcut{Qt::CTRL | Qt::Key_N};
+inline const QKeySequence SaveGameShortcut{Qt::CTRL | Qt::Key_S};
+inline const QKeySequence LoadGameShortcut{Qt::CTRL | Qt::Key_O};
+inline const QKeySequence ExitShortcut{Qt::CTRL | Qt::Key_Q};
 
 // The vital values, each shown with its alarm colour.
 enum class Vital { Happy, Health, EatLevel };
@@ -41,8 +48,10 @@ public:
     void showHardware(qint16 slot, const QString& device);
     void showSoftware(qint16 category, const QString& program);
     void showDiskUsage(qint16 megabytes);
-    void showGameSpeed(const QString& speed);
-    void showGameLevel(const QString& level);
+    // The label of the speed or the difficulty, and the check mark at its
+    // item of the menu.
+    void showGameSpeed(qint16 minutesPerTick, const QString& speed);
+    void showGameLevel(qint16 level, const QString& label);
     void showTime(const QDate& date, const QTime& time);
     // The message line, which the message ticker types into letter by letter.
     void showMessageLine(const QString& text);
@@ -119,6 +128,9 @@ private:
     QPushButton* cmdSchool;
     QPushButton* cmdInInet;
     std::unique_ptr<UiTimer> tmrTime;
+    // The items of the level and speed menus, in the order of their tables.
+    std::vector<QAction*> m_levelItems;
+    std::vector<QAction*> m_speedItems;
 
     PictureBox* m_client;
     ControlSet m_controls;

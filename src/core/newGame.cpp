@@ -218,6 +218,6 @@ void SetGameLevel(qint16 level) {
         GameState& game = Game();
         game.WinMoney = row.winMoney;
         game.GameLevel = level;
-        Form<frmMain>().showGameLevel(QString::fromUtf16(row.label));
+        Form<frmMain>().showGameLevel(level, QString::fromUtf16(row.label));
     });
 }

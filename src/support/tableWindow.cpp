@@ -61,6 +61,9 @@ void TableWindow::loadForm() {
             m_background->setPicture(
                 LoadJpegPicture(QString::fromLatin1(m_table->picture), devicePixelRatio()));
         });
+    // Loaded anew, the window starts at its first control, wherever the
+    // focus was when it was last shown; its load handler may choose another.
+    FocusFirstControl(this);
     Guarded([this] { Form_Load(); });
 }
 

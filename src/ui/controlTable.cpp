@@ -4,10 +4,10 @@
 #include "ui/clickLabel.h"
 #include "ui/controls.h"
 #include "ui/pictureBox.h"
+#include "ui/pushButton.h"
 #include "ui/twips.h"
 
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -18,26 +18,6 @@
 #include <cstring>
 
 namespace {
-
-// Enter and the keypad's Enter press the focused button, as Space does, in
-// every window: the toolkit would leave Enter to a dialog's default button
-// and ignore it in the main window. Held down, it presses once.
-class PushButton : public QPushButton {
-public:
-    using QPushButton::QPushButton;
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override {
-        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-        if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-            event->accept();
-            if (!event->isAutoRepeat())
-                click();
-            return;
-        }
-        QPushButton::keyPressEvent(event);
-    }
-};
 
 // A label shows its text as it is written, as the design's labels do: a
 // player's name or a message with angle brackets is never read as markup,

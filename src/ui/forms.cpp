@@ -171,3 +171,16 @@ void RestoreWindowState(QWidget* window) {
     window->setWindowState(window->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
     ShowNextNormally(window);
 }
+
+void FocusFirstControl(QWidget* window) {
+    if (QWidget* focused = window->focusWidget())
+        focused->clearFocus();
+    for (QWidget* control = window->nextInFocusChain(); control && control != window;
+         control = control->nextInFocusChain()) {
+        if (control->window() == window && (control->focusPolicy() & Qt::TabFocus) &&
+            control->isEnabledTo(window) && control->isVisibleTo(window)) {
+            control->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}

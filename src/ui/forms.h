@@ -107,3 +107,8 @@ void CentreOnScreen(QWidget* window);
 // its request for a minimised start, and its next showing would be minimised
 // again: the request is taken back too.
 void RestoreWindowState(QWidget* window);
+// Forgets which control of the window had the focus and gives it to the first
+// control of the window's tab order that can take it, as on the window's
+// first showing. The toolkit keeps a hidden window's focus for its next
+// showing, which is right within a game and wrong for a window loaded anew.
+void FocusFirstControl(QWidget* window);

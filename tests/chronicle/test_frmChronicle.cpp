@@ -97,13 +97,15 @@ private slots:
         const QList<QAction*> items = play->actions();
         QVERIFY(items.size() >= 2);
         QVERIFY(items[items.size() - 2]->isSeparator());
-        QCOMPARE(items.last()->text(), QStringLiteral("Летопись..."));
+        QCOMPARE(spokenText(items.last()), QStringLiteral("Летопись..."));
         QCOMPARE(items.last()->shortcut(), QKeySequence(QStringLiteral("Ctrl+L")));
-        // No other item of any menu has a key.
+        // The "Файл" menu's commands have keys of their own now; Ctrl+L is
+        // this item's alone.
         for (QAction* title : Form<frmMain>().menuBar()->actions())
             for (QAction* item : title->menu()->actions())
                 if (item != items.last())
-                    QVERIFY2(item->shortcut().isEmpty(), qPrintable(item->text()));
+                    QVERIFY2(item->shortcut() != items.last()->shortcut(),
+                             qPrintable(spokenText(item)));
 
         // The key opens the window from the main window, and neither pauses
         // nor asks for a cheat.

@@ -82,6 +82,44 @@ void setTextOf(QWidget* control, const QString& text) {
         qobject_cast<QLineEdit*>(control)->setText(text);
 }
 
+// Every key of the menus, in the order of the menu bar: a menu's own row has
+// no item. The letter is what Alt (on the menu bar) or the open menu takes.
+struct MenuKey {
+    const char* menu;
+    const char* item;
+    const char* letter;
+    const char* keys;
+};
+const MenuKey MenuKeys[] = {
+    {"Файл", "", "Ф", ""},
+    {"Файл", "Новая игра", "Н", "Ctrl+N"},
+    {"Файл", "Сохранить игру...", "С", "Ctrl+S"},
+    {"Файл", "Загрузить игру...", "А", "Ctrl+O"},
+    {"Файл", "Выход", "В", "Ctrl+Q"},
+    {"Игра", "", "И", ""},
+    {"Игра", "Апгрейд компьютера", "А", ""},
+    {"Игра", "Установка ПО", "У", ""},
+    {"Игра", "Развлечения", "Р", ""},
+    {"Игра", "Больница", "Б", ""},
+    {"Игра", "Магазин", "М", ""},
+    {"Игра", "Центр занятости", "Е", ""},
+    {"Игра", "Школа", "Ш", ""},
+    {"Игра", "Выход в свет", "В", ""},
+    {"Игра", "Летопись...", "Л", "Ctrl+L"},
+    {"Уровень игры", "", "У", ""},
+    {"Уровень игры", "Сложный", "С", ""},
+    {"Уровень игры", "Нормальный", "Н", ""},
+    {"Уровень игры", "Простой", "П", ""},
+    {"Скорость игры", "", "К", ""},
+    {"Скорость игры", "Быстрый", "Б", ""},
+    {"Скорость игры", "Нормальный", "Н", ""},
+    {"Скорость игры", "Медленный", "М", ""},
+    {"Справка", "", "С", ""},
+    {"Справка", "Справка", "С", ""},
+    {"Справка", "Лицензионное соглашение", "Л", ""},
+    {"Справка", "О программе...", "О", ""},
+};
+
 } // namespace
 
 class TestFrmMain : public QObject {
@@ -579,7 +617,7 @@ private slots:
         };
         QStringList titles;
         for (QAction* action : Form<frmMain>().menuBar()->actions())
-            titles << action->text();
+            titles << spokenText(action);
         QStringList expectedTitles;
         for (const auto& [title, items] : menus) {
             expectedTitles << title;
@@ -587,7 +625,7 @@ private slots:
             QVERIFY(menu);
             QStringList texts;
             for (QAction* action : menu->actions())
-                texts << (action->isSeparator() ? QString() : action->text());
+                texts << spokenText(action);
             QCOMPARE(texts, items);
         }
         QCOMPARE(titles, expectedTitles);
@@ -612,6 +650,200 @@ private slots:
         action->trigger();
         QCOMPARE(Game().GameSpeed, qint16(minutes));
         QCOMPARE(mainLabel("lblGameSpeed")->text(), label);
+    }
+
+    // The current level and speed carry the check mark, whichever way they
+    // were set: a new game, the menu, the load of a game (through the same
+    // setters), a click on the item already checked.
+    void levelAndSpeedAreChecked_data() {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<std::function<void()>>("change");
+        QTest::addColumn<QString>("checked");
+        const auto pick = [](const char* menu, const char* item) {
+            return std::function<void()>([menu, item] {
+                menuItem(QString::fromUtf8(menu), QString::fromUtf8(item))->trigger();
+            });
+        };
+        const std::function<void()> nothing = [] {};
+        QTest::newRow("a new game's speed") << "Скорость игры" << nothing << "Нормальный";
+        QTest::newRow("a new game's level") << "Уровень игры" << nothing << "Нормальный";
+        QTest::newRow("fast from the menu")
+            << "Скорость игры" << pick("Скорость игры", "Быстрый") << "Быстрый";
+        QTest::newRow("the checked speed clicked again")
+            << "Скорость игры" << pick("Скорость игры", "Нормальный") << "Нормальный";
+        QTest::newRow("slow as a load sets it")
+            << "Скорость игры" << std::function<void()>([] { SetGameSpeed(15); }) << "Медленный";
+        QTest::newRow("a speed the menu does not offer leaves the check, as the label")
+            << "Скорость игры" << std::function<void()>([] { SetGameSpeed(45); }) << "Нормальный";
+        QTest::newRow("easy from the menu")
+            << "Уровень игры" << pick("Уровень игры", "Простой") << "Простой";
+        QTest::newRow("the checked level clicked again")
+            << "Уровень игры" << pick("Уровень игры", "Нормальный") << "Нормальный";
+        QTest::newRow("hard as a load sets it")
+            << "Уровень игры" << std::function<void()>([] { SetGameLevel(0); }) << "Сложный";
+        QTest::newRow("the next new game's speed") << "Скорость игры" << std::function<void()>([] {
+            SetGameSpeed(60);
+            startGame();
+        }) << "Нормальный";
+        QTest::newRow("the next new game's level") << "Уровень игры" << std::function<void()>([] {
+            SetGameLevel(0);
+            startGame(QStringLiteral("Петя"), 2);
+        }) << "Простой";
+    }
+    void levelAndSpeedAreChecked() {
+        QFETCH(QString, menu);
+        QFETCH(std::function<void()>, change);
+        QFETCH(QString, checked);
+        change();
+        QStringList marked;
+        for (QAction* item : menuNamed(menu)->actions()) {
+            QVERIFY(item->isCheckable());
+            if (item->isChecked())
+                marked << spokenText(item);
+        }
+        QCOMPARE(marked, QStringList{checked});
+    }
+
+    // Every key of the menus: the letter that picks a menu with Alt or an
+    // item in the open menu, and the keys of the commands, as the menus
+    // show them.
+    void everyMenuKey_data() {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("letter");
+        QTest::addColumn<QKeySequence>("keys");
+        for (const MenuKey& key : MenuKeys)
+            QTest::addRow("%s %s", key.menu, key.item)
+                << QString::fromUtf8(key.menu) << QString::fromUtf8(key.item)
+                << QString::fromUtf8(key.letter) << QKeySequence(QString::fromLatin1(key.keys));
+    }
+    void everyMenuKey() {
+        QFETCH(QString, menu);
+        QFETCH(QString, item);
+        QFETCH(QString, letter);
+        QFETCH(QKeySequence, keys);
+        QAction* action = item.isEmpty() ? menuNamed(menu)->menuAction() : menuItem(menu, item);
+        QVERIFY(action);
+        QCOMPARE(QKeySequence::mnemonic(action->text()),
+                 QKeySequence(QKeyCombination(Qt::AltModifier, Qt::Key(letter.at(0).unicode()))));
+        QCOMPARE(action->shortcut(), keys);
+        // The menu shows the key beside its item, as a screen reader tells it.
+        if (!keys.isEmpty()) {
+            QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(menuNamed(menu));
+            QVERIFY(shown);
+            const int index = int(menuNamed(menu)->actions().indexOf(action));
+            QCOMPARE(shown->child(index)->text(QAccessible::Accelerator),
+                     keys.toString(QKeySequence::NativeText));
+        }
+    }
+
+    // The list above is every key there is, and no two share one: not two
+    // menus, not two items of a menu, not two commands; and none is a key
+    // that the main window takes as typed, for the pause or the cheats.
+    void menuKeysCollideWithNothing() {
+        const QList<QChar> typed = {u'p', u'з', u'w', u'ц'};
+        QList<QKeySequence> commands;
+        int listed = 0;
+        auto letterOf = [](QAction* action) {
+            const QKeySequence alt = QKeySequence::mnemonic(action->text());
+            return alt.isEmpty() ? QChar() : QChar(char16_t(alt[0].key())).toLower();
+        };
+        QSet<QChar> titleLetters;
+        for (QAction* title : Form<frmMain>().menuBar()->actions()) {
+            ++listed;
+            const QChar letter = letterOf(title);
+            QVERIFY2(!letter.isNull(), qPrintable(spokenText(title)));
+            QVERIFY2(!typed.contains(letter), qPrintable(spokenText(title)));
+            QVERIFY2(!titleLetters.contains(letter), qPrintable(spokenText(title)));
+            titleLetters.insert(letter);
+            QSet<QChar> itemLetters;
+            for (QAction* item : title->menu()->actions()) {
+                if (item->isSeparator())
+                    continue;
+                ++listed;
+                const QChar itemLetter = letterOf(item);
+                QVERIFY2(!itemLetter.isNull(), qPrintable(spokenText(item)));
+                QVERIFY2(!typed.contains(itemLetter), qPrintable(spokenText(item)));
+                QVERIFY2(!itemLetters.contains(itemLetter), qPrintable(spokenText(item)));
+                itemLetters.insert(itemLetter);
+                if (item->shortcut().isEmpty())
+                    continue;
+                QVERIFY2(!commands.contains(item->shortcut()), qPrintable(spokenText(item)));
+                commands << item->shortcut();
+                const int key = item->shortcut()[0].key();
+                QVERIFY2(!typed.contains(QChar(char16_t(key)).toLower()),
+                         qPrintable(spokenText(item)));
+            }
+        }
+        QCOMPARE(listed, int(std::size(MenuKeys)));
+    }
+
+    // The keys of the "Файл" menu do what its items do, Ctrl+Q through the
+    // closing question; the window has to be the active one. The key is
+    // caught as it reaches its item, which is then triggered as the key
+    // would: the end of the program, scripted as an exception, must not
+    // unwind through the toolkit's key handling.
+    void fileKeysDoWhatTheirItemsDo_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("done");
+        QTest::newRow("Ctrl+N") << int(Qt::Key_N) << "Новая игра"
+                                << "new game";
+        QTest::newRow("Ctrl+S") << int(Qt::Key_S) << "Сохранить игру..."
+                                << "save";
+        QTest::newRow("Ctrl+O") << int(Qt::Key_O) << "Загрузить игру..."
+                                << "load";
+        QTest::newRow("Ctrl+Q") << int(Qt::Key_Q) << "Выход"
+                                << "closing question";
+    }
+    void fileKeysDoWhatTheirItemsDo() {
+        QFETCH(int, key);
+        QFETCH(QString, item);
+        QFETCH(QString, done);
+        class KeyCatcher : public QObject {
+        public:
+            QAction* reached = nullptr;
+
+        protected:
+            bool eventFilter(QObject* watched, QEvent* event) override {
+                if (event->type() != QEvent::Shortcut)
+                    return false;
+                reached = static_cast<QAction*>(watched);
+                return true;
+            }
+        } catcher;
+        for (QAction* action : menuNamed(QStringLiteral("Файл"))->actions())
+            action->installEventFilter(&catcher);
+        frmMain& main = Form<frmMain>();
+        main.show();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        QTest::keyClick(&main, Qt::Key(key), Qt::ControlModifier);
+        QVERIFY(catcher.reached);
+        QCOMPARE(spokenText(catcher.reached), item);
+
+        QStringList seen;
+        SavedGames().saveGame = [&] { seen << QStringLiteral("save"); };
+        SavedGames().loadGame = [&] { seen << QStringLiteral("load"); };
+        if (done == QStringLiteral("new game"))
+            scriptNameDialog(QStringLiteral("Петя"));
+        if (done == QStringLiteral("closing question"))
+            scripted().answerBox(MsgAnswer::No);
+        for (QAction* action : menuNamed(QStringLiteral("Файл"))->actions())
+            action->removeEventFilter(&catcher);
+        try {
+            catcher.reached->trigger();
+        } catch (const ProgramExit&) {
+            seen << QStringLiteral("exit");
+        }
+        if (Game().PlayerName == QStringLiteral("Петя"))
+            seen << QStringLiteral("new game");
+        for (const ScriptedBackend::Box& box : scripted().boxes)
+            if (box.text == QStringLiteral("Сохранить игру сейчас???"))
+                seen << QStringLiteral("closing question");
+        const QStringList expected = done == QStringLiteral("closing question")
+                                         ? QStringList{"exit", done}
+                                         : QStringList{done};
+        QCOMPARE(seen, expected);
     }
 
     void exitMenuAsksLikeClosing() {

@@ -333,10 +333,7 @@ private slots:
         QFETCH(QString, label);
         startGame(QStringLiteral("Вася"), level == 1 ? 0 : 1);
         // The difficulty menu applies the level at once during a game.
-        QMenu* menu = nullptr;
-        for (QAction* action : Form<frmMain>().menuBar()->actions())
-            if (action->text() == QStringLiteral("Уровень игры"))
-                menu = action->menu();
+        QMenu* menu = menuNamed(QStringLiteral("Уровень игры"));
         QVERIFY(menu);
         menu->actions().at(level)->trigger();
         QCOMPARE(Game().GameLevel, qint16(level));

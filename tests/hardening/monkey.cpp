@@ -171,8 +171,8 @@ QList<std::pair<QAction*, int>> menuItems(frmMain& main) {
         for (QAction* item : title->menu()->actions()) {
             if (item->isSeparator() || !item->isEnabled())
                 continue;
-            const bool ends = item->text() == QStringLiteral("Выход") ||
-                              item->text() == QStringLiteral("Новая игра");
+            const bool ends = spokenText(item) == QStringLiteral("Выход") ||
+                              spokenText(item) == QStringLiteral("Новая игра");
             items.append({item, ends ? 1 : 10});
         }
     }
@@ -384,7 +384,7 @@ void Monkey::mainWindowAction(bool mayPassTime) {
         int choice = below(total);
         for (const auto& [action, weight] : items) {
             if (choice < weight) {
-                record(QStringLiteral("menu ") + action->text());
+                record(QStringLiteral("menu ") + spokenText(action));
                 action->trigger();
                 break;
             }

@@ -51,12 +51,7 @@ private slots:
         };
         scripted().onModal(back);
         QTest::mouseClick(mainButton("cmdWork"), Qt::LeftButton);
-        QAction* item = nullptr;
-        for (QAction* menu : Form<frmMain>().menuBar()->actions())
-            if (menu->text() == QStringLiteral("Игра"))
-                for (QAction* action : menu->menu()->actions())
-                    if (action->text() == QStringLiteral("Центр занятости"))
-                        item = action;
+        QAction* item = mainMenuItem(QStringLiteral("Игра"), QStringLiteral("Центр занятости"));
         QVERIFY(item);
         scripted().onModal(back);
         item->trigger();

@@ -86,12 +86,7 @@ void typeAndConfirm(const QString& name) {
 }
 
 QAction* fileMenuItem(const QString& item) {
-    for (QAction* menu : Form<frmMain>().menuBar()->actions())
-        if (menu->text() == QStringLiteral("Файл"))
-            for (QAction* action : menu->menu()->actions())
-                if (action->text() == item)
-                    return action;
-    return nullptr;
+    return mainMenuItem(QStringLiteral("Файл"), item);
 }
 
 } // namespace
