@@ -2,10 +2,10 @@
 // and a damaged or unwritable file that never breaks the game.
 #include "chronicle/lives.h"
 #include "gameFixture.h"
+#include "support/files.h"
 
 #include <QDir>
 #include <QFile>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 Q_DECLARE_METATYPE(LifeEnd)
@@ -64,9 +64,8 @@ private slots:
     }
 
     void livesAreKeptInThePlayersDataFolder() {
-        QCOMPARE(LivesFilePath(),
-                 QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
-                     .filePath(QStringLiteral("lives.txt")));
+        // The folder that the saves fall back on, not the toolkit's.
+        QCOMPARE(LivesFilePath(), UserDataFolder() + QStringLiteral("/lives.txt"));
         QVERIFY(LivesFilePath().startsWith(m_home->path() + QLatin1Char('/')));
         // Nothing played yet: no rows and nothing to complain of.
         const LivesRead none = ReadLives();
