@@ -11,10 +11,13 @@
 #include "events/events.h"
 #include "gameFixture.h"
 #include "places/jobs.h"
+#include "support/files.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <cstdlib>
 
 #include <sys/stat.h>
 
@@ -472,6 +475,33 @@ private slots:
         // A folder that isn't there: false, and nothing made.
         QVERIFY(!WriteChronicleCsv(path(QStringLiteral("нет/дни.csv"))));
         QVERIFY(!QFileInfo::exists(path(QStringLiteral("нет"))));
+    }
+
+    // Any name the system takes: the temporary name of a file being written
+    // would be 7 bytes beyond the longest, and is shortened to fit.
+    void theDaysAsCsvUnderTheLongestNames_data() {
+        QTest::addColumn<int>("bytes");
+        QTest::newRow("249 bytes") << 249;
+        QTest::newRow("252 bytes") << 252;
+        QTest::newRow("255 bytes, the longest") << 255;
+        QTest::newRow("255 bytes of two-byte letters") << -255;
+    }
+    void theDaysAsCsvUnderTheLongestNames() {
+        QFETCH(int, bytes);
+        startStoppedGame();
+        QTemporaryDir folder;
+        const QString ending = QStringLiteral(".csv");
+        // Two-byte letters, and one byte more where the count is odd.
+        const int length = std::abs(bytes) - int(ending.size());
+        const QString name = bytes < 0 ? QString(length / 2, QChar(u'д')) +
+                                             QString(length % 2, QLatin1Char('x')) + ending
+                                       : QString(length, QLatin1Char('x')) + ending;
+        QCOMPARE(QFile::encodeName(name).size(), std::abs(bytes));
+        QVERIFY(std::abs(bytes) <= NameMax(folder.path()));
+        QVERIFY(WriteChronicleCsv(folder.filePath(name)));
+        QVERIFY(readAll(folder.filePath(name)).startsWith("Дата,"));
+        // Nothing else left in the folder.
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
     }
 
     // A century of play, the log full of texts that each differ, stays small
