@@ -603,6 +603,26 @@ private slots:
         QCOMPARE(linesOf(Game()), before);
     }
 
+    // The folder is swapped for another while the save is being written: the
+    // save and its chronicle both land in the folder that was opened.
+    void aSwappedFolderKeepsThePairTogether() {
+        QTemporaryDir dir;
+        static QString folder, away;
+        folder = dir.filePath(QStringLiteral("SAVE"));
+        away = dir.filePath(QStringLiteral("away"));
+        QVERIFY(QDir().mkpath(folder));
+        SetSavePointHook([](SavePoint point) {
+            if (point == SavePoint::AfterWriting && QDir().rename(folder, away))
+                QDir().mkpath(folder);
+        });
+        WriteSaveFile(folder + QStringLiteral("/game.QZV"));
+        SetSavePointHook(nullptr);
+        QVERIFY(scripted().boxes.isEmpty());
+        QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList());
+        QCOMPARE(QDir(away).entryList(QDir::Files),
+                 (QStringList{QStringLiteral("game.QZL"), QStringLiteral("game.QZV")}));
+    }
+
     void errorNumbers_data() {
         QTest::addColumn<int>("systemError");
         QTest::addColumn<bool>("atWrite");
