@@ -3,7 +3,7 @@
 
 game_packages=(
     build-essential cmake pkg-config
-    qt6-base-dev qt6-qpa-plugins libgl-dev libturbojpeg0-dev libxcb1-dev
+    qt6-base-dev qt6-qpa-plugins libgl-dev libturbojpeg0-dev libxcb1-dev zlib1g-dev
     fonts-wine fonts-liberation2 fonts-dejavu-core qt6-translations-l10n
 )
 # clang-14 is the second compiler; its runtime libraries bring the sanitizers

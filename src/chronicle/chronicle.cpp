@@ -68,6 +68,13 @@ DaySample sampleAt(const QDate& date, const QTime& time) {
 
 void addSample(const DaySample& sample) {
     std::vector<DaySample>& days = record().days;
+    // One sample a day: a load on a day already sampled shows the day as it
+    // is now, so that loading again and again never adds to the days.
+    if (!days.empty() && days.back().date == sample.date) {
+        days.back() = sample;
+        ChronicleChanged();
+        return;
+    }
     // The list grows a year at a time, never to twice its need as a century
     // of days would by doubling.
     if (days.size() == days.capacity())
@@ -233,12 +240,12 @@ void RecordLoadStarting() {
 void RecordLoadDone(const QByteArray& nativeSavePath, const QByteArray& saveBytes) {
     std::optional<LifeChronicle> saved;
     if (!nativeSavePath.isEmpty())
-        saved = ReadChronicleFile(nativeSavePath, saveBytes);
+        saved = ReadChronicleFile(nativeSavePath, saveBytes, Game().GameDate);
     beginLife(saved ? std::move(*saved) : freshChronicle());
 }
 
-bool RecordSaved(const QString& savePath, const QByteArray& saveBytes) {
-    return WriteChronicleFile(savePath, saveBytes, record());
+QByteArray RecordedChronicleFile(const QByteArray& saveBytes) {
+    return ComposeChronicleFile(record(), saveBytes);
 }
 
 bool WriteChronicleCsv(const QString& path) {

@@ -88,12 +88,13 @@ void RecordGameStarted();
 // A saved game is about to be applied: the running life ends, replaced by it.
 void RecordLoadStarting();
 // The saved game has been applied. The chronicle written beside the save is
-// taken when it belongs to these very bytes; otherwise the chronicle begins
-// at the load. An empty path has no chronicle beside it.
+// taken when it belongs to these very bytes and to the life up to the day
+// loaded; otherwise the chronicle begins at the load. An empty path has no
+// chronicle beside it.
 void RecordLoadDone(const QByteArray& nativeSavePath, const QByteArray& saveBytes);
-// Right after a save: the chronicle beside it, for these bytes of the save.
-// False, and the save as good as ever, when it cannot be written.
-bool RecordSaved(const QString& savePath, const QByteArray& saveBytes);
+// The file of the running life's chronicle that goes beside a save of these
+// bytes; the save writes it with its own file.
+QByteArray RecordedChronicleFile(const QByteArray& saveBytes);
 
 // What the chronicle takes of memory, counted generously: every sample's and
 // every entry's place, and each text's characters once however many entries

@@ -15,7 +15,6 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <QStringList>
 
 #include <algorithm>
@@ -25,6 +24,9 @@
 namespace {
 
 const QByteArray Header = QByteArrayLiteral("Quillmoret lives 1");
+const QString LivesFileName = QStringLiteral("lives.txt");
+// How long the file waits for another program that writes it.
+constexpr int LockWaitMs = 5000;
 
 // A name longer than this is kept by its start: it is a row of a table, and
 // the name dialog takes names far longer than any line can show.
@@ -176,20 +178,33 @@ QString LifeEndName(LifeEnd end) {
 }
 
 QString LivesFilePath() {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
-        .filePath(QStringLiteral("lives.txt"));
+    const QString folder = UserDataFolder();
+    if (folder.isEmpty())
+        return QString();
+    return AddBackslash(folder) + LivesFileName;
 }
 
 LivesRead ReadLives() {
     LivesRead result;
-    result.lives = readOrSetAside(LivesFilePath()).lives;
+    const QString path = LivesFilePath();
+    if (!path.isEmpty()) {
+        // A damaged file is set aside by one program only, while no other
+        // writes a new one in its place.
+        const FolderLock lock(QFileInfo(path).absolutePath(), LockWaitMs);
+        result.lives = readOrSetAside(path).lives;
+    }
     result.problem = setAsideProblem();
     return result;
 }
 
 bool AppendLife(const LifeRow& row) {
     const QString path = LivesFilePath();
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+    if (path.isEmpty() || !QDir().mkpath(QFileInfo(path).absolutePath()))
+        return false;
+    // Two programs ending lives at once add a row each: each reads the file
+    // that the other wrote.
+    const FolderLock lock(QFileInfo(path).absolutePath(), LockWaitMs);
+    if (!lock.locked())
         return false;
     std::vector<LifeRow> lives = readOrSetAside(path).lives;
     lives.push_back(row);

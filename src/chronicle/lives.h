@@ -36,7 +36,8 @@ struct LivesRead {
     QString problem;
 };
 
-// Where the lives are kept: a file in QStandardPaths::AppDataLocation.
+// Where the lives are kept: a file in the player's own data folder, the same
+// one that the saves fall back on (UserDataFolder); empty without a home.
 QString LivesFilePath();
 LivesRead ReadLives();
 // Adds the row, dropping the oldest beyond MaxLives, and replaces the file

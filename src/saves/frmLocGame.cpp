@@ -160,7 +160,13 @@ void SaveGame() {
                    MsgIcon::Exclamation);
             return;
         }
-        WriteSaveFile(AddBackslash(folder) + name + SaveExtension);
+        // A listed game saved under its own name replaces its very file, a
+        // name in Windows-1251 or an extension in small letters included.
+        const std::optional<SavedGame> listed = Form<frmLocGame>().chosenGame();
+        if (listed && listed->folder == folder && StripExtension(listed->file) == name)
+            WriteSaveFile(listed->path);
+        else
+            WriteSaveFile(AddBackslash(folder) + name + SaveExtension);
     });
 }
 
@@ -174,15 +180,17 @@ void LoadGame() {
             return;
         // A copy: the dialog may list again while the game loads.
         const std::optional<SavedGame> listed = Form<frmLocGame>().chosenGame();
+        // The entry's own file, by its own bytes: "game.qzv" beside "game.QZV",
+        // or a name copied from a Windows machine that is not UTF-8 beside its
+        // twin in UTF-8, are games of their own.
+        if (listed && StripExtension(listed->file) == name) {
+            ReadSaveFile(listed->path, listed->file);
+            return;
+        }
         const QString folder = listed ? listed->folder : folders.writable;
         if (folder.isEmpty())
             return;
         const QString fileName = name + SaveExtension;
-        const QString path = AddBackslash(folder) + fileName;
-        if (FileExists(path) || !listed)
-            ReadSaveFile(path, fileName);
-        else
-            // By its own bytes: a name copied from a Windows machine need not be UTF-8.
-            ReadSaveFile(listed->path, listed->file);
+        ReadSaveFile(AddBackslash(folder) + fileName, fileName);
     });
 }

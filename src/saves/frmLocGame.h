@@ -29,9 +29,8 @@ public:
 
     // Rebuilds List1 from the folders; each entry remembers its file.
     void ListSavedGames(const QStringList& folders);
-    // The file of the entry last copied into Text1, or none: a listed "x.qzv"
-    // whose "x.QZV" is missing is loaded from there, and loading looks for the
-    // name in that entry's folder.
+    // The file of the entry last copied into Text1, or none: loading the
+    // entry's name loads that very file, and saving under it replaces it.
     std::optional<SavedGame> chosenGame() const;
 
 protected:

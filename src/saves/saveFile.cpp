@@ -4,6 +4,8 @@
 #include "saves/saveFile.h"
 
 #include "chronicle/chronicle.h"
+#include "chronicle/chronicleFile.h"
+#include "saves/saveFolder.h"
 
 #include "computer/catalogue.h"
 #include "computer/hardware.h"
@@ -19,12 +21,15 @@
 #include "support/errors.h"
 #include "support/files.h"
 
-#include <QFileInfo>
+#include <QFile>
 #include <QRegularExpression>
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <limits>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -320,15 +325,27 @@ struct ErrorCause {
     int number;
 };
 const ErrorCause ErrorCauses[] = {
-    {ENOSPC, ErrDiskFull},        {EDQUOT, ErrDiskFull},       {EFBIG, ErrDiskFull},
-    {EACCES, ErrPathFileAccess},  {EPERM, ErrPathFileAccess},  {EROFS, ErrPathFileAccess},
-    {ETXTBSY, ErrPathFileAccess}, {EISDIR, ErrPathFileAccess}, {ENOENT, ErrPathNotFound},
-    {ENOTDIR, ErrPathNotFound},
+    {ENOSPC, ErrDiskFull},          {EDQUOT, ErrDiskFull},       {EFBIG, ErrDiskFull},
+    {EACCES, ErrPathFileAccess},    {EPERM, ErrPathFileAccess},  {EROFS, ErrPathFileAccess},
+    {ETXTBSY, ErrPathFileAccess},   {EISDIR, ErrPathFileAccess}, {EWOULDBLOCK, ErrPathFileAccess},
+    {ENAMETOOLONG, ErrPathTooLong}, {ENOENT, ErrPathNotFound},   {ENOTDIR, ErrPathNotFound},
 };
 
-[[noreturn]] void raiseSaveError(const QString& path, bool atWrite) {
+// How long a save waits for another program that saves in the same folder.
+constexpr int FolderWaitMs = 5000;
+
+QByteArray folderPart(const QByteArray& path) {
+    const qsizetype slash = path.lastIndexOf('/');
+    if (slash < 0)
+        return QByteArrayLiteral(".");
+    return slash == 0 ? QByteArrayLiteral("/") : path.left(slash);
+}
+
+[[noreturn]] void raiseSaveError(const QByteArray& path, bool atWrite) {
     const int systemError = errno;
-    const bool folderExists = QFileInfo(QFileInfo(path).absolutePath()).isDir();
+    struct stat status {};
+    const bool folderExists =
+        ::stat(folderPart(path).constData(), &status) == 0 && S_ISDIR(status.st_mode);
     RaiseError(SaveErrorNumber(systemError, atWrite, folderExists));
 }
 
@@ -477,12 +494,33 @@ void SetSavePointHook(void (*hook)(SavePoint)) {
 }
 
 void WriteSaveFile(const QString& path) {
+    WriteSaveFile(QFile::encodeName(path));
+}
+
+void WriteSaveFile(const QByteArray& path) {
     Guarded([&] {
         const QByteArray bytes = ComposeSaveFile(Game());
+        // The path of each file as it is being written must be one the
+        // system takes, however short the name alone is.
+        if (path.size() + TemporarySuffixLength >= PATH_MAX)
+            RaiseError(ErrPathTooLong);
+        const QByteArray name = path.mid(path.lastIndexOf('/') + 1);
+        errno = 0;
+        const FolderLock folder(folderPart(path), FolderWaitMs);
+        if (!folder.locked())
+            raiseSaveError(path, false);
+        TidySaveFolder(folder.handle());
+        // The chronicle first, complete on the disk under its temporary name.
+        // It may fail: the save is whole without it, and the chronicle of the
+        // save before, which no longer matches, is never taken for this one.
+        ReplacingFile chronicle(folder.handle(), ChronicleFilePath(name));
+        const bool chronicleReady = chronicle.open() &&
+                                    chronicle.write(RecordedChronicleFile(bytes)) &&
+                                    chronicle.prepare();
         // Written beside the old file and renamed over it when complete, so a
         // crash or a full disk never leaves half a save, nor destroys the last
         // one; and a link of that name is replaced, never written through.
-        ReplacingFile file(path);
+        ReplacingFile file(folder.handle(), name);
         errno = 0;
         if (!file.open())
             raiseSaveError(path, false);
@@ -502,10 +540,9 @@ void WriteSaveFile(const QString& path) {
         // cut short by a full disk never takes the old one's place.
         if (!file.commit())
             raiseSaveError(path, true);
-        // The save is whole without it: a chronicle that can't be written
-        // leaves the one before, which no longer matches, and the load begins
-        // a new one.
-        RecordSaved(path, bytes);
+        reachSavePoint(SavePoint::BeforeChronicle);
+        if (chronicleReady)
+            chronicle.commit();
     });
 }
 

@@ -1,6 +1,8 @@
 // The SAVE folder, safe names for saved games, and listing them.
 #include "saves/saveFolder.h"
 
+#include "chronicle/chronicleFile.h"
+#include "saves/saveFile.h"
 #include "support/codepage.h"
 #include "support/errors.h"
 #include "support/files.h"
@@ -13,23 +15,14 @@
 
 #include <algorithm>
 #include <compare>
-#include <vector>
 
 #include <dirent.h>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
 const QString SaveFolderName = QStringLiteral("SAVE");
-// The game's folder in the player's data folder.
-const QString DataFolderName = QStringLiteral("Quillmoret");
-// A save is written to "<file>.XXXXXX" beside its file when the system can't
-// write an unnamed one; the name must leave room for that.
-constexpr int TemporarySuffixLength = 7;
-// When the file system does not say.
-constexpr long DefaultNameMax = 255;
 
 // Names Windows keeps for its devices, with or without an extension.
 const char* const ReservedNames[] = {
@@ -51,16 +44,10 @@ QString usableFolder(const QString& base) {
     return info.isDir() && info.isWritable() ? folder : QString();
 }
 
-bool isHome(const QString& path) {
-    return QDir::isAbsolutePath(path) && QFileInfo(path).isDir();
-}
-
-// The names, in their own bytes, of the regular files in the folder (a link
-// counts as what it leads to). Read from the system itself: the toolkit's
-// listing leaves out a name that isn't UTF-8.
-QList<QByteArray> regularFilesIn(const QString& folder) {
+// The names, in their own bytes, of the regular files of a folder being
+// listed, which is closed after.
+QList<QByteArray> regularFilesIn(DIR* dir) {
     QList<QByteArray> names;
-    DIR* dir = opendir(QFile::encodeName(folder).constData());
     if (!dir)
         return names;
     while (const dirent* entry = readdir(dir)) {
@@ -72,6 +59,13 @@ QList<QByteArray> regularFilesIn(const QString& folder) {
     }
     closedir(dir);
     return names;
+}
+
+// The names, in their own bytes, of the regular files in the folder (a link
+// counts as what it leads to). Read from the system itself: the toolkit's
+// listing leaves out a name that isn't UTF-8.
+QList<QByteArray> regularFilesIn(const QString& folder) {
+    return regularFilesIn(opendir(QFile::encodeName(folder).constData()));
 }
 
 QString readableName(const QByteArray& bytes) {
@@ -89,11 +83,6 @@ bool isReservedName(const QString& name) {
         std::begin(ReservedNames), std::end(ReservedNames), [&](const char* reserved) {
             return base.compare(QString::fromUtf8(reserved), Qt::CaseInsensitive) == 0;
         });
-}
-
-long nameMax(const QString& folder) {
-    const long max = pathconf(QFile::encodeName(folder).constData(), _PC_NAME_MAX);
-    return max > 0 ? max : DefaultNameMax;
 }
 
 // A letter's place in the list's order, case aside. Letters go by their codes,
@@ -119,30 +108,6 @@ bool listedBefore(const QString& a, const QString& b) {
 }
 
 } // namespace
-
-QString AccountHome() {
-    std::vector<char> buffer(16384);
-    passwd entry{};
-    passwd* found = nullptr;
-    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found ||
-        !found->pw_dir)
-        return QString();
-    return QFile::decodeName(found->pw_dir);
-}
-
-QString UserDataFolder(QString (*accountHome)()) {
-    const QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
-    if (QDir::isAbsolutePath(dataHome))
-        return QDir::toNativeSeparators(AddBackslash(dataHome) + DataFolderName);
-    // Without a home the toolkit would take the root folder for one.
-    QString home = qEnvironmentVariable("HOME");
-    if (!isHome(home))
-        home = accountHome();
-    if (!isHome(home))
-        return QString();
-    return QDir::toNativeSeparators(AddBackslash(home) + QStringLiteral(".local/share/") +
-                                    DataFolderName);
-}
 
 SaveFolders FindSaveFolders(const QString& programFolder, const QString& userFolder) {
     SaveFolders folders;
@@ -188,14 +153,57 @@ bool IsSafeSaveName(const QString& name, const QString& folder) {
     // would show them as a row that can't be told from another, or a blank one.
     if (!name.isEmpty() && (name.back() == QLatin1Char('.') || name.back().isSpace()))
         return false;
+    // A save is written to "<file>.XXXXXX" beside its file, and so is its
+    // chronicle: the name must leave room for that.
     const qsizetype length = QFile::encodeName(name + SaveExtension).size() + TemporarySuffixLength;
-    return length <= nameMax(folder);
+    return length <= NameMax(folder);
+}
+
+void TidySaveFolder(int folder) {
+    const int listing = ::dup(folder);
+    DIR* dir = listing < 0 ? nullptr : fdopendir(listing);
+    if (!dir && listing >= 0)
+        ::close(listing);
+    // Rewound: the folder's handle is shared with the listing.
+    if (dir)
+        rewinddir(dir);
+    const QList<QByteArray> names = regularFilesIn(dir);
+    for (const QByteArray& name : names) {
+        // In SAVE a name of this form is the game's own: "<file>.XXXXXX".
+        const QByteArray of = TemporaryNameBase(name);
+        if (of.isEmpty())
+            continue;
+        if (of.toLower().endsWith(SaveExtension.toLower().toLatin1())) {
+            ::unlinkat(folder, name.constData(), 0);
+            continue;
+        }
+        if (!of.toLower().endsWith(ChronicleExtension.toLower().toLatin1()))
+            continue;
+        const LimitedRead chronicle = ReadRegularFile(folder, name, MaxChronicleFileBytes());
+        bool kept = false;
+        for (const QByteArray& save : names) {
+            if (!chronicle.complete() || !TemporaryNameBase(save).isEmpty() ||
+                ChronicleFilePath(save) != of)
+                continue;
+            const LimitedRead bytes = ReadRegularFile(folder, save, MaxSaveFileBytes());
+            if (bytes.complete() && IsChronicleOf(chronicle.bytes, bytes.bytes)) {
+                kept = ::renameat(folder, name.constData(), folder, of.constData()) == 0;
+                break;
+            }
+        }
+        if (!kept)
+            ::unlinkat(folder, name.constData(), 0);
+    }
 }
 
 QList<SavedGame> SavedGames(const QStringList& folders) {
     QList<SavedGame> games;
     QSet<QByteArray> seen;
     for (const QString& folder : folders) {
+        // Not while another program saves there: what it leaves for a moment
+        // under a temporary name is its save in the making.
+        if (const FolderLock lock(folder, 0); lock.locked())
+            TidySaveFolder(lock.handle());
         const QByteArray prefix = QFile::encodeName(AddBackslash(folder));
         for (const QByteArray& name : regularFilesIn(folder)) {
             const QString file = readableName(name);

@@ -2,6 +2,8 @@
 // list of saved games as the save and load dialog shows it.
 #pragma once
 
+#include "support/files.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -9,15 +11,6 @@
 
 // The extension a game is saved with; any letter case is listed and loaded.
 inline const QString SaveExtension = QStringLiteral(".QZV");
-
-// The home that the system's user database gives the player; empty when the
-// player has none there.
-QString AccountHome();
-// The player's own data folder for the game by the base-directory rules:
-// $XDG_DATA_HOME when it is an absolute path (a relative one is ignored), else
-// .local/share in the home. The home is $HOME when that is a folder, else
-// the one accountHome gives. Empty when there is no home at all.
-QString UserDataFolder(QString (*accountHome)() = AccountHome);
 
 struct SaveFolders {
     // Where a save goes; empty when no folder can be written.
@@ -67,6 +60,13 @@ struct SavedGame {
 // earlier folder holds one of the very same name, which a save under its name
 // would replace, so that the list shows only the game that loading gives.
 QList<SavedGame> SavedGames(const QStringList& folders);
+// Tidies the open folder of saved games (a FolderLock's handle, locked): what
+// a program killed while it saved left under temporary names goes. A save's
+// temporary file is never its save; a chronicle's takes its own name when it
+// is the chronicle of its save as it is, which a program killed between the
+// save and its chronicle leaves, and is removed otherwise. SavedGames tidies
+// each folder that no other program is saving in.
+void TidySaveFolder(int folder);
 // The names of one folder's files as SavedGames lists them.
 QStringList SavedGameFiles(const QString& folder);
 

@@ -17,6 +17,8 @@ QString ErrorDescription(int number) {
         return QStringLiteral("Несовпадение типов");
     case ErrDiskFull:
         return QStringLiteral("Диск заполнен");
+    case ErrPathTooLong:
+        return QStringLiteral("Слишком длинный путь к файлу");
     case ErrPathFileAccess:
         return QStringLiteral("Ошибка доступа к пути или файлу");
     case ErrPathNotFound:

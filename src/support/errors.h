@@ -15,6 +15,8 @@ enum ErrorNumber : int {
     ErrSubscript = 9,
     ErrTypeMismatch = 13,
     ErrDiskFull = 61,
+    // A path longer than the system takes, however short each of its names.
+    ErrPathTooLong = 64,
     ErrPathFileAccess = 75,
     ErrPathNotFound = 76,
 };

@@ -11,10 +11,13 @@
 #include "events/events.h"
 #include "gameFixture.h"
 #include "places/jobs.h"
+#include "support/files.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <cstdlib>
 
 #include <sys/stat.h>
 
@@ -194,9 +197,10 @@ private slots:
         QVERIFY(loaded);
         QCOMPARE(Game().GameDate, QDate(2001, 1, 1));
         const std::vector<DaySample>& days = Chronicle().days;
-        QCOMPARE(days.size(), std::size_t(2));
+        // One sample a day: the load's takes the place of the saved start of
+        // that very day.
+        QCOMPARE(days.size(), std::size_t(1));
         QCOMPARE(days[0].date, QDate(2001, 1, 1));
-        QCOMPARE(days[1].date, QDate(2001, 1, 1));
         QCOMPARE(ReadLives().lives.back().lastDate, QDate(2001, 6, 11));
     }
 
@@ -310,7 +314,8 @@ private slots:
         QCOMPARE(row.highestMoney, end == LifeEnd::Victory ? 5001 : 500);
         QCOMPARE(row.bestJob, bestJob);
         // The next life has begun, with its start sample.
-        QCOMPARE(Chronicle().days.size(), end == LifeEnd::Load ? std::size_t(2) : std::size_t(1));
+        // A load on the saved day samples that day anew, in place of its start.
+        QCOMPARE(Chronicle().days.size(), std::size_t(1));
         QCOMPARE(Chronicle().firstDate, QDate(2001, 1, 1));
         QCOMPARE(errorReports(), 0);
     }
@@ -343,9 +348,11 @@ private slots:
         ReadSaveFile(save, QStringLiteral("Игра.QZV"));
 
         const LifeChronicle& loaded = Chronicle();
-        // Every day and entry as saved, and a sample at the load.
-        QCOMPARE(loaded.days.size(), saved.days.size() + 1);
-        for (std::size_t index = 0; index < saved.days.size(); ++index) {
+        // Every day and entry as saved; the day of the save sampled again at
+        // the load, one sample a day as the file takes them.
+        QCOMPARE(loaded.days.size(), saved.days.size());
+        QCOMPARE(saved.days.back().date, Game().GameDate);
+        for (std::size_t index = 0; index + 1 < saved.days.size(); ++index) {
             QCOMPARE(loaded.days[index].date, saved.days[index].date);
             QCOMPARE(loaded.days[index].time, saved.days[index].time);
             QCOMPARE(valuesOf(loaded.days[index]), valuesOf(saved.days[index]));
@@ -441,8 +448,11 @@ private slots:
 
     void theChroniclesFileIsNeverListedAsASave() {
         QCOMPARE(ChronicleFilePath(QStringLiteral("/s/Игра.QZV")), QStringLiteral("/s/Игра.QZL"));
+        // In the letter case of the save's own extension, so that "game.qzv"
+        // and "game.QZV" keep a chronicle each.
         QCOMPARE(ChronicleFilePath(QStringLiteral("/s/game.qzv.qZv")),
-                 QStringLiteral("/s/game.qzv.QZL"));
+                 QStringLiteral("/s/game.qzv.qZl"));
+        QCOMPARE(ChronicleFilePath(QStringLiteral("/s/game.qzv")), QStringLiteral("/s/game.qzl"));
         QCOMPARE(ChronicleFilePath(QStringLiteral("/s/plain")), QStringLiteral("/s/plain.QZL"));
         QVERIFY(!ChronicleExtension.endsWith(QStringLiteral(".qzv"), Qt::CaseInsensitive));
         QCOMPARE(ChronicleExtension.size(), QStringLiteral(".QZV").size());
@@ -465,6 +475,33 @@ private slots:
         // A folder that isn't there: false, and nothing made.
         QVERIFY(!WriteChronicleCsv(path(QStringLiteral("нет/дни.csv"))));
         QVERIFY(!QFileInfo::exists(path(QStringLiteral("нет"))));
+    }
+
+    // Any name the system takes: the temporary name of a file being written
+    // would be 7 bytes beyond the longest, and is shortened to fit.
+    void theDaysAsCsvUnderTheLongestNames_data() {
+        QTest::addColumn<int>("bytes");
+        QTest::newRow("249 bytes") << 249;
+        QTest::newRow("252 bytes") << 252;
+        QTest::newRow("255 bytes, the longest") << 255;
+        QTest::newRow("255 bytes of two-byte letters") << -255;
+    }
+    void theDaysAsCsvUnderTheLongestNames() {
+        QFETCH(int, bytes);
+        startStoppedGame();
+        QTemporaryDir folder;
+        const QString ending = QStringLiteral(".csv");
+        // Two-byte letters, and one byte more where the count is odd.
+        const int length = std::abs(bytes) - int(ending.size());
+        const QString name = bytes < 0 ? QString(length / 2, QChar(u'д')) +
+                                             QString(length % 2, QLatin1Char('x')) + ending
+                                       : QString(length, QLatin1Char('x')) + ending;
+        QCOMPARE(QFile::encodeName(name).size(), std::abs(bytes));
+        QVERIFY(std::abs(bytes) <= NameMax(folder.path()));
+        QVERIFY(WriteChronicleCsv(folder.filePath(name)));
+        QVERIFY(readAll(folder.filePath(name)).startsWith("Дата,"));
+        // Nothing else left in the folder.
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
     }
 
     // A century of play, the log full of texts that each differ, stays small

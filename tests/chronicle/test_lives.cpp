@@ -2,15 +2,21 @@
 // and a damaged or unwritable file that never breaks the game.
 #include "chronicle/lives.h"
 #include "gameFixture.h"
+#include "support/files.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QStandardPaths>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 Q_DECLARE_METATYPE(LifeEnd)
 
 namespace {
+
+const char* const AppendFlag = "--append-lives";
+constexpr int AppendedEach = 300;
 
 LifeRow lifeOf(const QString& player, qint32 days, LifeEnd end = LifeEnd::Health) {
     LifeRow row;
@@ -64,9 +70,8 @@ private slots:
     }
 
     void livesAreKeptInThePlayersDataFolder() {
-        QCOMPARE(LivesFilePath(),
-                 QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
-                     .filePath(QStringLiteral("lives.txt")));
+        // The folder that the saves fall back on, not the toolkit's.
+        QCOMPARE(LivesFilePath(), UserDataFolder() + QStringLiteral("/lives.txt"));
         QVERIFY(LivesFilePath().startsWith(m_home->path() + QLatin1Char('/')));
         // Nothing played yet: no rows and nothing to complain of.
         const LivesRead none = ReadLives();
@@ -220,7 +225,48 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("in the way"));
     }
+
+    void aRelativeDataFolderIsNoneOfTheCurrentDirectory() {
+        const QByteArray home = qgetenv("HOME");
+        const auto restore = qScopeGuard([&] { qputenv("HOME", home); });
+        qputenv("XDG_DATA_HOME", "relative/data");
+        qputenv("HOME", QFile::encodeName(m_home->path()));
+        QCOMPARE(LivesFilePath(),
+                 m_home->path() + QStringLiteral("/.local/share/Quillmoret/lives.txt"));
+        QVERIFY(AppendLife(lifeOf(QStringLiteral("Вася"), 3)));
+        QVERIFY(!QFileInfo::exists(QStringLiteral("relative")));
+        QCOMPARE(ReadLives().lives.size(), std::size_t(1));
+    }
+
+    // Two programs that end lives at the same time lose none of them.
+    void twoProgramsAppendingKeepEveryRow() {
+        QProcess first, second;
+        for (QProcess* program : {&first, &second})
+            program->start(QCoreApplication::applicationFilePath(),
+                           {QString::fromLatin1(AppendFlag), QString::number(AppendedEach)});
+        for (QProcess* program : {&first, &second}) {
+            QVERIFY(program->waitForFinished(120000));
+            QCOMPARE(program->exitCode(), 0);
+        }
+        const LivesRead read = ReadLives();
+        QVERIFY(read.problem.isEmpty());
+        QCOMPARE(read.lives.size(), std::size_t(2 * AppendedEach));
+        QCOMPARE(QDir(dataFolder()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("lives.txt")});
+    }
 };
 
-QTEST_MAIN(TestLives)
+int main(int argc, char* argv[]) {
+    // The other side of two programs at once: rows appended as fast as they go.
+    if (argc == 3 && qstrcmp(argv[1], AppendFlag) == 0) {
+        const int rows = QByteArray(argv[2]).toInt();
+        for (int row = 0; row < rows; ++row)
+            if (!AppendLife(lifeOf(QStringLiteral("Гость %1").arg(row), row)))
+                return 1;
+        return 0;
+    }
+    QApplication app(argc, argv);
+    TestLives test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "test_lives.moc"

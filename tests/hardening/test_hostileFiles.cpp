@@ -4,6 +4,8 @@
 // program folder, under a time and a memory limit, so that a hang or a read
 // without bound fails its row instead of holding up the run. Every row ends
 // in a clear message or a quiet refusal, and nothing outside SAVE changes.
+#include "chronicle/chronicle.h"
+#include "chronicle/chronicleFile.h"
 #include "freshFolder.h"
 #include "gameFixture.h"
 #include "online/jokes.h"
@@ -20,6 +22,9 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 
+#include <QtEndian>
+
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -37,14 +42,21 @@ const CopyLimits Limits{.seconds = 30, .memoryBytes = 4ULL * 1024 * 1024 * 1024}
 // A file the row puts in place before the player acts. Paths and link targets
 // begin with %program% (the program's folder), %save% (the folder of saved
 // games) or %outside% (the folder that holds the program's folder).
+// A path's last name after "{1251}" is in Windows-1251 bytes, as a file
+// copied from a Windows machine has it.
 struct Plant {
     enum Kind {
-        Fifo,   // a named pipe
-        Link,   // a symbolic link to `target`
-        Sparse, // `bytes`, then zeros up to `size` without taking the disk
-        Save,   // a save of the guest, named `name`, `size` bytes when larger
-        File,   // `bytes`; must be the same after the row
-        Absent, // nothing; must still be nothing after the row
+        Fifo,      // a named pipe
+        Link,      // a symbolic link to `target`
+        Sparse,    // `bytes`, then zeros up to `size` without taking the disk
+        Save,      // a save of the guest, named `name`, `size` bytes when larger
+        File,      // `bytes`; must be the same after the row
+        Absent,    // nothing; must still be nothing after the row
+        Chronicle, // the start of a chronicle of the save of `name`, then `bytes`
+        Litter,    // `bytes`; must be gone after the row
+        Present,   // nothing yet; a regular file after the row
+        Pending,   // as Chronicle; must be gone after the row
+        Bomb,      // as Chronicle, a zlib stream of 512 MiB that claims `size` bytes
     };
     Kind kind;
     QString path;
@@ -72,18 +84,40 @@ Plant file(const QString& path, const QByteArray& bytes) {
 Plant absent(const QString& path) {
     return {Plant::Absent, path};
 }
+Plant chronicle(const QString& path, const QByteArray& packed, const QString& name = Guest) {
+    return {Plant::Chronicle, path, {}, packed, 0, name};
+}
+Plant litter(const QString& path, const QByteArray& bytes) {
+    return {Plant::Litter, path, {}, bytes};
+}
+Plant pending(const QString& path, const QByteArray& packed) {
+    return {Plant::Pending, path, {}, packed, 0, Guest};
+}
+Plant bomb(const QString& path, quint32 claimed) {
+    return {Plant::Bomb, path, {}, {}, qint64(claimed), Guest};
+}
+Plant present(const QString& path) {
+    return {Plant::Present, path};
+}
 
 using Plants = QList<Plant>;
 
-enum class Act { Readme, License, Joke, Load, Save };
+// LoadFile and SaveFile pick the entry of the file named (a path in SAVE).
+enum class Act { Readme, License, Joke, Load, Save, LoadFile, SaveFile };
 
 enum class Outcome {
-    Told,      // the box, and nothing else
-    Unchanged, // the game as it was, the player's name in the caption
-    Loaded,    // the guest's money; the name given as the result
-    Saved,     // SAVE holds the game in a regular file of the name
-    Shown,     // the joke, or the end of the help viewer's text, is the result
+    Told,       // the box, and nothing else
+    Unchanged,  // the game as it was, the player's name in the caption
+    Loaded,     // the guest's money; the name given as the result
+    Afresh,     // loaded as Loaded, the chronicle begun at the load
+    Chronicled, // loaded as Loaded, with the log of the chronicle beside it
+    Saved,      // SAVE holds the game in a regular file of the name
+    SavedOver,  // the file that the result names holds the game, its chronicle beside it
+    Shown,      // the joke, or the end of the help viewer's text, is the result
 };
+
+// The one entry of the chronicles that the rows plant whole.
+const QString LoggedText = QStringLiteral("Из летописи");
 
 QString outsideFolder() {
     return QDir::cleanPath(AppFolder() + QStringLiteral("/.."));
@@ -96,9 +130,74 @@ QString resolved(QString path) {
     return path;
 }
 
+// The path in the file system's bytes, its last name in Windows-1251 after "{1251}".
+QByteArray nativeOf(const QString& path) {
+    const QString marker = QStringLiteral("{1251}");
+    const qsizetype at = path.indexOf(marker);
+    if (at < 0)
+        return QFile::encodeName(resolved(path));
+    return QFile::encodeName(resolved(path.left(at))) + ToCp1251(path.mid(at + marker.size()));
+}
+
+QByteArray readBack(const QByteArray& path) {
+    const LimitedRead read = ReadRegularFile(path, 64 * 1024 * 1024);
+    return read.complete() ? read.bytes : QByteArray("(unreadable)");
+}
 QByteArray readBack(const QString& path) {
-    QFile in(path);
-    return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray("(unreadable)");
+    return readBack(QFile::encodeName(path));
+}
+
+bool isRegular(const QByteArray& path) {
+    struct stat status {};
+    return lstat(path.constData(), &status) == 0 && S_ISREG(status.st_mode);
+}
+bool exists(const QByteArray& path) {
+    struct stat status {};
+    return lstat(path.constData(), &status) == 0;
+}
+
+// The packed text of a chronicle as the game packs it.
+QByteArray packed(const QStringList& lines) {
+    return qCompress((lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+}
+
+// A chronicle that the game could have written beside a save of the day the
+// game begins on, with `days` and `entries` in place of its own when given.
+QByteArray lifeText(const QStringList& days = {}, const QStringList& entries = {},
+                    const QString& life = QString()) {
+    const QStringList ownDays = {QStringLiteral("d\t2001-01-01\t00:00\t777\t25\t75\t40\t20")};
+    const QStringList ownEntries = {QStringLiteral("m\t2001-01-01\t00:00\t\t") + LoggedText};
+    const QStringList& sampled = days.isEmpty() ? ownDays : days;
+    const QStringList& logged = entries.isEmpty() ? ownEntries : entries;
+    const QString head = life.isEmpty() ? QStringLiteral("life\t2001-01-01\t777\t0\t0\t%1\t%2")
+                                              .arg(sampled.size())
+                                              .arg(logged.size())
+                                        : life;
+    return packed(QStringList{head} + sampled + logged);
+}
+
+// A zlib stream of 512 MiB of zeros that claims to unpack to one.
+QByteArray zlibBomb(quint32 claimed) {
+    QByteArray bomb = qCompress(QByteArray(512 * 1024 * 1024, '\0'), 1);
+    qToBigEndian<quint32>(claimed, bomb.data());
+    return bomb;
+}
+
+// The memory the process takes, resident, in kB: now, or at its peak since
+// resetPeak().
+qint64 residentKb(const char* field) {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly | QIODevice::Text))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(field))
+            return line.mid(qsizetype(qstrlen(field))).trimmed().split(' ').value(0).toLongLong();
+    return 0;
+}
+void resetPeak() {
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
 }
 
 QByteArray guestSave(const QString& name) {
@@ -113,18 +212,26 @@ QByteArray guestSave(const QString& name) {
     return bytes;
 }
 
-void writeFile(const QString& path, const QByteArray& bytes, qint64 size) {
-    QFile out(path);
-    QVERIFY2(out.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
+void writeFile(const QByteArray& path, const QByteArray& bytes, qint64 size) {
+    const int handle = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    QVERIFY2(handle >= 0, path.constData());
+    QFile out;
+    QVERIFY(out.open(handle, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle));
     QCOMPARE(out.write(bytes), bytes.size());
     if (size > bytes.size())
         QVERIFY(out.resize(size));
 }
 
+// The first two lines of a chronicle: its version and the save's checksum.
+QByteArray chronicleStart(const QByteArray& save) {
+    const QByteArray whole = ComposeChronicleFile(LifeChronicle(), save);
+    return whole.left(whole.indexOf('\n', whole.indexOf('\n') + 1) + 1);
+}
+
 void plant(const Plant& what) {
     const QString path = resolved(what.path);
-    QFile::remove(path);
-    const QByteArray name = QFile::encodeName(path);
+    const QByteArray name = nativeOf(what.path);
+    ::unlink(name.constData());
     switch (what.kind) {
     case Plant::Fifo:
         QVERIFY2(mkfifo(name.constData(), 0644) == 0, qPrintable(path));
@@ -134,12 +241,21 @@ void plant(const Plant& what) {
         break;
     case Plant::Sparse:
     case Plant::File:
-        writeFile(path, what.bytes, what.size);
+    case Plant::Litter:
+        writeFile(name, what.bytes, what.size);
         break;
     case Plant::Save:
-        writeFile(path, guestSave(what.name), what.size);
+        writeFile(name, guestSave(what.name), what.size);
+        break;
+    case Plant::Chronicle:
+    case Plant::Pending:
+        writeFile(name, chronicleStart(guestSave(what.name)) + what.bytes, 0);
+        break;
+    case Plant::Bomb:
+        writeFile(name, chronicleStart(guestSave(what.name)) + zlibBomb(quint32(what.size)), 0);
         break;
     case Plant::Absent:
+    case Plant::Present:
         break;
     }
 }
@@ -153,6 +269,20 @@ void chooseInDialog(const QString& name) {
         if (!listed.isEmpty())
             dialog.List1->setCurrentItem(listed.first());
         dialog.Text1->setText(name);
+        QTest::mouseClick(dialog.Command1, Qt::LeftButton);
+    });
+}
+
+// The same, picking the entry whose file is the one named.
+void chooseFileInDialog(const QByteArray& file) {
+    scripted().onModal([file](QWidget& window) {
+        auto& dialog = static_cast<frmLocGame&>(window);
+        for (int row = 0; row < dialog.List1->count(); ++row) {
+            dialog.List1->setCurrentRow(row);
+            const std::optional<SavedGame> game = dialog.chosenGame();
+            if (game && game->path.endsWith('/' + file))
+                break;
+        }
         QTest::mouseClick(dialog.Command1, Qt::LeftButton);
     });
 }
@@ -173,6 +303,14 @@ QString act(Act what, const QString& name) {
         return QString();
     case Act::Save:
         chooseInDialog(name);
+        SaveGame();
+        return QString();
+    case Act::LoadFile:
+        chooseFileInDialog(nativeOf(name));
+        LoadGame();
+        return QString();
+    case Act::SaveFile:
+        chooseFileInDialog(nativeOf(name));
         SaveGame();
         return QString();
     }
@@ -288,6 +426,123 @@ private slots:
         QTest::newRow("a name longer than the name dialog takes")
             << Plants{save("%save%/longer.QZV", QString(32768, QChar(u'Ж')))} << Act::Load
             << QStringLiteral("longer") << QString() << QString() << Outcome::Loaded << Player;
+
+        // Each entry of the list is its own file.
+        const QString other = QStringLiteral("Другой");
+        QTest::newRow("game.QZV and game.qzv: the lower entry loads its own")
+            << Plants{save("%save%/game.QZV", other), save("%save%/game.qzv")} << Act::LoadFile
+            << QStringLiteral("game.qzv") << QString() << QString() << Outcome::Loaded << Guest;
+        QTest::newRow("a Windows-1251 name beside its UTF-8 twin loads its own")
+            << Plants{save("%save%/Дача.QZV", other), save("%save%/{1251}Дача.QZV")}
+            << Act::LoadFile << QStringLiteral("{1251}Дача.QZV") << QString() << QString()
+            << Outcome::Loaded << Guest;
+        QTest::newRow("saving over a listed Windows-1251 save replaces it")
+            << Plants{save("%save%/{1251}Дача.QZV"), absent("%save%/Дача.QZV"),
+                      absent("%save%/Дача.QZL")}
+            << Act::SaveFile << QStringLiteral("{1251}Дача.QZV") << QString() << QString()
+            << Outcome::SavedOver << QStringLiteral("%save%/{1251}Дача.QZV");
+        QTest::newRow("saving over game.qzv beside game.QZV replaces it")
+            << Plants{save("%save%/game.QZV", other), save("%save%/game.qzv")} << Act::SaveFile
+            << QStringLiteral("game.qzv") << QString() << QString() << Outcome::SavedOver
+            << QStringLiteral("%save%/game.qzv");
+
+        // Chronicles that no game writes begin the chronicle afresh, quickly
+        // and in little memory.
+        QTest::newRow("a chronicle that unpacks to 512 MiB, claiming 1 MiB")
+            << Plants{save("%save%/bomb.QZV"), bomb("%save%/bomb.QZL", 1 << 20)} << Act::Load
+            << QStringLiteral("bomb") << QString() << QString() << Outcome::Afresh << Guest;
+        QTest::newRow("a chronicle that unpacks to 512 MiB, claiming 63 MiB")
+            << Plants{save("%save%/bomb.QZV"), bomb("%save%/bomb.QZL", 63 << 20)} << Act::Load
+            << QStringLiteral("bomb") << QString() << QString() << Outcome::Afresh << Guest;
+        QTest::newRow("a chronicle that claims 4 GiB")
+            << Plants{save("%save%/bomb.QZV"), bomb("%save%/bomb.QZL", 0xFFFFFFFFU)} << Act::Load
+            << QStringLiteral("bomb") << QString() << QString() << Outcome::Afresh << Guest;
+        const QString day = QStringLiteral("d\t%1\t00:00\t%2\t25\t75\t40\t20");
+        const QString entry = QStringLiteral("m\t%1\t%2\t\t%3");
+        QTest::newRow("a whole chronicle loads")
+            << Plants{save("%save%/whole.QZV"), chronicle("%save%/whole.QZL", lifeText())}
+            << Act::Load << QStringLiteral("whole") << QString() << QString() << Outcome::Chronicled
+            << Guest;
+        QTest::newRow("a log entry of 20 MB")
+            << Plants{save("%save%/long.QZV"),
+                      chronicle("%save%/long.QZL",
+                                lifeText({}, {entry.arg(QStringLiteral("2001-01-01"),
+                                                        QStringLiteral("00:00"),
+                                                        QString(20 << 20, QLatin1Char('x')))}))}
+            << Act::Load << QStringLiteral("long") << QString() << QString() << Outcome::Afresh
+            << Guest;
+        const QString earlier = QStringLiteral("life\t2000-12-30\t777\t0\t0\t2\t1");
+        const struct {
+            const char* row;
+            QByteArray text;
+        } madeUp[] = {
+            {"samples out of date order", lifeText({day.arg(QStringLiteral("2000-12-31")).arg(1),
+                                                    day.arg(QStringLiteral("2000-12-30")).arg(1)},
+                                                   {}, earlier)},
+            {"a sample dated 0001", lifeText({day.arg(QStringLiteral("0001-01-01")).arg(1)})},
+            {"a sample dated 9999", lifeText({day.arg(QStringLiteral("9999-01-01")).arg(1)})},
+            {"a life begun in 0001", lifeText({day.arg(QStringLiteral("0001-01-01")).arg(1)}, {},
+                                              QStringLiteral("life\t0001-01-01\t777\t0\t0\t1\t1"))},
+            {"money at 2^31",
+             lifeText({day.arg(QStringLiteral("2001-01-01")).arg(QStringLiteral("2147483648"))})},
+            {"money above the highest ever shown",
+             lifeText({day.arg(QStringLiteral("2001-01-01")).arg(778)})},
+            {"1.5 million samples in a life of one day",
+             lifeText({}, {}, QStringLiteral("life\t2001-01-01\t777\t0\t0\t1500000\t1"))},
+            {"two samples of one day", lifeText({day.arg(QStringLiteral("2001-01-01")).arg(1),
+                                                 day.arg(QStringLiteral("2001-01-01")).arg(1)})},
+            {"the log out of order",
+             lifeText(
+                 {},
+                 {entry.arg(QStringLiteral("2001-01-01"), QStringLiteral("00:30"), LoggedText),
+                  entry.arg(QStringLiteral("2001-01-01"), QStringLiteral("00:00"), LoggedText)})},
+            {"a log entry after the day of the save",
+             lifeText({}, {entry.arg(QStringLiteral("2001-01-05"), QStringLiteral("00:00"),
+                                     LoggedText)})},
+            {"a best job below the ladder",
+             lifeText({}, {}, QStringLiteral("life\t2001-01-01\t777\t-1\t0\t1\t1"))},
+        };
+        for (const auto& made : madeUp)
+            QTest::newRow(made.row)
+                << Plants{save("%save%/made.QZV"), chronicle("%save%/made.QZL", made.text)}
+                << Act::Load << QStringLiteral("made") << QString() << QString() << Outcome::Afresh
+                << Guest;
+
+        // Saves match in any letter case, and so do their chronicles.
+        QTest::newRow("game.qzv with game.qzl")
+            << Plants{save("%save%/game.qzv"), chronicle("%save%/game.qzl", lifeText())}
+            << Act::Load << QStringLiteral("game") << QString() << QString() << Outcome::Chronicled
+            << Guest;
+        QTest::newRow("game.qzv with game.QZL as copied from Windows")
+            << Plants{save("%save%/game.qzv"), chronicle("%save%/game.QZL", lifeText())}
+            << Act::Load << QStringLiteral("game") << QString() << QString() << Outcome::Chronicled
+            << Guest;
+        QTest::newRow("game.QZV and game.qzv with a chronicle each")
+            << Plants{save("%save%/game.QZV", other),
+                      chronicle("%save%/game.QZL", lifeText({}, {}, earlier), other),
+                      save("%save%/game.qzv"), chronicle("%save%/game.qzl", lifeText())}
+            << Act::LoadFile << QStringLiteral("game.qzv") << QString() << QString()
+            << Outcome::Chronicled << Guest;
+
+        // What a program killed while it saved leaves is tidied at the next
+        // listing: a chronicle of the save as it is takes its own name.
+        QTest::newRow("temporary files of a killed save go")
+            << Plants{save("%save%/game.QZV"), litter("%save%/game.QZV.Ab12cd", "half a save"),
+                      litter("%save%/game.QZL.Xy98zz", "a stale chronicle"),
+                      file("%save%/notes.txt.Ab12cd", "not the game's")}
+            << Act::Load << QStringLiteral("game") << QString() << QString() << Outcome::Loaded
+            << Guest;
+        QTest::newRow("a chronicle left under its temporary name takes its own")
+            << Plants{save("%save%/game.QZV"),
+                      chronicle("%save%/game.QZL", lifeText({}, {}, earlier), other),
+                      pending("%save%/game.QZL.Qw12er", lifeText()), present("%save%/game.QZL")}
+            << Act::Load << QStringLiteral("game") << QString() << QString() << Outcome::Chronicled
+            << Guest;
+        QTest::newRow("saving tidies the folder too")
+            << Plants{litter("%save%/k.QZV.HMf5b2", "half a save"),
+                      litter("%save%/k.QZL.HMf5b2", "a stale chronicle")}
+            << Act::Save << QStringLiteral("k") << QString() << QString() << Outcome::Saved
+            << QString();
     }
     void survives() {
         if (!InFreshFolder()) {
@@ -316,8 +571,15 @@ private slots:
         }
         const QMap<QString, QByteArray> before = FolderSnapshot(AppFolder(), SaveFolderName);
         const QString caption = Form<frmMain>().windowTitle();
+        const qint64 residentBefore = residentKb("VmRSS:");
+        resetPeak();
 
         const QString got = act(action, name);
+
+        // No file makes the game take much more memory than it had, however
+        // much it would unpack to.
+        const qint64 grown = residentKb("VmHWM:") - residentBefore;
+        QVERIFY2(grown < 256 * 1024, qPrintable(QStringLiteral("%1 kB more").arg(grown)));
 
         if (boxTitle.isEmpty()) {
             QVERIFY2(scripted().boxes.isEmpty(), qPrintable(boxTexts()));
@@ -335,11 +597,28 @@ private slots:
             QCOMPARE(Form<frmMain>().windowTitle(), caption);
             break;
         case Outcome::Loaded:
+        case Outcome::Afresh:
+        case Outcome::Chronicled:
             QCOMPARE(Game().Money, GuestMoney);
             QCOMPARE(Game().PlayerName, result);
             QCOMPARE(Form<frmMain>().windowTitle(),
                      QStringLiteral("Tarnovel Quillmoret 1.5 - ") + result);
+            if (outcome == Outcome::Afresh) {
+                QCOMPARE(Chronicle().days.size(), std::size_t(1));
+                QVERIFY(Chronicle().log.empty());
+            }
+            if (outcome == Outcome::Chronicled) {
+                QCOMPARE(Chronicle().log.size(), std::size_t(1));
+                QCOMPARE(Chronicle().log.front().text, LoggedText);
+            }
             break;
+        case Outcome::SavedOver: {
+            const QByteArray saved = nativeOf(result);
+            QVERIFY(isRegular(saved));
+            QCOMPARE(readBack(saved), ComposeSaveFile(Game()));
+            QVERIFY(IsChronicleOf(readBack(ChronicleFilePath(saved)), ComposeSaveFile(Game())));
+            break;
+        }
         case Outcome::Saved: {
             const QString saved = AddBackslash(SaveFolder()) + name + SaveExtension;
             struct stat status {};
@@ -362,9 +641,12 @@ private slots:
         QVERIFY2(changes.isEmpty(), qPrintable(changes.join(QStringLiteral("; "))));
         for (const Plant& what : plants) {
             if (what.kind == Plant::File)
-                QCOMPARE(readBack(resolved(what.path)), what.bytes);
-            if (what.kind == Plant::Absent)
-                QVERIFY2(!QFileInfo::exists(resolved(what.path)), qPrintable(what.path));
+                QCOMPARE(readBack(nativeOf(what.path)), what.bytes);
+            if (what.kind == Plant::Absent || what.kind == Plant::Litter ||
+                what.kind == Plant::Pending)
+                QVERIFY2(!exists(nativeOf(what.path)), qPrintable(what.path));
+            if (what.kind == Plant::Present)
+                QVERIFY2(isRegular(nativeOf(what.path)), qPrintable(what.path));
         }
     }
 

@@ -303,8 +303,11 @@ private slots:
         QTest::addColumn<QString>("loaded"); // the file whose game comes back
         QTest::newRow("upper-case extension") << QStringList{"Дача.QZV"} << 0 << "Дача.QZV";
         QTest::newRow("lower-case extension alone") << QStringList{"Дача.qzv"} << 0 << "Дача.qzv";
-        QTest::newRow("both cases: the upper one opens")
-            << QStringList{"Дача.QZV", "Дача.qzv"} << 1 << "Дача.QZV";
+        // Listed twice as "Дача", each entry is a game of its own.
+        QTest::newRow("both cases: the upper entry opens its file")
+            << QStringList{"Дача.QZV", "Дача.qzv"} << 0 << "Дача.QZV";
+        QTest::newRow("both cases: the lower entry opens its file")
+            << QStringList{"Дача.QZV", "Дача.qzv"} << 1 << "Дача.qzv";
     }
     void loadingWhatWasListed() {
         QFETCH(QStringList, files);

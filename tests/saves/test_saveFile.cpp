@@ -24,13 +24,18 @@
 
 #include <csignal>
 #include <limits>
+#include <vector>
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
 const QString Caption = QStringLiteral("Tarnovel Quillmoret 1.5 - ");
+// A folder's name of the deep path whose whole is too long.
+const QByteArray DeepName(200, 'd');
 
 // A game that uses every field: married with children and alimony, the top
 // of every ladder of the computer, money below zero.
@@ -536,6 +541,8 @@ private slots:
         QTest::newRow("missing folder") << "missing" << 76;
         QTest::newRow("access refused") << "refused" << 75;
         QTest::newRow("full disk") << "full" << 61;
+        // Every name of the path short enough, the whole path too long.
+        QTest::newRow("a path too long") << "long" << 64;
     }
     void failedWritesReportTheirCause() {
         QFETCH(QString, cause);
@@ -544,6 +551,7 @@ private slots:
         QString file = dir.filePath(QStringLiteral("game.QZV"));
         const QByteArray previous("previous save");
         writeBytes(file, previous);
+        std::vector<int> folders;
         const QStringList before = linesOf(Game());
         rlimit limit{};
         getrlimit(RLIMIT_FSIZE, &limit);
@@ -557,6 +565,19 @@ private slots:
             } else {
                 QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
             }
+        } else if (cause == "long") {
+            // Made one step at a time from the step before: the whole path is
+            // more than the system takes at once.
+            QString deep = dir.path();
+            folders.push_back(::open(QFile::encodeName(deep).constData(), O_RDONLY | O_DIRECTORY));
+            while (QFile::encodeName(deep).size() < PATH_MAX) {
+                QVERIFY(::mkdirat(folders.back(), DeepName.constData(), 0700) == 0);
+                folders.push_back(
+                    ::openat(folders.back(), DeepName.constData(), O_RDONLY | O_DIRECTORY));
+                QVERIFY(folders.back() >= 0);
+                deep += QLatin1Char('/') + QString::fromLatin1(DeepName);
+            }
+            file = deep + QStringLiteral("/game.QZV");
         } else {
             // The disk fills after a few bytes.
             std::signal(SIGXFSZ, SIG_IGN);
@@ -566,6 +587,12 @@ private slots:
         }
         WriteSaveFile(file);
         setrlimit(RLIMIT_FSIZE, &limit);
+        // The deep folders go from the deepest up, each through the one above.
+        for (std::size_t level = folders.size(); level-- > 0;) {
+            if (level + 1 < folders.size())
+                ::unlinkat(folders[level], DeepName.constData(), AT_REMOVEDIR);
+            ::close(folders[level]);
+        }
         QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QCOMPARE(scripted().boxes.size(), 1);
         QVERIFY2(scripted().boxes[0].text.startsWith(QStringLiteral("Возникла непредвиденная "
@@ -574,6 +601,26 @@ private slots:
                  qPrintable(scripted().boxes[0].text));
         QCOMPARE(readBytes(dir.filePath(QStringLiteral("game.QZV"))), previous);
         QCOMPARE(linesOf(Game()), before);
+    }
+
+    // The folder is swapped for another while the save is being written: the
+    // save and its chronicle both land in the folder that was opened.
+    void aSwappedFolderKeepsThePairTogether() {
+        QTemporaryDir dir;
+        static QString folder, away;
+        folder = dir.filePath(QStringLiteral("SAVE"));
+        away = dir.filePath(QStringLiteral("away"));
+        QVERIFY(QDir().mkpath(folder));
+        SetSavePointHook([](SavePoint point) {
+            if (point == SavePoint::AfterWriting && QDir().rename(folder, away))
+                QDir().mkpath(folder);
+        });
+        WriteSaveFile(folder + QStringLiteral("/game.QZV"));
+        SetSavePointHook(nullptr);
+        QVERIFY(scripted().boxes.isEmpty());
+        QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList());
+        QCOMPARE(QDir(away).entryList(QDir::Files),
+                 (QStringList{QStringLiteral("game.QZL"), QStringLiteral("game.QZV")}));
     }
 
     void errorNumbers_data() {
@@ -586,6 +633,7 @@ private slots:
         QTest::newRow("permission") << EACCES << false << true << 75;
         QTest::newRow("read-only file system") << EROFS << false << true << 75;
         QTest::newRow("no such folder") << ENOENT << false << false << 76;
+        QTest::newRow("a path too long") << ENAMETOOLONG << false << true << 64;
         QTest::newRow("silent, folder gone") << 0 << false << false << 76;
         QTest::newRow("silent open") << 0 << false << true << 75;
         QTest::newRow("silent short write") << 0 << true << true << 61;
