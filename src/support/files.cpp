@@ -120,13 +120,28 @@ long NameMax(const QString& folder) {
     return max > 0 ? max : DefaultNameMax;
 }
 
+namespace {
+
+// Six letters and digits with each kind among them: a word or a number of a
+// player's own naming has not.
+bool isTemporarySuffix(const QByteArray& letters) {
+    bool small = false, capital = false, digit = false;
+    for (const char letter : letters) {
+        if (letter == '\0' || !std::strchr(NameLetters, letter))
+            return false;
+        small = small || (letter >= 'a' && letter <= 'z');
+        capital = capital || (letter >= 'A' && letter <= 'Z');
+        digit = digit || (letter >= '0' && letter <= '9');
+    }
+    return letters.size() == NameLength && small && capital && digit;
+}
+
+} // namespace
+
 QByteArray TemporaryNameBase(const QByteArray& candidate) {
     const qsizetype dot = candidate.size() - TemporarySuffixLength;
-    if (dot < 1 || candidate.at(dot) != '.')
+    if (dot < 1 || candidate.at(dot) != '.' || !isTemporarySuffix(candidate.mid(dot + 1)))
         return QByteArray();
-    for (qsizetype index = dot + 1; index < candidate.size(); ++index)
-        if (!std::strchr(NameLetters, candidate.at(index)))
-            return QByteArray();
     return candidate.left(dot);
 }
 
@@ -316,9 +331,14 @@ bool ReplacingFile::name() {
 
 QByteArray ReplacingFile::temporaryName() const {
     // Drawn from the system, not from the game's generator, whose draws are the game's.
-    QByteArray letters = ".";
-    for (int letter = 0; letter < NameLength; ++letter)
-        letters += NameLetters[QRandomGenerator::system()->bounded(int(sizeof NameLetters) - 1)];
+    QByteArray letters;
+    while (!isTemporarySuffix(letters)) {
+        letters.clear();
+        for (int letter = 0; letter < NameLength; ++letter)
+            letters +=
+                NameLetters[QRandomGenerator::system()->bounded(int(sizeof NameLetters) - 1)];
+    }
+    letters.prepend('.');
     const qsizetype slash = m_path.lastIndexOf('/');
     QByteArray base = m_path.mid(slash + 1);
     const long max = m_folder == AT_FDCWD ? ::pathconf(folderOf(m_path).constData(), _PC_NAME_MAX)

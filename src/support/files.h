@@ -42,7 +42,9 @@ long NameMax(const QString& folder);
 // How many bytes a temporary name adds to the name of the file it replaces.
 inline constexpr int TemporarySuffixLength = 7;
 // True for a name that ReplacingFile gives a file of `name` while it is being
-// written: the name, a dot and six letters or digits.
+// written: the name, a dot and six letters and digits, among them at least one
+// small letter, one capital and one digit, so that a player's own
+// "game.qzv.backup" is never taken for one.
 bool IsTemporaryNameOf(const QByteArray& candidate, const QByteArray& name);
 // The name the temporary name is made from, when candidate is one.
 QByteArray TemporaryNameBase(const QByteArray& candidate);

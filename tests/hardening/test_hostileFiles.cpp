@@ -527,9 +527,12 @@ private slots:
         // What a program killed while it saved leaves is tidied at the next
         // listing: a chronicle of the save as it is takes its own name.
         QTest::newRow("temporary files of a killed save go")
-            << Plants{save("%save%/game.QZV"), litter("%save%/game.QZV.Ab12cd", "half a save"),
+            << Plants{save("%save%/game.QZV"),
+                      litter("%save%/game.QZV.Ab12cd", "half a save"),
                       litter("%save%/game.QZL.Xy98zz", "a stale chronicle"),
-                      file("%save%/notes.txt.Ab12cd", "not the game's")}
+                      file("%save%/notes.txt.Ab12cd", "not the game's"),
+                      file("%save%/game.qzv.backup", "the player's own copy"),
+                      file("%save%/game.QZV.old123", "the player's own copy")}
             << Act::Load << QStringLiteral("game") << QString() << QString() << Outcome::Loaded
             << Guest;
         QTest::newRow("a chronicle left under its temporary name takes its own")
