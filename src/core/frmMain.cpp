@@ -474,11 +474,18 @@ void frmMain::Form_Resize() {
 void frmMain::Form_Unload() {
     if (IsTrue(Game().UnloadingAll))
         return;
-    const MsgAnswer answer = MsgBox(QStringLiteral("Сохранить игру сейчас???"),
-                                    QStringLiteral("Вопрос"), MsgIcon::Question, MsgButtons::YesNo);
-    // The program ends whether the save was made, cancelled or failed.
-    if (answer == MsgAnswer::Yes)
-        Silently(saveGame);
+    // Ticks go on under the question, so a message may begin typing, or a
+    // midnight's events wait for a box, while it is open; the answer must end
+    // the program as it is given, not once those are done, or the game goes on
+    // under a question already answered.
+    Ui().askThenAct(QStringLiteral("Сохранить игру сейчас???"), QStringLiteral("Вопрос"),
+                    MsgIcon::Question, [](MsgAnswer answer) {
+                        // The program ends whether the save was made, cancelled or failed.
+                        if (answer == MsgAnswer::Yes)
+                            Silently(saveGame);
+                        Ui().exitProgram();
+                    });
+    // Closing cannot be cancelled, even by a question that went unanswered.
     Ui().exitProgram();
 }
 

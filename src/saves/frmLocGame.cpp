@@ -60,9 +60,10 @@ const CommandLook Looks[] = {
 // Shows the dialog for the command over the window on top and returns the
 // chosen name, empty when nothing is to be done. The folders are listed
 // before every showing.
-QString askName(Command command, const QStringList& folders) {
+QString askName(Command command, const QStringList& folders, const QString& nameFolder = {}) {
     const CommandLook& look = Looks[int(command)];
     frmLocGame& dialog = Form<frmLocGame>();
+    dialog.checkNamesFor(nameFolder);
     dialog.ListSavedGames(folders);
     dialog.Label1->setText(QStringLiteral("Доступные игры:"));
     dialog.Text1->clear();
@@ -70,12 +71,26 @@ QString askName(Command command, const QStringList& folders) {
     dialog.setWindowTitle(QString::fromUtf16(look.caption));
     dialog.Command1->setText(QString::fromUtf16(look.confirm));
     // The player types straight away, and Enter confirms from the name box.
-    if (look.nameEditable)
+    // Loading starts at the first game, chosen and framed, which Enter loads.
+    if (look.nameEditable) {
         dialog.Text1->setFocus();
-    else
+    } else {
+        if (dialog.List1->count() > 0)
+            dialog.List1->setCurrentRow(0);
         dialog.List1->setFocus();
+    }
     Ui().showModal(&dialog);
     return dialog.Text1->text();
+}
+
+// Says what keeps the name from becoming a file in the folder, if anything does.
+bool refusedName(const QString& name, const QString& folder) {
+    const QString problem = SaveNameProblem(name, folder);
+    if (problem.isEmpty())
+        return false;
+    MsgBox(problem + QStringLiteral(". Введите корректное имя"), QStringLiteral("Внимание"),
+           MsgIcon::Exclamation);
+    return true;
 }
 
 // No folder takes a save: the program's can't be written, and without a home
@@ -90,18 +105,28 @@ void refuseHomelessSave() {
 
 frmLocGame::frmLocGame() {
     build(LocGameTable);
-    // A click, or a move with the keyboard, picks an entry. The current entry
-    // that the list takes when it gets the focus is no choice of the player's.
+    // The entry with the current-item frame is the chosen one, however the
+    // frame came to it: a click, the keyboard, or the dialog's opening. A
+    // click on it picks it again after a name was typed over it.
+    connect(List1, &QListWidget::currentItemChanged, this,
+            [this](QListWidgetItem* item) { RunGuardedHandler([&] { List1_Click(item); }); });
     connect(List1, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { RunGuardedHandler([&] { List1_Click(item); }); });
-    connect(List1, &QListWidget::itemSelectionChanged, this, [this] {
-        const QList<QListWidgetItem*> selected = List1->selectedItems();
-        if (!selected.isEmpty())
-            RunGuardedHandler([&] { List1_Click(selected.first()); });
-    });
+    connect(List1, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* item) { RunGuardedHandler([&] { List1_DblClick(item); }); });
+    // A typed name puts the frame on the entry of that name, or on none: the
+    // list then shows no entry as chosen that the confirm would not take.
+    connect(Text1, &QLineEdit::textEdited, this,
+            [this](const QString& text) { RunGuardedHandler([&] { Text1_Change(text); }); });
 }
 
 void frmLocGame::Command1_Click() {
+    // A name refused stays in the box, and the dialog open, to be corrected.
+    if (!m_nameFolder.isEmpty() && !Text1->text().isEmpty() &&
+        refusedName(Text1->text(), m_nameFolder)) {
+        Text1->setFocus();
+        return;
+    }
     hide();
 }
 
@@ -111,10 +136,32 @@ void frmLocGame::Command2_Click() {
 }
 
 void frmLocGame::List1_Click(QListWidgetItem* item) {
+    if (!item) {
+        m_chosen = -1;
+        return;
+    }
+    // Set only when it differs, so that a name being typed keeps its caret.
+    if (Text1->text() != item->text())
+        Text1->setText(item->text());
+    m_chosen = item->data(Qt::UserRole).toLongLong();
+}
+
+void frmLocGame::List1_DblClick(QListWidgetItem* item) {
     if (!item)
         return;
-    Text1->setText(item->text());
-    m_chosen = item->data(Qt::UserRole).toLongLong();
+    List1_Click(item);
+    Command1_Click();
+}
+
+void frmLocGame::Text1_Change(const QString& text) {
+    const QList<QListWidgetItem*> named = List1->findItems(text, Qt::MatchExactly);
+    frameEntry(named.isEmpty() ? -1 : List1->row(named.first()));
+}
+
+void frmLocGame::frameEntry(int row) {
+    // Through the view, not the list's own setter: a list told so frames no
+    // entry of its own accord when the focus comes to it.
+    List1->setCurrentIndex(row < 0 ? QModelIndex() : List1->model()->index(row, 0));
 }
 
 std::optional<SavedGame> frmLocGame::chosenGame() const {
@@ -134,6 +181,9 @@ void frmLocGame::ListSavedGames(const QStringList& folders) {
         auto* item = new QListWidgetItem(name, List1);
         item->setData(Qt::UserRole, qlonglong(index));
     }
+    // No entry is current until one is chosen: a list that gets the focus
+    // without one would frame its first entry, a choice nobody made.
+    frameEntry(-1);
 }
 
 void frmLocGame::unloadForm() {
@@ -152,14 +202,11 @@ void SaveGame() {
             RaiseError(ErrPathFileAccess);
         }
         const QString& folder = folders.writable;
-        const QString name = askName(Command::Save, folders.listed);
-        if (name.isEmpty())
+        const QString name = askName(Command::Save, folders.listed, folder);
+        // The dialog took only a name it could check; a file is never written
+        // under one that did not pass.
+        if (name.isEmpty() || refusedName(name, folder))
             return;
-        if (!IsSafeSaveName(name, folder)) {
-            MsgBox(QStringLiteral("Введите корректное имя"), QStringLiteral("Внимание"),
-                   MsgIcon::Exclamation);
-            return;
-        }
         // A listed game saved under its own name replaces its very file, a
         // name in Windows-1251 or an extension in small letters included.
         const std::optional<SavedGame> listed = Form<frmLocGame>().chosenGame();

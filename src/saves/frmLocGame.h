@@ -26,6 +26,12 @@ public:
     void Command1_Click();
     void Command2_Click();
     void List1_Click(QListWidgetItem* item);
+    void List1_DblClick(QListWidgetItem* item);
+    void Text1_Change(const QString& text);
+
+    // The folder a typed name must do as a file name for, checked as the
+    // player confirms; empty when the name is only picked from the list.
+    void checkNamesFor(const QString& folder) { m_nameFolder = folder; }
 
     // Rebuilds List1 from the folders; each entry remembers its file.
     void ListSavedGames(const QStringList& folders);
@@ -38,8 +44,11 @@ protected:
     void unloadForm() override;
 
 private:
+    void frameEntry(int row);
+
     QList<SavedGame> m_games;
     qsizetype m_chosen = -1;
+    QString m_nameFolder;
 };
 
 // The two commands that open this dialog over the window on top, then write

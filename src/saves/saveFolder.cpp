@@ -74,11 +74,17 @@ QString readableName(const QByteArray& bytes) {
     return utf8.hasError() ? FromCp1251(bytes) : name;
 }
 
-bool isReservedName(const QString& name) {
-    // Windows reads "nul.txt" and "NUL .x" as the device too.
+// The part of the name that Windows reads as a device's: "nul.txt" and
+// "NUL .x" are the device too.
+QString reservedPart(const QString& name) {
     QString base = name.section(QLatin1Char('.'), 0, 0);
     while (base.endsWith(QLatin1Char(' ')))
         base.chop(1);
+    return base;
+}
+
+bool isReservedName(const QString& name) {
+    const QString base = reservedPart(name);
     return std::any_of(
         std::begin(ReservedNames), std::end(ReservedNames), [&](const char* reserved) {
             return base.compare(QString::fromUtf8(reserved), Qt::CaseInsensitive) == 0;
@@ -141,22 +147,34 @@ QString SaveFolder() {
     return ChooseSaveFolder(AppFolder(), UserDataFolder());
 }
 
-bool IsSafeSaveName(const QString& name, const QString& folder) {
+QString SaveNameProblem(const QString& name, const QString& folder) {
     for (const QChar c : name) {
-        if (ForbiddenCharacters.contains(c) || c.category() == QChar::Other_Control)
-            return false;
+        if (c.category() == QChar::Other_Control)
+            return QStringLiteral("В имени не может быть управляющих знаков (табуляции, "
+                                  "перевода строки)");
+        if (ForbiddenCharacters.contains(c))
+            return QStringLiteral("В имени не может быть знака «%1»").arg(c);
     }
     if (isReservedName(name))
-        return false;
+        return QStringLiteral("«%1» — имя устройства Windows, так игру не назвать")
+            .arg(reservedPart(name));
     // Windows drops a trailing space or dot from a file name, so "game." and
     // "game " would be "game" there, and ".." or "   " no name at all; the list
     // would show them as a row that can't be told from another, or a blank one.
-    if (!name.isEmpty() && (name.back() == QLatin1Char('.') || name.back().isSpace()))
-        return false;
+    if (!name.isEmpty() && name.back() == QLatin1Char('.'))
+        return QStringLiteral("Имя не может кончаться точкой");
+    if (!name.isEmpty() && name.back().isSpace())
+        return QStringLiteral("Имя не может кончаться пробелом");
     // A save is written to "<file>.XXXXXX" beside its file, and so is its
     // chronicle: the name must leave room for that.
     const qsizetype length = QFile::encodeName(name + SaveExtension).size() + TemporarySuffixLength;
-    return length <= NameMax(folder);
+    if (length > NameMax(folder))
+        return QStringLiteral("Имя слишком длинное для файла, сократите его");
+    return QString();
+}
+
+bool IsSafeSaveName(const QString& name, const QString& folder) {
+    return SaveNameProblem(name, folder).isEmpty();
 }
 
 void TidySaveFolder(int folder) {

@@ -40,6 +40,9 @@ QString SaveFolder();
 // one too long for the folder's file system once the extension and the
 // temporary suffix of a save in progress are added.
 bool IsSafeSaveName(const QString& name, const QString& folder);
+// What keeps IsSafeSaveName from taking the name, in the words the player
+// is told; empty for a name it takes.
+QString SaveNameProblem(const QString& name, const QString& folder);
 
 // One saved game's file as the list knows it.
 struct SavedGame {

@@ -91,6 +91,10 @@ private:
     QEventLoop* m_loop;
 };
 
+MsgAnswer toAnswer(int result) {
+    return result == QMessageBox::Yes ? MsgAnswer::Yes : MsgAnswer::No;
+}
+
 QMessageBox::Icon toQtIcon(MsgIcon icon) {
     switch (icon) {
     case MsgIcon::Information:
@@ -104,42 +108,6 @@ QMessageBox::Icon toQtIcon(MsgIcon icon) {
     }
     return QMessageBox::NoIcon;
 }
-
-// A question of Yes and No is answered by one of them: neither Esc nor the
-// title bar's close button answers it, and the title bar offers no close
-// button. A box of OK alone closes either way, as it always did.
-class GameMessageBox : public QMessageBox {
-public:
-    GameMessageBox(Icon icon, const QString& title, const QString& text, MsgButtons buttons,
-                   QWidget* owner)
-        : QMessageBox(icon, title, text,
-                      buttons == MsgButtons::YesNo ? (Yes | No) : StandardButtons(Ok), owner,
-                      FixedDialogFlags),
-          m_answerRequired(buttons == MsgButtons::YesNo) {
-        // The toolkit adds the close button to every message box.
-        if (m_answerRequired)
-            setWindowFlags(FixedDialogFlags & ~Qt::WindowCloseButtonHint);
-    }
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override {
-        if (m_answerRequired && event->matches(QKeySequence::Cancel)) {
-            event->accept();
-            return;
-        }
-        QMessageBox::keyPressEvent(event);
-    }
-    void closeEvent(QCloseEvent* event) override {
-        if (m_answerRequired) {
-            event->ignore();
-            return;
-        }
-        QMessageBox::closeEvent(event);
-    }
-
-private:
-    bool m_answerRequired;
-};
 
 // The width a window needs for its whole title in its title bar: the text in
 // the title bar's font, and the frame's icon and buttons beside it.
@@ -169,6 +137,48 @@ void KeepTitleInView(QWidget& window, QLayout& layout) {
         layout.addItem(spacer);
 }
 
+// A question of Yes and No is answered by one of them: neither Esc nor the
+// title bar's close button answers it, and the title bar offers no close
+// button. A box of OK alone closes either way, as it always did.
+class GameMessageBox : public QMessageBox {
+public:
+    GameMessageBox(Icon icon, const QString& title, const QString& text, MsgButtons buttons,
+                   QWidget* owner)
+        : QMessageBox(icon, title, text,
+                      buttons == MsgButtons::YesNo ? (Yes | No) : StandardButtons(Ok), owner,
+                      FixedDialogFlags),
+          m_answerRequired(buttons == MsgButtons::YesNo) {
+        // The toolkit adds the close button to every message box.
+        if (m_answerRequired)
+            setWindowFlags(FixedDialogFlags & ~Qt::WindowCloseButtonHint);
+        if (QLayout* boxLayout = layout())
+            KeepTitleInView(*this, *boxLayout);
+        if (m_answerRequired) {
+            button(Yes)->setText(QStringLiteral("Да"));
+            button(No)->setText(QStringLiteral("Нет"));
+        }
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (m_answerRequired && event->matches(QKeySequence::Cancel)) {
+            event->accept();
+            return;
+        }
+        QMessageBox::keyPressEvent(event);
+    }
+    void closeEvent(QCloseEvent* event) override {
+        if (m_answerRequired) {
+            event->ignore();
+            return;
+        }
+        QMessageBox::closeEvent(event);
+    }
+
+private:
+    bool m_answerRequired;
+};
+
 } // namespace
 
 QtBackend::QtBackend() {
@@ -178,16 +188,20 @@ QtBackend::QtBackend() {
 MsgAnswer QtBackend::messageBox(const QString& text, const QString& title, MsgIcon icon,
                                 MsgButtons buttons) {
     GameMessageBox box(toQtIcon(icon), title, text, buttons, ownerWindow());
-    if (QLayout* layout = box.layout())
-        KeepTitleInView(box, *layout);
-    if (buttons == MsgButtons::YesNo) {
-        box.button(QMessageBox::Yes)->setText(QStringLiteral("Да"));
-        box.button(QMessageBox::No)->setText(QStringLiteral("Нет"));
-    }
     const int result = box.exec();
     if (buttons == MsgButtons::Ok)
         return MsgAnswer::Ok;
-    return result == QMessageBox::Yes ? MsgAnswer::Yes : MsgAnswer::No;
+    return toAnswer(result);
+}
+
+void QtBackend::askThenAct(const QString& text, const QString& title, MsgIcon icon,
+                           const std::function<void(MsgAnswer)>& act) {
+    GameMessageBox box(toQtIcon(icon), title, text, MsgButtons::YesNo, ownerWindow());
+    // The box's own loop returns only once every loop begun under it has
+    // ended, which a message typing under the question makes seconds later;
+    // its answer is acted on where the click arrives, the box already hidden.
+    QObject::connect(&box, &QDialog::finished, &box, [&act](int result) { act(toAnswer(result)); });
+    box.exec();
 }
 
 std::optional<QString> QtBackend::inputBox(const QString& prompt, const QString& title,

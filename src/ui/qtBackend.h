@@ -11,6 +11,8 @@ public:
 
     MsgAnswer messageBox(const QString& text, const QString& title, MsgIcon icon,
                          MsgButtons buttons) override;
+    void askThenAct(const QString& text, const QString& title, MsgIcon icon,
+                    const std::function<void(MsgAnswer)>& act) override;
     std::optional<QString> inputBox(const QString& prompt, const QString& title,
                                     const QString& initial) override;
     std::optional<QString> saveFileName(const QString& title, const QString& suggested,

@@ -44,6 +44,14 @@ private:
     std::vector<OpenThing>& m_open;
 };
 
+ScriptedBackend::BoxAnswer ScriptedBackend::takeBoxAnswer(MsgButtons buttons) {
+    if (m_boxAnswers.empty())
+        return {buttons == MsgButtons::YesNo ? MsgAnswer::Yes : MsgAnswer::Ok, DefaultHoldMs, {}};
+    BoxAnswer answer = std::move(m_boxAnswers.front());
+    m_boxAnswers.pop_front();
+    return answer;
+}
+
 MsgAnswer ScriptedBackend::messageBox(const QString& text, const QString& title, MsgIcon icon,
                                       MsgButtons buttons) {
     boxes.append({text, title, icon, buttons, m_now});
@@ -51,16 +59,54 @@ MsgAnswer ScriptedBackend::messageBox(const QString& text, const QString& title,
     // A copy: boxes opened under this one's answer grow the record.
     if (m_boxAnswers.empty() && m_player)
         return m_player->answerBox(Box(boxes.back()));
-    BoxAnswer answer{
-        buttons == MsgButtons::YesNo ? MsgAnswer::Yes : MsgAnswer::Ok, DefaultHoldMs, {}};
-    if (!m_boxAnswers.empty()) {
-        answer = std::move(m_boxAnswers.front());
-        m_boxAnswers.pop_front();
-    }
+    const BoxAnswer answer = takeBoxAnswer(buttons);
     if (answer.whileOpen)
         answer.whileOpen();
     wait(answer.holdMs);
     return answer.answer;
+}
+
+void ScriptedBackend::askThenAct(const QString& text, const QString& title, MsgIcon icon,
+                                 const std::function<void(MsgAnswer)>& act) {
+    boxes.append({text, title, icon, MsgButtons::YesNo, m_now});
+    const Opened opened(*this, true);
+    if (m_boxAnswers.empty() && m_player) {
+        act(m_player->answerBox(Box(boxes.back())));
+        return;
+    }
+    const BoxAnswer answer = takeBoxAnswer(MsgButtons::YesNo);
+    const auto due = std::make_shared<DueAnswer>(DueAnswer{
+        m_now + answer.holdMs, m_open.size(), [act, given = answer.answer] { act(given); }});
+    m_dueAnswers.push_back(due);
+    // An answer not given when the question goes (the program ended under
+    // it) must not fire later in a wait of some other question.
+    struct Forget {
+        std::vector<std::shared_ptr<DueAnswer>>& answers;
+        const std::shared_ptr<DueAnswer>& answer;
+        ~Forget() { std::erase(answers, answer); }
+    } forget{m_dueAnswers, due};
+    if (answer.whileOpen)
+        answer.whileOpen();
+    wait(answer.holdMs);
+    if (!due->fired)
+        give(due);
+}
+
+std::shared_ptr<ScriptedBackend::DueAnswer> ScriptedBackend::nextAnswer(qint64 target) const {
+    std::shared_ptr<DueAnswer> next;
+    for (const auto& answer : m_dueAnswers) {
+        // Only the box on top can be answered.
+        if (answer->depth == m_open.size() && answer->due <= target &&
+            (!next || answer->due < next->due))
+            next = answer;
+    }
+    return next;
+}
+
+void ScriptedBackend::give(const std::shared_ptr<DueAnswer>& answer) {
+    answer->fired = true;
+    std::erase(m_dueAnswers, answer);
+    answer->act();
 }
 
 std::optional<QString> ScriptedBackend::inputBox(const QString& prompt, const QString& title,
@@ -136,6 +182,14 @@ void ScriptedBackend::wait(qint64 ms) {
                 (!next || timer->due < next->due))
                 next = timer;
         }
+        // A click comes before a tick of the same moment.
+        if (const std::shared_ptr<DueAnswer> answer = nextAnswer(target);
+            answer && (!next || answer->due <= next->due)) {
+            m_now = std::max(m_now, answer->due);
+            give(answer);
+            playerMayAct();
+            continue;
+        }
         if (!next)
             break;
         m_now = std::max(m_now, next->due);
@@ -196,6 +250,7 @@ void ScriptedBackend::reset() {
     m_inputAnswers.clear();
     m_saveFileAnswers.clear();
     m_modalActions.clear();
+    m_dueAnswers.clear();
     m_player = nullptr;
     m_systemClock = StartOfSystemClock;
     std::erase_if(m_timers, [](const auto& timer) { return !timer->alive; });

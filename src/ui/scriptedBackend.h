@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <memory>
 #include <vector>
 
 // Thrown where the real program would end at once.
@@ -37,6 +38,11 @@ public:
 
     MsgAnswer messageBox(const QString& text, const QString& title, MsgIcon icon,
                          MsgButtons buttons) override;
+    // The scripted answer falls due after its hold like a click: in whichever
+    // wait is innermost then, once nothing opened after the question is still
+    // open over it.
+    void askThenAct(const QString& text, const QString& title, MsgIcon icon,
+                    const std::function<void(MsgAnswer)>& act) override;
     std::optional<QString> inputBox(const QString& prompt, const QString& title,
                                     const QString& initial) override;
     std::optional<QString> saveFileName(const QString& title, const QString& suggested,
@@ -106,6 +112,20 @@ private:
         bool isBox;
     };
     class Opened;
+    // The next scripted answer, or the first button after the default hold.
+    BoxAnswer takeBoxAnswer(MsgButtons buttons);
+
+    // A question's answer waiting for its moment.
+    struct DueAnswer {
+        qint64 due;
+        // The number of things open with the question innermost.
+        size_t depth;
+        std::function<void()> act;
+        bool fired = false;
+    };
+    // The earliest answer that may be given by the target time, or none.
+    std::shared_ptr<DueAnswer> nextAnswer(qint64 target) const;
+    void give(const std::shared_ptr<DueAnswer>& answer);
 
     qint64 m_now = 0;
     ScriptedPlayer* m_player = nullptr;
@@ -117,6 +137,7 @@ private:
     std::deque<InputAnswer> m_inputAnswers;
     std::deque<InputAnswer> m_saveFileAnswers;
     std::deque<std::function<void(QWidget&)>> m_modalActions;
+    std::vector<std::shared_ptr<DueAnswer>> m_dueAnswers;
 };
 
 // A player who is not given a script: answers every box, input box and modal

@@ -4,23 +4,57 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QHash>
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
-// The help files are written in lines of up to this many characters.
-constexpr int Columns = 80;
 constexpr int DefaultHeight = 480;
-// Narrower than this, a side of the screen is no place for the text.
+// A short text still gets a window of a useful size.
 constexpr int MinimumWidth = 320;
 } // namespace
+
+QRect PlaceViewer(const ViewerPlace& place) {
+    const QRect& area = place.area;
+    const int frameWidth = place.frame.width();
+    const int frameHeight = place.frame.height();
+    // Never wider or taller than the screen, frame included.
+    const int width = std::min(place.wanted.width(), area.width() - frameWidth);
+    auto heightFrom = [&](int top) {
+        return std::min(place.wanted.height(), area.bottom() + 1 - top - frameHeight);
+    };
+    if (place.anchor.isNull()) {
+        QRect frame(QPoint(0, 0), QSize(width + frameWidth, heightFrom(area.top()) + frameHeight));
+        frame.moveCenter(area.center());
+        return frame;
+    }
+    const QRect& anchor = place.anchor;
+    const int roomRight = area.right() - anchor.right();
+    const int roomLeft = anchor.left() - area.left();
+    const bool rightFirst = roomRight >= roomLeft;
+    const int outerWidth = width + frameWidth;
+    const bool fitsRight = place.wanted.width() + frameWidth <= roomRight;
+    const bool fitsLeft = place.wanted.width() + frameWidth <= roomLeft;
+    if (fitsRight || fitsLeft) {
+        const int top = std::max(area.top(), anchor.top());
+        const bool right = fitsRight && (rightFirst || !fitsLeft);
+        const int left = right ? anchor.right() + 1 : anchor.left() - outerWidth;
+        return QRect(left, top, outerWidth, heightFrom(top) + frameHeight);
+    }
+    // As close to beside as the screen allows: against the screen's edge on
+    // the roomier side, over the window, and below its menu bar.
+    const int top = std::max(area.top(), place.belowMenuBar);
+    const int left = rightFirst ? area.right() + 1 - outerWidth : area.left();
+    return QRect(left, top, outerWidth, heightFrom(top) + frameHeight);
+}
 
 TextViewer::TextViewer() {
     setObjectName(QStringLiteral("TextViewer"));
@@ -40,12 +74,23 @@ TextViewer::TextViewer() {
 
 int TextViewer::fullWidth() const {
     const QFontMetrics metrics(m_view->font());
-    const int text = Columns * metrics.horizontalAdvance(QLatin1Char('M'));
+    int text = 0;
+    for (QTextBlock line = m_view->document()->begin(); line.isValid(); line = line.next())
+        text = std::max(text, metrics.horizontalAdvance(line.text()));
     const int margins = 2 * int(std::ceil(m_view->document()->documentMargin()));
     const int frame = 2 * m_view->frameWidth();
     // The caret stands a pixel past a full line's last letter.
-    return text + margins + frame + m_view->verticalScrollBar()->sizeHint().width() +
-           m_view->cursorWidth();
+    return std::max(MinimumWidth, text + margins + frame +
+                                      m_view->verticalScrollBar()->sizeHint().width() +
+                                      m_view->cursorWidth());
+}
+
+void TextViewer::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void TextViewer::showText(const QString& title, const QString& text, const QWidget* beside) {
@@ -63,45 +108,22 @@ void TextViewer::placeBeside(const QWidget* anchor) {
     QScreen* screen = anchor ? anchor->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    const QRect area = screen->availableGeometry();
-    const int wanted = fullWidth();
-    if (!anchor || anchor->isHidden()) {
-        resize(std::min(wanted, area.width()), DefaultHeight);
-        QRect frame(QPoint(0, 0), size());
-        frame.moveCenter(area.center());
-        move(frame.topLeft());
-        return;
+    ViewerPlace place;
+    place.area = screen->availableGeometry();
+    place.wanted = QSize(fullWidth(), DefaultHeight);
+    if (anchor && !anchor->isHidden()) {
+        place.anchor = anchor->frameGeometry();
+        // The frame the window manager puts around the viewer is taken to be
+        // the one it put around the anchor.
+        place.frame = place.anchor.size() - anchor->geometry().size();
+        place.belowMenuBar = place.anchor.top();
+        if (const auto* window = qobject_cast<const QMainWindow*>(anchor))
+            if (const QMenuBar* menu = window->menuBar())
+                place.belowMenuBar = menu->mapToGlobal(QPoint(0, menu->height())).y();
     }
-    // The frame the window manager puts around the viewer is taken to be the
-    // one it put around the anchor.
-    const QRect outer = anchor->frameGeometry();
-    const QRect inner = anchor->geometry();
-    const int frameWidth = outer.width() - inner.width();
-    const int frameHeight = outer.height() - inner.height();
-
-    const int roomRight = area.right() - outer.right();
-    const int roomLeft = outer.left() - area.left();
-    const int room = std::max(roomRight, roomLeft) - frameWidth;
-    if (room >= MinimumWidth) {
-        const int width = std::min(wanted, room);
-        const int height = std::min(DefaultHeight, area.bottom() + 1 - outer.top() - frameHeight);
-        resize(width, height);
-        const int left =
-            roomRight >= roomLeft ? outer.right() + 1 : outer.left() - width - frameWidth;
-        move(left, std::max(area.top(), outer.top()));
-        return;
-    }
-    // No room beside it: over the anchor, but below its menu bar, which stays
-    // free for the player.
-    int top = outer.top();
-    if (const auto* window = qobject_cast<const QMainWindow*>(anchor))
-        if (const QMenuBar* menu = window->menuBar())
-            top = menu->mapToGlobal(QPoint(0, menu->height())).y();
-    const int width = std::min(wanted, area.width() - frameWidth);
-    const int height = std::min(DefaultHeight, area.bottom() + 1 - top - frameHeight);
-    resize(width, height);
-    const int centredLeft = outer.center().x() - (width + frameWidth) / 2;
-    move(std::clamp(centredLeft, area.left(), area.right() + 1 - width - frameWidth), top);
+    const QRect frame = PlaceViewer(place);
+    resize(frame.size() - place.frame);
+    move(frame.topLeft());
 }
 
 TextViewer& TextViewerFor(const QString& fileName) {

@@ -33,6 +33,12 @@ public:
 
     virtual MsgAnswer messageBox(const QString& text, const QString& title, MsgIcon icon,
                                  MsgButtons buttons) = 0;
+    // A question of Yes and No whose answer is acted on the moment it is
+    // given: from inside whatever began while the question was open and still
+    // waits (a message typing under it, a midnight's events), not once all of
+    // that has ended. For an answer that must not let the game go on.
+    virtual void askThenAct(const QString& text, const QString& title, MsgIcon icon,
+                            const std::function<void(MsgAnswer)>& act) = 0;
     // Empty when the player cancels.
     virtual std::optional<QString> inputBox(const QString& prompt, const QString& title,
                                             const QString& initial) = 0;

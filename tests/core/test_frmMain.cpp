@@ -919,46 +919,66 @@ private slots:
         return TextViewerFor(QStringLiteral("Readme.txt"));
     }
 
+    // The viewer goes where the placement rule puts it for this screen and
+    // this window: never over the menu bar, never off the screen.
     void helpViewerLeavesTheMenuBarFree_data() {
         QTest::addColumn<bool>("atLeftEdge");
-        QTest::addColumn<bool>("beside");
-        QTest::newRow("room on the right: beside the window") << true << true;
-        QTest::newRow("centred, no room beside: below the menu bar") << false << false;
+        QTest::newRow("the window at the screen's left edge") << true;
+        QTest::newRow("the window centred") << false;
     }
     void helpViewerLeavesTheMenuBarFree() {
         QFETCH(bool, atLeftEdge);
-        QFETCH(bool, beside);
         frmMain& main = Form<frmMain>();
         const QRect area = main.screen()->availableGeometry();
         TextViewer& viewer = openReadme(atLeftEdge);
-        QVERIFY2(area.width() - main.frameGeometry().width() >= 330 || !atLeftEdge,
-                 "the screen is too narrow for a viewer beside the window");
         QVERIFY(viewer.isVisible());
         const QRect menuBar(main.menuBar()->mapToGlobal(QPoint(0, 0)), main.menuBar()->size());
         const QRect viewerFrame = viewer.frameGeometry();
-        const QRect mainFrame = main.frameGeometry();
+        ViewerPlace place;
+        place.area = area;
+        place.anchor = main.frameGeometry();
+        place.belowMenuBar = menuBar.bottom() + 1;
+        place.frame = main.frameGeometry().size() - main.size();
+        place.wanted = QSize(viewer.fullWidth(), 480);
         viewer.hide();
         CentreOnScreen(&main);
+        QCOMPARE(viewerFrame, PlaceViewer(place));
         QVERIFY(!viewerFrame.intersects(menuBar));
-        QCOMPARE(!viewerFrame.intersects(mainFrame), beside);
         QVERIFY(area.contains(viewerFrame));
     }
 
     // A help file is shown as written: its lines are never broken again, in
-    // a fixed-pitch font, 80 columns wide where the screen leaves room for
-    // it, else narrower with a horizontal scroll bar.
+    // a fixed-pitch font, wide enough for its longest line where the screen
+    // leaves room for it, else as wide as the screen with a horizontal scroll bar.
     void helpFileLinesAsWritten_data() {
         QTest::addColumn<bool>("atLeftEdge");
+        QTest::addColumn<int>("addedLine");
         QTest::addColumn<bool>("wholeLines");
-        QTest::newRow("over the centred window: 80 columns") << false << true;
-        QTest::newRow("beside it, narrower: a scroll bar") << true << false;
+        QTest::newRow("over the centred window") << false << 0 << true;
+        QTest::newRow("from the window at the left edge") << true << 0 << true;
+        QTest::newRow("a line wider than the screen: a scroll bar") << false << 300 << false;
     }
     void helpFileLinesAsWritten() {
         QFETCH(bool, atLeftEdge);
+        QFETCH(int, addedLine);
         QFETCH(bool, wholeLines);
         frmMain& main = Form<frmMain>();
         const QRect area = main.screen()->availableGeometry();
-        TextViewer& viewer = openReadme(atLeftEdge);
+        const QString path = AddBackslash(AppFolder()) + QStringLiteral("Readme.txt");
+        QFile shipped(path);
+        QVERIFY(shipped.open(QIODevice::ReadOnly));
+        const QByteArray bytes = shipped.readAll() + QByteArray(addedLine, 'x') + "\r\n";
+        shipped.close();
+        TextViewer* shown = nullptr;
+        {
+            FileAway away(path);
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+            file.close();
+            shown = &openReadme(atLeftEdge);
+        }
+        TextViewer& viewer = *shown;
         QPlainTextEdit* view = viewer.view();
         QCoreApplication::processEvents();
         const QFontMetrics metrics(view->font());
@@ -966,7 +986,7 @@ private slots:
         const int textWidth =
             view->viewport()->width() - 2 * int(view->document()->documentMargin());
         const bool scrollBarShown = view->horizontalScrollBar()->isVisible();
-        const bool fitsScreen = viewer.fullWidth() <= area.width();
+        const int frameWidth = viewer.frameGeometry().width();
         // Every line of the file is one line on the screen, at the width shown.
         int longest = 0;
         int brokenLines = 0;
@@ -985,14 +1005,25 @@ private slots:
         QCOMPARE(view->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
         QCOMPARE(brokenLines, 0);
         QVERIFY(longest > 60);
-        QVERIFY2(fitsScreen, "the screen is too narrow for 80 columns");
         if (wholeLines) {
-            QVERIFY(textWidth >= 80 * column);
+            QVERIFY2(viewer.fullWidth() <= area.width(), "the screen is too narrow for the text");
+            QVERIFY(textWidth >= longest * column);
             QVERIFY(!scrollBarShown);
         } else {
+            QCOMPARE(longest, addedLine);
+            QCOMPARE(frameWidth, area.width());
             QVERIFY(textWidth < longest * column);
             QVERIFY(scrollBarShown);
         }
+    }
+
+    void escapeClosesTheHelpViewer() {
+        TextViewer& viewer = openReadme(false);
+        QVERIFY(viewer.isVisible());
+        QTest::keyClick(viewer.view(), Qt::Key_Escape);
+        const bool closed = viewer.isHidden();
+        viewer.hide();
+        QVERIFY(closed);
     }
 
     void shippedHelpFilesAreRussianText() {

@@ -11,6 +11,7 @@
 #include "support/codepage.h"
 #include "support/files.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
@@ -238,34 +239,65 @@ private slots:
         QVERIFY(Form<frmLocGame>().isHidden());
     }
 
+    // A refused name is refused in words that say what is wrong with it,
+    // and stays in the open dialog to be corrected.
     void hostileNamesAreRefused_data() {
         QTest::addColumn<QString>("name");
-        QTest::newRow("a folder above") << "../escape";
-        QTest::newRow("an absolute path") << "/tmp/escape";
-        QTest::newRow("a backslash") << "..\\escape";
-        QTest::newRow("a control character") << "bell\a";
-        QTest::newRow("a colon") << "C:game";
-        QTest::newRow("a star") << "game*";
-        QTest::newRow("a device of Windows") << "NUL";
-        QTest::newRow("a device with an extension") << "com1.txt";
-        QTest::newRow("too long") << QString(300, QLatin1Char('x'));
-        QTest::newRow("the folder above itself") << "..";
-        QTest::newRow("spaces only") << "   ";
-        QTest::newRow("a trailing space") << "escape ";
-        QTest::newRow("a trailing dot") << "escape.";
+        QTest::addColumn<QString>("problem");
+        const QString device = QStringLiteral("— имя устройства Windows, так игру не назвать");
+        QTest::newRow("a folder above") << "../escape"
+                                        << "В имени не может быть знака «/»";
+        QTest::newRow("an absolute path") << "/tmp/escape"
+                                          << "В имени не может быть знака «/»";
+        QTest::newRow("a backslash") << "..\\escape"
+                                     << "В имени не может быть знака «\\»";
+        QTest::newRow("a control character")
+            << "bell\a"
+            << "В имени не может быть управляющих знаков (табуляции, перевода строки)";
+        QTest::newRow("a colon") << "C:game"
+                                 << "В имени не может быть знака «:»";
+        QTest::newRow("a star") << "game*"
+                                << "В имени не может быть знака «*»";
+        QTest::newRow("a device of Windows") << "NUL"
+                                             << "«NUL» " + device;
+        QTest::newRow("a device with an extension") << "com1.txt"
+                                                    << "«com1» " + device;
+        QTest::newRow("too long") << QString(300, QLatin1Char('x'))
+                                  << "Имя слишком длинное для файла, сократите его";
+        QTest::newRow("the folder above itself") << ".."
+                                                 << "Имя не может кончаться точкой";
+        QTest::newRow("spaces only") << "   "
+                                     << "Имя не может кончаться пробелом";
+        QTest::newRow("a trailing space") << "escape "
+                                          << "Имя не может кончаться пробелом";
+        QTest::newRow("a trailing dot") << "escape."
+                                        << "Имя не может кончаться точкой";
     }
     void hostileNamesAreRefused() {
         QFETCH(QString, name);
-        inDialog([name](frmLocGame& dialog) {
+        QFETCH(QString, problem);
+        bool openAfterRefusal = false;
+        QString keptName;
+        bool nameFocused = false;
+        inDialog([&](frmLocGame& dialog) {
             dialog.Text1->setText(name);
             QTest::mouseClick(dialog.Command1, Qt::LeftButton);
+            openAfterRefusal = dialog.isVisible();
+            keptName = dialog.Text1->text();
+            nameFocused = dialog.Text1->hasFocus() || dialog.focusWidget() == dialog.Text1;
+            // The player puts it right and saves.
+            dialog.Text1->setText(QStringLiteral("исправлено"));
+            QTest::keyClick(dialog.Text1, Qt::Key_Return);
         });
         SaveGame();
         QCOMPARE(scripted().boxes.size(), 1);
-        QCOMPARE(scripted().boxes[0].text, QStringLiteral("Введите корректное имя"));
+        QCOMPARE(scripted().boxes[0].text, problem + QStringLiteral(". Введите корректное имя"));
         QCOMPARE(scripted().boxes[0].title, QStringLiteral("Внимание"));
         QCOMPARE(scripted().boxes[0].icon, MsgIcon::Exclamation);
-        QVERIFY(filesInSave().isEmpty());
+        QVERIFY(openAfterRefusal);
+        QCOMPARE(keptName, name);
+        QVERIFY(nameFocused);
+        QCOMPARE(filesInSave(), QStringList({"исправлено.QZL", "исправлено.QZV"}));
         QVERIFY(!QFileInfo::exists(AppFolder() + QStringLiteral("/escape.QZV")));
         QVERIFY(!QFileInfo::exists(QStringLiteral("/tmp/escape.QZV")));
     }
@@ -339,6 +371,133 @@ private slots:
         QCOMPARE(Game().PlayerName, loaded);
         QCOMPARE(Form<frmMain>().windowTitle(),
                  QStringLiteral("Tarnovel Quillmoret 1.5 - ") + loaded);
+    }
+
+    // The entry with the current-item frame is the one chosen: the load
+    // dialog opens at the first game, framed and named, so that Enter loads
+    // it; the keyboard moves frame and name together; a double-click loads.
+    void loadingTheFramedEntry_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("loaded");
+        QTest::newRow("Enter at once") << "enter"
+                                       << "Alpha.QZV";
+        QTest::newRow("down, then Enter") << "down"
+                                          << "beta.QZV";
+        QTest::newRow("a double-click") << "double-click"
+                                        << "gamma.QZV";
+        QTest::newRow("a click, then Загрузить") << "click"
+                                                 << "gamma.QZV";
+    }
+    void loadingTheFramedEntry() {
+        QFETCH(QString, how);
+        QFETCH(QString, loaded);
+        QVERIFY(QDir().mkpath(saveFolder()));
+        for (const char* file : {"beta.QZV", "Alpha.QZV", "gamma.QZV"})
+            touch(saved(QString::fromUtf8(file)), gameNamed(QString::fromUtf8(file)));
+        QString framed, named, framedBefore, namedBefore;
+        bool hiddenByIt = false;
+        inDialog([&](frmLocGame& dialog) {
+            QListWidget* list = dialog.List1;
+            framed = list->currentItem() ? list->currentItem()->text() : QString();
+            named = dialog.Text1->text();
+            if (how == "enter") {
+                QTest::keyClick(list, Qt::Key_Return);
+            } else if (how == "down") {
+                QTest::keyClick(list, Qt::Key_Down);
+                framedBefore = list->currentItem()->text();
+                namedBefore = dialog.Text1->text();
+                QTest::keyClick(list, Qt::Key_Return);
+            } else if (how == "double-click") {
+                // Through the window, as the window system's presses come.
+                const QPoint centre = list->visualItemRect(list->item(2)).center();
+                QTest::mouseDClick(dialog.windowHandle(), Qt::LeftButton, {},
+                                   list->viewport()->mapTo(&dialog, centre));
+            } else {
+                clickEntry(dialog, 2);
+                framedBefore = list->currentItem()->text();
+                namedBefore = dialog.Text1->text();
+                QTest::mouseClick(dialog.Command1, Qt::LeftButton);
+            }
+            hiddenByIt = dialog.isHidden();
+            if (!hiddenByIt)
+                dialog.close();
+        });
+        LoadGame();
+        // The first game in the list's order.
+        QCOMPARE(framed, QStringLiteral("Alpha"));
+        QCOMPARE(named, QStringLiteral("Alpha"));
+        // Frame and name move together.
+        QCOMPARE(framedBefore, namedBefore);
+        QVERIFY(hiddenByIt);
+        QVERIFY(scripted().boxes.isEmpty());
+        QCOMPARE(Game().PlayerName, loaded);
+    }
+
+    // An empty list has nothing framed and nothing to load.
+    void loadingFromAnEmptyList() {
+        bool framed = true;
+        inDialog([&](frmLocGame& dialog) {
+            framed = dialog.List1->currentItem() != nullptr;
+            QTest::keyClick(dialog.List1, Qt::Key_Return);
+        });
+        const QString player = Game().PlayerName;
+        LoadGame();
+        QVERIFY(!framed);
+        QVERIFY(scripted().boxes.isEmpty());
+        QCOMPARE(Game().PlayerName, player);
+    }
+
+    // In the save dialog the name typed is the choice: the list frames the
+    // entry of that very name or none, and the focus coming to the list frames
+    // nothing of its own accord, so that no framed entry is what the confirm
+    // would not save.
+    void savingFramesOnlyTheTypedName_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("framed");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("a new name") << "fresh"
+                                    << ""
+                                    << "fresh.QZV";
+        QTest::newRow("a listed name") << "beta"
+                                       << "beta"
+                                       << "beta.QZV";
+        QTest::newRow("a listed name begun") << "bet"
+                                             << ""
+                                             << "bet.QZV";
+    }
+    void savingFramesOnlyTheTypedName() {
+        QFETCH(QString, typed);
+        QFETCH(QString, framed);
+        QFETCH(QString, file);
+        QVERIFY(QDir().mkpath(saveFolder()));
+        for (const char* name : {"Alpha.QZV", "beta.QZV"})
+            touch(saved(QString::fromUtf8(name)), gameNamed(QString::fromUtf8(name)));
+        QString framedAtOpening = QStringLiteral("none");
+        QString framedAfterTyping, framedWithFocus, nameWithFocus;
+        inDialog([&](frmLocGame& dialog) {
+            QListWidget* list = dialog.List1;
+            auto framedText = [list] {
+                return list->currentItem() ? list->currentItem()->text() : QString();
+            };
+            framedAtOpening = framedText();
+            QTest::keyClicks(dialog.Text1, typed);
+            framedAfterTyping = framedText();
+            // Tab brings the focus to the list.
+            QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);
+            QApplication::sendEvent(list, &focusIn);
+            framedWithFocus = framedText();
+            nameWithFocus = dialog.Text1->text();
+            QTest::keyClick(list, Qt::Key_Return);
+        });
+        SaveGame();
+        QCOMPARE(framedAtOpening, QString());
+        QCOMPARE(framedAfterTyping, framed);
+        QCOMPARE(framedWithFocus, framed);
+        QCOMPARE(nameWithFocus, typed);
+        QVERIFY(filesInSave().contains(file));
+        QFile saved(AddBackslash(saveFolder()) + file);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll(), ComposeSaveFile(Game()));
     }
 
     void loadingAFileThatWentAway() {

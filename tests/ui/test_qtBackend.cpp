@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QKeyEvent>
@@ -164,6 +165,54 @@ private slots:
         QCOMPARE(openAfterRefusal, question);
         QCOMPARE(offersClose, !question);
         QCOMPARE(answer, question ? MsgAnswer::Yes : MsgAnswer::Ok);
+    }
+
+    // The closing question's "Нет", reached by Tab and Enter after an Esc
+    // that did nothing, while a message begun under the question still types:
+    // the answer is acted on there and then, with the box gone, not seconds
+    // later once the message is done.
+    void questionIsActedOnAsItIsAnswered() {
+        constexpr int MessageMs = 3000;
+        bool typing = false;
+        QTimer::singleShot(50, [&] {
+            typing = true;
+            Ui().wait(MessageMs);
+            typing = false;
+        });
+        QString focusedAfterTab;
+        bool openAfterEscape = false;
+        QTimer::singleShot(300, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            QTest::keyClick(box, Qt::Key_Escape);
+            openAfterEscape = box->isVisible();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            if (auto* focused = qobject_cast<QAbstractButton*>(QApplication::focusWidget()))
+                focusedAfterTab = focused->text();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        });
+        QElapsedTimer clock;
+        clock.start();
+        QList<MsgAnswer> answers;
+        bool actedWhileTyping = false;
+        bool boxGoneWhenActed = false;
+        qint64 actedAfter = -1;
+        Ui().askThenAct(QStringLiteral("Сохранить игру сейчас???"), QStringLiteral("Вопрос"),
+                        MsgIcon::Question, [&](MsgAnswer answer) {
+                            answers << answer;
+                            actedWhileTyping = typing;
+                            actedAfter = clock.elapsed();
+                            boxGoneWhenActed = !QApplication::activeModalWidget();
+                        });
+        QVERIFY(openAfterEscape);
+        QCOMPARE(focusedAfterTab, QStringLiteral("Нет"));
+        QCOMPARE(answers, QList<MsgAnswer>{MsgAnswer::No});
+        QVERIFY(actedWhileTyping);
+        QVERIFY2(actedAfter < MessageMs, qPrintable(QString::number(actedAfter)));
+        QVERIFY(boxGoneWhenActed);
+        // The box's own wait returns only after the message.
+        QVERIFY(clock.elapsed() >= MessageMs);
     }
 
     // The save dialog's own texts, down to its columns, are Russian while it

@@ -188,6 +188,62 @@ private slots:
         QCOMPARE(m_backend->inputBox("p", "t", ""), std::nullopt);
     }
 
+    // A question acted on as it is answered: the answer falls due after its
+    // hold inside whatever wait is innermost then, as a click is dispatched by
+    // the innermost event loop; a box opened over the question holds it back
+    // until that box is closed.
+    void questionIsActedOnWhereItsAnswerFallsDue_data() {
+        QTest::addColumn<qint64>("hold");
+        QTest::addColumn<bool>("boxOverIt");
+        QTest::addColumn<qint64>("actedAt");
+        QTest::addColumn<bool>("insideTheTick");
+        QTest::newRow("under a wait begun by a tick")
+            << qint64(1000) << false << qint64(1000) << true;
+        QTest::newRow("after the wait, had it ended sooner")
+            << qint64(6000) << false << qint64(6000) << false;
+        QTest::newRow("once the box over it is closed")
+            << qint64(1000) << true << qint64(3250) << false;
+        QTest::newRow("at once, for a hold of nothing") << qint64(0) << false << qint64(0) << false;
+    }
+    void questionIsActedOnWhereItsAnswerFallsDue() {
+        QFETCH(qint64, hold);
+        QFETCH(bool, boxOverIt);
+        QFETCH(qint64, actedAt);
+        QFETCH(bool, insideTheTick);
+        bool inTick = false;
+        int ticks = 0;
+        auto timer = m_backend->createTimer(250, [&] {
+            if (++ticks != 1)
+                return;
+            inTick = true;
+            // The first tick types a message for five seconds, or shows a box.
+            if (boxOverIt)
+                m_backend->messageBox("Поздравляем", "Доцент", MsgIcon::Information,
+                                      MsgButtons::Ok);
+            else
+                m_backend->wait(5000);
+            inTick = false;
+        });
+        timer->setEnabled(true);
+        m_backend->answerBox(MsgAnswer::No, hold);
+        m_backend->answerBox(MsgAnswer::Ok, 3000);
+        QList<std::pair<MsgAnswer, qint64>> acted;
+        bool actedInTick = false;
+        m_backend->askThenAct("Сохранить?", "Вопрос", MsgIcon::Question, [&](MsgAnswer answer) {
+            acted.append({answer, m_backend->monotonicMs()});
+            actedInTick = inTick;
+        });
+        QCOMPARE(acted, (QList<std::pair<MsgAnswer, qint64>>{{MsgAnswer::No, actedAt}}));
+        QCOMPARE(actedInTick, insideTheTick);
+        QCOMPARE(m_backend->boxes.first().buttons, MsgButtons::YesNo);
+        QCOMPARE(m_backend->boxes.size(), boxOverIt ? 2 : 1);
+        // Nothing of the question is left to fire in a later wait.
+        m_backend->wait(10000);
+        QCOMPARE(acted.size(), 1);
+        if (!boxOverIt)
+            m_backend->answerBox(MsgAnswer::Ok);
+    }
+
 private:
     std::unique_ptr<ScriptedBackend> m_backend;
 };
