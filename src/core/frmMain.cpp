@@ -446,6 +446,11 @@ void frmMain::Form_Unload() {
         return;
     const MsgAnswer answer = MsgBox(QStringLiteral("Сохранить игру сейчас???"),
                                     QStringLiteral("Вопрос"), MsgIcon::Question, MsgButtons::YesNo);
+    // A question closed from its title bar asked nothing: the game goes on.
+    if (answer == MsgAnswer::Withdrawn) {
+        m_closeWithdrawn = true;
+        return;
+    }
     // The program ends whether the save was made, cancelled or failed.
     if (answer == MsgAnswer::Yes)
         Silently(saveGame);
@@ -479,9 +484,14 @@ void frmMain::cmdInInet_Click() {
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
-    // Closing cannot be cancelled: the question ends the program either way.
+    // Closing cannot be cancelled: each answer to the question ends the
+    // program; only a question withdrawn from its title bar leaves it be.
+    m_closeWithdrawn = false;
     Form_Unload();
-    event->accept();
+    if (m_closeWithdrawn)
+        event->ignore();
+    else
+        event->accept();
 }
 
 void frmMain::resizeEvent(QResizeEvent* event) {

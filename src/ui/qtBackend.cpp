@@ -12,6 +12,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLayout>
@@ -107,7 +108,9 @@ QMessageBox::Icon toQtIcon(MsgIcon icon) {
 
 // A question of Yes and No is answered by one of them: neither Esc nor the
 // title bar's close button answers it, and the title bar offers no close
-// button. A box of OK alone closes either way, as it always did.
+// button. Where the title bar shows one all the same (the toolkit's own title
+// bar on Wayland), it withdraws the question rather than do nothing. A box of
+// OK alone closes either way, as it always did.
 class GameMessageBox : public QMessageBox {
 public:
     GameMessageBox(Icon icon, const QString& title, const QString& text, MsgButtons buttons,
@@ -130,6 +133,13 @@ protected:
         QMessageBox::keyPressEvent(event);
     }
     void closeEvent(QCloseEvent* event) override {
+        if (m_answerRequired &&
+            QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+            m_withdrawn = true;
+            event->accept();
+            done(0);
+            return;
+        }
         if (m_answerRequired) {
             event->ignore();
             return;
@@ -137,8 +147,12 @@ protected:
         QMessageBox::closeEvent(event);
     }
 
+public:
+    bool withdrawn() const { return m_withdrawn; }
+
 private:
     bool m_answerRequired;
+    bool m_withdrawn = false;
 };
 
 // The width a window needs for its whole title in its title bar: the text in
@@ -187,6 +201,8 @@ MsgAnswer QtBackend::messageBox(const QString& text, const QString& title, MsgIc
     const int result = box.exec();
     if (buttons == MsgButtons::Ok)
         return MsgAnswer::Ok;
+    if (box.withdrawn())
+        return MsgAnswer::Withdrawn;
     return result == QMessageBox::Yes ? MsgAnswer::Yes : MsgAnswer::No;
 }
 

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <QWindow>
@@ -162,9 +163,26 @@ int main(int argc, char* argv[]) {
          [] {
              say(QStringLiteral("resumed, clock %1")
                      .arg(FormObject<frmMain>().clockRunning() ? "running" : "stopped"));
-             std::fflush(nullptr);
-             std::_Exit(0);
+             QTimer::singleShot(0, [] { FormObject<frmMain>().close(); });
          }});
+    const auto question = [] {
+        return qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    };
+    steps.push_back(
+        {"the closing question", [question] { return question() && shown(*question()); },
+         [question] {
+             say(QStringLiteral("question \"%1\"").arg(question()->windowTitle()));
+             // What the title bar's close button does.
+             QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(
+                 question()->windowHandle());
+         }});
+    steps.push_back({"the question to go", after(300), [question] {
+                         say(QStringLiteral("question %1, main window %2")
+                                 .arg(question() ? "still open" : "withdrawn",
+                                      shown(FormObject<frmMain>()) ? "shown" : "gone"));
+                         std::fflush(nullptr);
+                         std::_Exit(0);
+                     }});
     runSteps(std::move(steps));
     Main();
     return QApplication::exec();

@@ -6,7 +6,9 @@
 # empty; "Свернуть игру" minimises the main window and the pause window, and
 # bringing the game back brings both; the pause window is the main window's
 # child. By default, with both XWayland and Wayland there, the game goes
-# through XWayland; without an X11 display it is native. Skips (77) where
+# through XWayland; without an X11 display it is native. The closing
+# question's close button, which the toolkit's title bar shows whatever the
+# window asks, withdraws the question. Skips (77) where
 # weston is not installed or cannot start.
 # Usage: weston.sh COMPOSITOR_GAME
 set -euo pipefail
@@ -84,6 +86,8 @@ done
 line 'restored main shown pause shown' native.txt ||
     fail "the game did not come back whole after \"Свернуть игру\""
 line 'resumed, clock running' native.txt || fail "\"Продолжить\" did not go on with the game"
+line 'question withdrawn, main window shown' native.txt ||
+    fail "the closing question's close button did not withdraw it"
 kill "$recorder" 2>/dev/null || true
 wait "$recorder" 2>/dev/null || true
 recorder=
@@ -112,12 +116,13 @@ expected='"Имя игрока"
 "Tarnovel Quillmoret 1.5 - Tester"
 ""
 "Tarnovel Quillmoret 1.5 - Tester"
-""'
+""
+"Вопрос"'
 [ "$titles" = "$expected" ] || fail "the windows' titles are not the design's"
 minimised=$(grep -c '\.set_minimized()' "$requests" || true)
 [ "$minimised" -eq 2 ] || fail "\"Свернуть игру\" minimised $minimised windows, not the main and the pause window"
 parents=$(grep -c '\.set_parent(xdg_toplevel@' "$requests" || true)
-[ "$parents" -eq 2 ] || fail "the pause window was the main window's child $parents times of 2"
+[ "$parents" -eq 3 ] || fail "$parents of the pause windows and the question were the main window's children, of 3"
 echo "\"Свернуть игру\" took both windows, and both came back; the pause window is the main window's"
 
 # The player who has not chosen: through XWayland where it is there.
