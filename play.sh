@@ -26,5 +26,26 @@ echo "== Building the game in build/release"
 cmake --preset release
 cmake --build --preset release -j"$(nproc)"
 
+# The compositor of a Wayland session finds the windows' icon and name through
+# the menu entry that their application id names: the build gets one in the
+# player's own data folder, as an install would, unless an installed game's
+# entry is already there.
+app_id=io.github.quillmoret.Quillmoret
+data_home="${XDG_DATA_HOME:-$HOME/.local/share}"
+entry="$data_home/applications/$app_id.desktop"
+if [ ! -e "$entry" ] || grep -qx 'X-Quillmoret-Build=play.sh' "$entry"; then
+    echo "== The menu entry and the icon in $data_home"
+    mkdir -p "$data_home/applications"
+    sed -e "s|^Exec=.*|Exec=\"$PWD/build/release/quillmoret\"|" \
+        -e '$a X-Quillmoret-Build=play.sh' data/desktop/$app_id.desktop >"$entry.new"
+    mv "$entry.new" "$entry"
+    for icon in resources/icons/quillmoret-*.png; do
+        size=${icon##*-}
+        size=${size%.png}
+        mkdir -p "$data_home/icons/hicolor/${size}x$size/apps"
+        cp "$icon" "$data_home/icons/hicolor/${size}x$size/apps/$app_id.png"
+    done
+fi
+
 echo "== Starting Quillmoret 1.5"
 exec build/release/quillmoret

@@ -7,6 +7,7 @@
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    ChooseDisplayPlatform(argc, argv);
     StartReadingFontConfig();
     QApplication app(argc, argv);
     SetUpApplication();

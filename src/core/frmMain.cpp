@@ -474,17 +474,25 @@ void frmMain::Form_Resize() {
 void frmMain::Form_Unload() {
     if (IsTrue(Game().UnloadingAll))
         return;
+    m_closeWithdrawn = false;
     // Ticks go on under the question, so a message may begin typing, or a
     // midnight's events wait for a box, while it is open; the answer must end
     // the program as it is given, not once those are done, or the game goes on
     // under a question already answered.
     Ui().askThenAct(QStringLiteral("Сохранить игру сейчас???"), QStringLiteral("Вопрос"),
-                    MsgIcon::Question, [](MsgAnswer answer) {
+                    MsgIcon::Question, [this](MsgAnswer answer) {
+                        // A question closed from its title bar asked nothing: the game goes on.
+                        if (answer == MsgAnswer::Withdrawn) {
+                            m_closeWithdrawn = true;
+                            return;
+                        }
                         // The program ends whether the save was made, cancelled or failed.
                         if (answer == MsgAnswer::Yes)
                             Silently(saveGame);
                         Ui().exitProgram();
                     });
+    if (m_closeWithdrawn)
+        return;
     // Closing cannot be cancelled, even by a question that went unanswered.
     Ui().exitProgram();
 }
@@ -516,9 +524,13 @@ void frmMain::cmdInInet_Click() {
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
-    // Closing cannot be cancelled: the question ends the program either way.
+    // Closing cannot be cancelled: each answer to the question ends the
+    // program; only a question withdrawn from its title bar leaves it be.
     Form_Unload();
-    event->accept();
+    if (m_closeWithdrawn)
+        event->ignore();
+    else
+        event->accept();
 }
 
 void frmMain::resizeEvent(QResizeEvent* event) {

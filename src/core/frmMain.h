@@ -138,4 +138,6 @@ private:
     // Built from the table and not loaded since: the controls stand at their
     // design, and the first load need not apply it again.
     bool m_atDesign = true;
+    // Set by Form_Unload when the closing question was withdrawn.
+    bool m_closeWithdrawn = false;
 };

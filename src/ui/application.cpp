@@ -9,8 +9,39 @@
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
+#include <QtGlobal>
+
+#include <cstring>
+
+namespace {
+// Set for the toolkit alone: the choice is taken back once it has connected,
+// so that programs started from the game choose their own.
+bool platformSetHere = false;
+} // namespace
+
+QByteArray DisplayPlatformFor(bool platformChosen, bool waylandSession, bool x11Display) {
+    if (platformChosen || !waylandSession || !x11Display)
+        return {};
+    return QByteArrayLiteral("xcb;wayland");
+}
+
+void ChooseDisplayPlatform(int argc, char* argv[]) {
+    bool chosen = !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+    for (int i = 1; i < argc && !chosen; ++i)
+        chosen = std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0;
+    const bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+                         qgetenv("XDG_SESSION_TYPE") == QByteArrayLiteral("wayland");
+    const QByteArray platform =
+        DisplayPlatformFor(chosen, wayland, !qEnvironmentVariableIsEmpty("DISPLAY"));
+    if (platform.isEmpty())
+        return;
+    qputenv("QT_QPA_PLATFORM", platform);
+    platformSetHere = true;
+}
 
 void SetUpApplication() {
+    if (platformSetHere)
+        qunsetenv("QT_QPA_PLATFORM");
     // The program's name for the window manager's grouping and the task list.
     // No display name: the toolkit would append it to every window title, and
     // each window's title is its own text and nothing more.
@@ -29,5 +60,5 @@ void SetUpApplication() {
     SetUiBackend(std::make_unique<QtBackend>());
     InstallGameFonts();
     InstallClickLabelAccessibility();
-    InstallEmptyTitles();
+    InstallNativeWindowRules();
 }

@@ -1,23 +1,89 @@
-// The X11 properties of a window, written through the display's connection.
+// The native side of the game's windows: X11 properties written through the
+// display's connection, xdg-shell requests sent on the window's toplevel.
 #include "ui/nativeWindow.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QPointer>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
 
 #ifdef QUILLMORET_X11
 #include <xcb/xcb.h>
 
 #include <array>
-#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #endif
 
-#ifdef QUILLMORET_X11
+#ifdef QUILLMORET_WAYLAND
+#include <QtGui/qpa/qplatformnativeinterface.h>
+#include <QtGui/qpa/qplatformwindow.h>
+#include <wayland-client-core.h>
+#endif
+
+LegacyTitle LegacyTitleOf(const QString& title) {
+    // Compound text starts with ASCII on the left half and the right half of
+    // Latin-1 on the right; the right half of ISO 8859-5 is designated by
+    // ESC - L, Latin-1's again by ESC - A.
+    static constexpr char CyrillicRight[] = "\x1b-L";
+    static constexpr char LatinRight[] = "\x1b-A";
+    const auto cyrillic = [](char32_t c) -> int {
+        if (c >= 0x0401 && c <= 0x040C)
+            return static_cast<int>(c - 0x0401 + 0xA1);
+        if (c >= 0x040E && c <= 0x044F)
+            return static_cast<int>(c - 0x040E + 0xAE);
+        if (c >= 0x0451 && c <= 0x045C)
+            return static_cast<int>(c - 0x0451 + 0xF1);
+        if (c == 0x045E || c == 0x045F)
+            return static_cast<int>(c - 0x045E + 0xFE);
+        if (c == 0x2116)
+            return 0xF0;
+        return -1;
+    };
+    // Neither type carries control characters but the tab and the line feed.
+    const auto plain = [](char32_t c) {
+        return (c >= 0x20 && c < 0x7F) || c == u'\t' || c == u'\n';
+    };
+    const auto latinRight = [](char32_t c) { return c >= 0xA0 && c <= 0xFF; };
+    const QList<uint> text = title.toUcs4();
+    const bool latin = std::all_of(text.begin(), text.end(), [&](uint c) {
+        return plain(char32_t(c)) || latinRight(char32_t(c));
+    });
+    LegacyTitle result{latin ? QByteArrayLiteral("STRING") : QByteArrayLiteral("COMPOUND_TEXT"),
+                       {}};
+    bool rightIsCyrillic = false;
+    for (const uint code : text) {
+        const auto c = char32_t(code);
+        if (plain(c)) {
+            result.bytes += char(c);
+        } else if (latinRight(c)) {
+            if (rightIsCyrillic)
+                result.bytes += LatinRight;
+            rightIsCyrillic = false;
+            result.bytes += char(c);
+        } else if (const int byte = cyrillic(c); byte >= 0) {
+            if (!rightIsCyrillic)
+                result.bytes += CyrillicRight;
+            rightIsCyrillic = true;
+            result.bytes += char(byte);
+        } else {
+            result.bytes += '?';
+        }
+    }
+    return result;
+}
+
 namespace {
 
+#ifdef QUILLMORET_X11
 struct Window {
     xcb_connection_t* connection;
     xcb_window_t id;
@@ -40,45 +106,237 @@ xcb_atom_t atomNamed(xcb_connection_t* connection, const char* name) {
     return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
-} // namespace
+// WM_NAME as the X11 conventions have it. The toolkit writes it in the
+// locale's encoding, and under a locale without one for the title (LANG=C)
+// puts UTF-8 bytes into a property typed as Latin-1. _NET_WM_NAME, which
+// carries UTF-8 and which today's window managers show, is the toolkit's.
+void writeLegacyTitle(QWidget* window) {
+    Window native{};
+    if (!nativeOf(window, native))
+        return;
+    const LegacyTitle title = LegacyTitleOf(window->windowTitle());
+    const xcb_atom_t type = title.type == "STRING" ? xcb_atom_t(XCB_ATOM_STRING)
+                                                   : atomNamed(native.connection, "COMPOUND_TEXT");
+    if (type == XCB_ATOM_NONE)
+        return;
+    xcb_change_property(native.connection, XCB_PROP_MODE_REPLACE, native.id, XCB_ATOM_WM_NAME, type,
+                        8, static_cast<std::uint32_t>(title.bytes.size()), title.bytes.constData());
+    xcb_flush(native.connection);
+}
 #endif
 
+#ifdef QUILLMORET_WAYLAND
+bool onWayland() {
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+// The window's xdg_toplevel, once the compositor has been asked for one.
+wl_proxy* toplevelOf(QWindow* window) {
+    QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
+    if (!native || !window || !window->handle())
+        return nullptr;
+    return static_cast<wl_proxy*>(native->nativeResourceForWindow("xdg_toplevel", window));
+}
+
+// Requests of the stable xdg_toplevel interface, by their numbers in the protocol.
+constexpr std::uint32_t SetTitleRequest = 2;
+constexpr std::uint32_t UnsetMaximizedRequest = 10;
+
+void sendEmptyTitle(QWindow* window) {
+    if (wl_proxy* toplevel = toplevelOf(window))
+        wl_proxy_marshal_flags(toplevel, SetTitleRequest, nullptr, wl_proxy_get_version(toplevel),
+                               0, "");
+}
+#endif
+
+} // namespace
+
 void ShowEmptyTitle([[maybe_unused]] QWidget* window) {
+    if (!window->windowTitle().isEmpty())
+        return;
+#ifdef QUILLMORET_WAYLAND
+    if (onWayland()) {
+        sendEmptyTitle(window->windowHandle());
+        return;
+    }
+#endif
 #ifdef QUILLMORET_X11
     Window native{};
-    if (!window->windowTitle().isEmpty() || !nativeOf(window, native))
+    if (!nativeOf(window, native))
         return;
     const xcb_atom_t utf8 = atomNamed(native.connection, "UTF8_STRING");
     const xcb_atom_t netName = atomNamed(native.connection, "_NET_WM_NAME");
     if (utf8 != XCB_ATOM_NONE && netName != XCB_ATOM_NONE)
         xcb_change_property(native.connection, XCB_PROP_MODE_REPLACE, native.id, netName, utf8, 8,
                             0, nullptr);
-    xcb_change_property(native.connection, XCB_PROP_MODE_REPLACE, native.id, XCB_ATOM_WM_NAME,
-                        XCB_ATOM_STRING, 8, 0, nullptr);
     xcb_flush(native.connection);
 #endif
 }
 
 namespace {
 
+#ifdef QUILLMORET_WAYLAND
+// The windows that went down together with one that the player or the
+// program minimised. A Wayland client is never told that the compositor has
+// restored a window, and cannot restore one itself; it sees only the focus
+// come back to its windows. When it comes back, each of them is shown anew,
+// so that the one the player brought back does not stand alone, a paused game
+// without its pause window.
+class MinimisedTogether : public QObject {
+public:
+    MinimisedTogether() {
+        connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focus) {
+            if (!focus)
+                m_left = !m_windows.empty();
+            else if (m_left)
+                bringBack();
+        });
+        // The focus that the compositor hands from one window to the next
+        // while they go down is no restore; after a moment, the next focus
+        // is, even where no keyboard was there to lose it.
+        m_settle.setSingleShot(true);
+        m_settle.setInterval(300);
+        connect(&m_settle, &QTimer::timeout, this, [this] { m_left = !m_windows.empty(); });
+    }
+
+    void minimised(QWidget* window) {
+        if (m_minimising)
+            return;
+        m_minimising = true;
+        m_left = false;
+        m_windows.clear();
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (widget->isVisible() && widget->windowHandle())
+                m_windows.emplace_back(widget);
+        // Owners first: a window shown anew stands over those shown before it.
+        std::stable_sort(m_windows.begin(), m_windows.end(),
+                         [](const QPointer<QWidget>& a, const QPointer<QWidget>& b) {
+                             return depth(a) < depth(b);
+                         });
+        for (const QPointer<QWidget>& widget : m_windows)
+            if (widget != window)
+                widget->windowHandle()->setWindowStates(Qt::WindowMinimized);
+        m_minimising = false;
+        m_settle.start();
+    }
+
+private:
+    static int depth(const QWidget* window) {
+        int levels = 0;
+        for (const QWidget* owner = window->parentWidget(); owner; owner = owner->parentWidget())
+            ++levels;
+        return levels;
+    }
+
+    void bringBack() {
+        const std::vector<QPointer<QWidget>> windows = std::move(m_windows);
+        m_windows.clear();
+        m_left = false;
+        m_settle.stop();
+        QWidget* top = nullptr;
+        for (const QPointer<QWidget>& widget : windows) {
+            if (!widget || !widget->isVisible() || !widget->windowHandle())
+                continue;
+            // Only the surface is made anew; to the game the window never
+            // left the screen.
+            if (QPlatformWindow* surface = widget->windowHandle()->handle()) {
+                surface->setVisible(false);
+                surface->setVisible(true);
+                top = widget;
+            }
+        }
+        if (top)
+            top->activateWindow();
+    }
+
+    std::vector<QPointer<QWidget>> m_windows;
+    QTimer m_settle;
+    bool m_minimising = false;
+    bool m_left = false;
+};
+
+MinimisedTogether& minimisedTogether() {
+    static auto* const together = new MinimisedTogether;
+    return *together;
+}
+
+bool fixedSize(const QWidget& window) {
+    return window.minimumSize() == window.maximumSize();
+}
+
+// Connected once for each window, as it is first shown. The toolkit's own
+// title bar asks for every change of state through the window itself, and
+// has the request sent before this runs.
+void watchStates(QWidget* window) {
+    QWindow* handle = window->windowHandle();
+    static const char* const Watched = "quillmoretStatesWatched";
+    if (!handle || handle->property(Watched).toBool())
+        return;
+    handle->setProperty(Watched, true);
+    QObject::connect(handle, &QWindow::windowStateChanged, window,
+                     [window, handle](Qt::WindowState state) {
+                         if (state == Qt::WindowMinimized) {
+                             minimisedTogether().minimised(window);
+                         } else if (state == Qt::WindowMaximized && fixedSize(*window)) {
+                             // A window of fixed size cannot fill the screen: the
+                             // compositor would demand that it does, and end the
+                             // program when it does not. The request is taken back
+                             // before the compositor answers it.
+                             if (wl_proxy* toplevel = toplevelOf(handle))
+                                 wl_proxy_marshal_flags(toplevel, UnsetMaximizedRequest, nullptr,
+                                                        wl_proxy_get_version(toplevel), 0);
+                             handle->setWindowStates(handle->windowStates() & ~Qt::WindowMaximized);
+                         }
+                     });
+}
+
+QWidget* widgetOf(const QObject* window) {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->windowHandle() == window)
+            return widget;
+    return nullptr;
+}
+#endif
+
 // The toolkit writes a window's title when it creates the native window and
-// whenever the title changes; the Show event comes after the first, before
-// the window is mapped.
-class EmptyTitles : public QObject {
+// whenever the title changes; on X11 the Show event comes after the first,
+// before the window is mapped. On Wayland the toplevel is made as the window
+// is shown, after its Show event, and the first Expose follows it.
+class NativeWindowRules : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if ((event->type() == QEvent::Show || event->type() == QEvent::WindowTitleChange) &&
-            watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow())
-            ShowEmptyTitle(static_cast<QWidget*>(watched));
+        const QEvent::Type type = event->type();
+        if (type == QEvent::Show || type == QEvent::WindowTitleChange) {
+            if (watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow())
+                applyTo(static_cast<QWidget*>(watched));
+        }
+#ifdef QUILLMORET_WAYLAND
+        else if (type == QEvent::Expose && watched->isWindowType() && onWayland()) {
+            if (QWidget* widget = widgetOf(watched))
+                ShowEmptyTitle(widget);
+        }
+#endif
         return false;
+    }
+
+private:
+    static void applyTo(QWidget* window) {
+#ifdef QUILLMORET_X11
+        writeLegacyTitle(window);
+#endif
+#ifdef QUILLMORET_WAYLAND
+        if (onWayland())
+            watchStates(window);
+#endif
+        ShowEmptyTitle(window);
     }
 };
 
 } // namespace
 
-void InstallEmptyTitles() {
-    static EmptyTitles* const filter = new EmptyTitles(QCoreApplication::instance());
+void InstallNativeWindowRules() {
+    static NativeWindowRules* const filter = new NativeWindowRules(QCoreApplication::instance());
     QCoreApplication::instance()->installEventFilter(filter);
 }
 

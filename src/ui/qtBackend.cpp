@@ -12,6 +12,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLayout>
@@ -168,6 +169,16 @@ protected:
         QMessageBox::keyPressEvent(event);
     }
     void closeEvent(QCloseEvent* event) override {
+        // Where the title bar shows a close button all the same (the toolkit's
+        // own title bar on Wayland), it withdraws the question rather than do
+        // nothing.
+        if (m_answerRequired &&
+            QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+            m_withdrawn = true;
+            event->accept();
+            done(0);
+            return;
+        }
         if (m_answerRequired) {
             event->ignore();
             return;
@@ -175,8 +186,12 @@ protected:
         QMessageBox::closeEvent(event);
     }
 
+public:
+    bool withdrawn() const { return m_withdrawn; }
+
 private:
     bool m_answerRequired;
+    bool m_withdrawn = false;
 };
 
 } // namespace
@@ -191,6 +206,8 @@ MsgAnswer QtBackend::messageBox(const QString& text, const QString& title, MsgIc
     const int result = box.exec();
     if (buttons == MsgButtons::Ok)
         return MsgAnswer::Ok;
+    if (box.withdrawn())
+        return MsgAnswer::Withdrawn;
     return toAnswer(result);
 }
 
@@ -200,7 +217,9 @@ void QtBackend::askThenAct(const QString& text, const QString& title, MsgIcon ic
     // The box's own loop returns only once every loop begun under it has
     // ended, which a message typing under the question makes seconds later;
     // its answer is acted on where the click arrives, the box already hidden.
-    QObject::connect(&box, &QDialog::finished, &box, [&act](int result) { act(toAnswer(result)); });
+    QObject::connect(&box, &QDialog::finished, &box, [&act, &box](int result) {
+        act(box.withdrawn() ? MsgAnswer::Withdrawn : toAnswer(result));
+    });
     box.exec();
 }
 

@@ -16,7 +16,9 @@ class QWidget;
 
 enum class MsgIcon { Information, Exclamation, Critical, Question };
 enum class MsgButtons { Ok, YesNo };
-enum class MsgAnswer { Ok, Yes, No };
+// Withdrawn: a question of Yes and No closed from a title bar that shows a
+// close button whatever the window asks (the toolkit's own, on Wayland).
+enum class MsgAnswer { Ok, Yes, No, Withdrawn };
 
 // A repeating timer. Its tick may run nested inside any wait of the game,
 // including one started by an earlier tick of the same timer.

@@ -4,11 +4,9 @@
 // stands over the online window while the check clicks its way through it.
 #include "core/frmMain.h"
 #include "core/gameState.h"
-#include "core/hooks.h"
 #include "core/newGame.h"
-#include "ui/application.h"
+#include "quietGame.h"
 #include "ui/pictureBox.h"
-#include "wiring.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -16,11 +14,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    SetUpApplication();
-    WireGame();
-    TickHooks().daily = [] {};
-    TickHooks().lifeEvents = [](Bool16) {};
-    TickHooks().yearly = [] {};
+    SetUpQuietGame();
     Main();
     Game().HardLevel[COMM] = 1;
     Game().SoftLevel[BROWSER] = 1;
