@@ -86,6 +86,13 @@ void addEntry(LogKind kind, const QString& title, const QString& text) {
     ChronicleChanged();
 }
 
+// The lives file writes its dates in ISO form, which ends with the year
+// 9999; the clock runs on past 31 December 9999, and a life that ends there
+// keeps that day as its last, so that its row reads back.
+QDate rowDate(const QDate& date) {
+    return std::clamp(date, QDate(1, 1, 1), QDate(9999, 12, 31));
+}
+
 // The running life's row, if one is running, in the lives file.
 void endLife(LifeEnd end) {
     Recorder& state = recorder();
@@ -94,11 +101,11 @@ void endLife(LifeEnd end) {
     state.lifeRunning = false;
     const GameState& game = Game();
     const LifeChronicle& chronicle = state.chronicle;
-    const QDate last = MomentDate();
+    const QDate last = rowDate(MomentDate());
     LifeRow row;
     row.player = game.PlayerName;
     row.level = game.GameLevel;
-    row.firstDate = chronicle.firstDate;
+    row.firstDate = rowDate(chronicle.firstDate);
     row.lastDate = last;
     row.daysLived = qint32(chronicle.firstDate.daysTo(last));
     row.end = end;
@@ -223,6 +230,10 @@ void RecordGameStarting() {
 
 void RecordGameStarted() {
     beginLife(freshChronicle());
+}
+
+void RecordProgramEnding() {
+    endLife(LifeEnd::Quit);
 }
 
 void RecordLoadStarting() {

@@ -85,6 +85,8 @@ void RecordDayDone(const QDate& day);
 void RecordGameEnded(GameEnd end);
 void RecordGameStarting();
 void RecordGameStarted();
+// The program is ending: the running life ends with it, and keeps its row.
+void RecordProgramEnding();
 // A saved game is about to be applied: the running life ends, replaced by it.
 void RecordLoadStarting();
 // The saved game has been applied. The chronicle written beside the save is
