@@ -58,15 +58,17 @@ QHash<int, QString>& familyCache() {
 // point down from the designed size. A few hundred captions exist; the cache
 // starts afresh when it holds more than that.
 struct FitKey {
-    QString font;
+    QFont font;
     QString text;
     int width;
     double smallest;
+    // The same font measures differently on a screen of another density.
+    qreal density;
     bool operator==(const FitKey&) const = default;
 };
 
 size_t qHash(const FitKey& key, size_t seed = 0) {
-    return qHashMulti(seed, key.font, key.text, key.width, key.smallest);
+    return qHashMulti(seed, key.font, key.text, key.width, key.smallest, key.density);
 }
 
 constexpr qsizetype FittedFontsKept = 1024;
@@ -146,11 +148,7 @@ void InstallGameFonts() {
 
 QFont FontToFit(const QFont& font, const QString& text, int width, double smallest) {
     QFont fitted = font;
-    // The screens' density is part of the key: the same font measures
-    // differently at another one.
-    const FitKey key{font.key() + QLatin1Char('@') +
-                         QString::number(qGuiApp ? qGuiApp->devicePixelRatio() : 1.0),
-                     text, width, smallest};
+    const FitKey key{font, text, width, smallest, qGuiApp ? qGuiApp->devicePixelRatio() : 1.0};
     QHash<FitKey, double>& cache = fittedPoints();
     if (const auto found = cache.constFind(key); found != cache.cend()) {
         fitted.setPointSizeF(*found);

@@ -34,6 +34,8 @@
 #include <memory>
 #include <string>
 
+#include <unistd.h>
+
 namespace {
 
 // Answers every box at once and gives every new game a name: a saved game
@@ -135,10 +137,19 @@ void removeDataFolder() {
     std::filesystem::remove_all(dataFolder(), ignored);
 }
 
+// In memory where the system has a folder there: each input's lives file is
+// committed to the disk, and on a disk the wait for it takes longer than all
+// the rest of the input.
+std::string temporaryFolder() {
+    const char* const folders[] = {"/dev/shm", std::getenv("TMPDIR")};
+    for (const char* folder : folders)
+        if (folder && *folder && ::access(folder, W_OK | X_OK) == 0)
+            return folder;
+    return "/tmp";
+}
+
 void makeDataFolder() {
-    const char* temporary = std::getenv("TMPDIR");
-    std::string pattern =
-        std::string(temporary && *temporary ? temporary : "/tmp") + "/quillmoret-fuzz-XXXXXX";
+    std::string pattern = temporaryFolder() + "/quillmoret-fuzz-XXXXXX";
     if (!mkdtemp(pattern.data())) {
         std::perror("mkdtemp");
         std::exit(1);
