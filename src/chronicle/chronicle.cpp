@@ -6,10 +6,8 @@
 #include "chronicle/lives.h"
 #include "core/clock.h"
 #include "core/gameState.h"
-#include "support/files.h"
 
 #include <QSet>
-#include <QStringList>
 
 #include <algorithm>
 #include <utility>
@@ -175,9 +173,12 @@ void RecordShown(ShownValue value, qint32 shown) {
     Shown& now = state.shown;
     switch (value) {
     case ShownValue::Money:
-        now.money = shown;
+        if (std::exchange(now.money, shown) == shown)
+            return;
         if (state.lifeRunning)
             state.chronicle.highestMoney = std::max(state.chronicle.highestMoney, shown);
+        // The window's way to victory shows the money as it changes.
+        ChronicleChanged();
         return;
     case ShownValue::Happy:
         now.happy = qint16(shown);
@@ -192,9 +193,11 @@ void RecordShown(ShownValue value, qint32 shown) {
         now.education = qint16(shown);
         return;
     case ShownValue::Job:
-        now.job = qint16(shown);
+        if (std::exchange(now.job, qint16(shown)) == qint16(shown))
+            return;
         if (state.lifeRunning)
             state.chronicle.bestJob = std::max(state.chronicle.bestJob, now.job);
+        ChronicleChanged();
         return;
     }
 }
@@ -250,19 +253,6 @@ void RecordLoadDone(const QByteArray& nativeSavePath, const QByteArray& saveByte
 
 bool RecordSaved(const QString& savePath, const QByteArray& saveBytes) {
     return WriteChronicleFile(savePath, saveBytes, record());
-}
-
-bool WriteChronicleCsv(const QString& path) {
-    QStringList lines{QStringLiteral("Дата,Бюджет,Настроение,Сытость,Здоровье,Образование")};
-    for (const DaySample& day : record().days)
-        lines += QStringList{day.date.toString(Qt::ISODate), QString::number(day.money),
-                             QString::number(day.happy),     QString::number(day.eatLevel),
-                             QString::number(day.health),    QString::number(day.education)}
-                     .join(QLatin1Char(','));
-    ReplacingFile file(path);
-    return file.open() &&
-           file.write((lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8()) &&
-           file.commit();
 }
 
 qint64 ChronicleMemoryBytes() {

@@ -65,13 +65,6 @@ LifeChronicle& Chronicle();
 void SetChronicleListener(std::function<void()> listener);
 void ChronicleChanged();
 
-// Writes the day samples of the running life to the file, replacing it
-// whole or leaving it as it was: UTF-8 with a header line
-//   Дата,Бюджет,Настроение,Сытость,Здоровье,Образование
-// then one row a sample, the date in ISO form (2001-01-31) and the values as
-// plain numbers (dollars, percent). False when the file cannot be written.
-bool WriteChronicleCsv(const QString& path);
-
 // The recording, which the wiring hands to the game core's chronicle hooks:
 // the values as the main window shows them, the messages, and the moments
 // where a day is done or a game ends or begins.

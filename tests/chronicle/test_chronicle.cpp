@@ -3,6 +3,7 @@
 // row in the lives file for each way a game ends, the chronicle beside a save,
 // and the day samples as CSV.
 #include "chronicle/chronicle.h"
+#include "chronicle/chronicleCsv.h"
 #include "chronicle/chronicleFile.h"
 #include "chronicle/lives.h"
 #include "computer/rating.h"
