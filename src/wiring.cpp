@@ -22,6 +22,7 @@
 #include "places/frmWork.h"
 #include "places/jobs.h"
 #include "saves/frmLocGame.h"
+#include "ui/ui.h"
 
 void WireGame() {
     TickHooks() = {.hourly = HourlyEvents,
@@ -52,4 +53,6 @@ void WireGame() {
                      .gameEnded = RecordGameEnded,
                      .gameStarting = RecordGameStarting,
                      .gameStarted = RecordGameStarted};
+    // Leaving the program ends the life being played as well.
+    SetProgramEndHook(RecordProgramEnding);
 }

@@ -6,10 +6,8 @@
 #include "chronicle/lives.h"
 #include "core/clock.h"
 #include "core/gameState.h"
-#include "support/files.h"
 
 #include <QSet>
-#include <QStringList>
 
 #include <algorithm>
 #include <utility>
@@ -93,6 +91,13 @@ void addEntry(LogKind kind, const QString& title, const QString& text) {
     ChronicleChanged();
 }
 
+// The lives file writes its dates in ISO form, which ends with the year
+// 9999; the clock runs on past 31 December 9999, and a life that ends there
+// keeps that day as its last, so that its row reads back.
+QDate rowDate(const QDate& date) {
+    return std::clamp(date, QDate(1, 1, 1), QDate(9999, 12, 31));
+}
+
 // The running life's row, if one is running, in the lives file.
 void endLife(LifeEnd end) {
     Recorder& state = recorder();
@@ -101,11 +106,11 @@ void endLife(LifeEnd end) {
     state.lifeRunning = false;
     const GameState& game = Game();
     const LifeChronicle& chronicle = state.chronicle;
-    const QDate last = MomentDate();
+    const QDate last = rowDate(MomentDate());
     LifeRow row;
     row.player = game.PlayerName;
     row.level = game.GameLevel;
-    row.firstDate = chronicle.firstDate;
+    row.firstDate = rowDate(chronicle.firstDate);
     row.lastDate = last;
     row.daysLived = qint32(chronicle.firstDate.daysTo(last));
     row.end = end;
@@ -175,9 +180,12 @@ void RecordShown(ShownValue value, qint32 shown) {
     Shown& now = state.shown;
     switch (value) {
     case ShownValue::Money:
-        now.money = shown;
+        if (std::exchange(now.money, shown) == shown)
+            return;
         if (state.lifeRunning)
             state.chronicle.highestMoney = std::max(state.chronicle.highestMoney, shown);
+        // The window's way to victory shows the money as it changes.
+        ChronicleChanged();
         return;
     case ShownValue::Happy:
         now.happy = qint16(shown);
@@ -192,9 +200,11 @@ void RecordShown(ShownValue value, qint32 shown) {
         now.education = qint16(shown);
         return;
     case ShownValue::Job:
-        now.job = qint16(shown);
+        if (std::exchange(now.job, qint16(shown)) == qint16(shown))
+            return;
         if (state.lifeRunning)
             state.chronicle.bestJob = std::max(state.chronicle.bestJob, now.job);
+        ChronicleChanged();
         return;
     }
 }
@@ -232,6 +242,10 @@ void RecordGameStarted() {
     beginLife(freshChronicle());
 }
 
+void RecordProgramEnding() {
+    endLife(LifeEnd::Quit);
+}
+
 void RecordLoadStarting() {
     endLife(LifeEnd::Load);
     clearChronicle();
@@ -246,19 +260,6 @@ void RecordLoadDone(const QByteArray& nativeSavePath, const QByteArray& saveByte
 
 QByteArray RecordedChronicleFile(const QByteArray& saveBytes) {
     return ComposeChronicleFile(record(), saveBytes);
-}
-
-bool WriteChronicleCsv(const QString& path) {
-    QStringList lines{QStringLiteral("Дата,Бюджет,Настроение,Сытость,Здоровье,Образование")};
-    for (const DaySample& day : record().days)
-        lines += QStringList{day.date.toString(Qt::ISODate), QString::number(day.money),
-                             QString::number(day.happy),     QString::number(day.eatLevel),
-                             QString::number(day.health),    QString::number(day.education)}
-                     .join(QLatin1Char(','));
-    ReplacingFile file(path);
-    return file.open() &&
-           file.write((lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8()) &&
-           file.commit();
 }
 
 qint64 ChronicleMemoryBytes() {

@@ -65,13 +65,6 @@ LifeChronicle& Chronicle();
 void SetChronicleListener(std::function<void()> listener);
 void ChronicleChanged();
 
-// Writes the day samples of the running life to the file, replacing it
-// whole or leaving it as it was: UTF-8 with a header line
-//   Дата,Бюджет,Настроение,Сытость,Здоровье,Образование
-// then one row a sample, the date in ISO form (2001-01-31) and the values as
-// plain numbers (dollars, percent). False when the file cannot be written.
-bool WriteChronicleCsv(const QString& path);
-
 // The recording, which the wiring hands to the game core's chronicle hooks:
 // the values as the main window shows them, the messages, and the moments
 // where a day is done or a game ends or begins.
@@ -85,6 +78,8 @@ void RecordDayDone(const QDate& day);
 void RecordGameEnded(GameEnd end);
 void RecordGameStarting();
 void RecordGameStarted();
+// The program is ending: the running life ends with it, and keeps its row.
+void RecordProgramEnding();
 // A saved game is about to be applied: the running life ends, replaced by it.
 void RecordLoadStarting();
 // The saved game has been applied. The chronicle written beside the save is

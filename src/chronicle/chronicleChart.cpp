@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <optional>
 
 namespace {
@@ -50,6 +51,8 @@ const std::array<Series, 5> Lines = {{
 }};
 
 constexpr int GridSteps = 4;
+// A legend item's sample of its line, with the room before its name.
+constexpr double LegendSample = 27;
 
 const QColor Background(14, 22, 48);
 const QColor Grid(52, 64, 100);
@@ -170,15 +173,77 @@ QString ChartDescription(std::span<const DaySample> shown, ChartRange range) {
     return text;
 }
 
+namespace {
+
+QString limitText(const Series& series) {
+    return QString::fromUtf16(series.limitName) + QLatin1Char(' ') + Dec(*series.deathLimit) +
+           QLatin1Char('%');
+}
+
+// One death limit's name, and where it goes.
+struct LimitCaption {
+    const Series* series;
+    QRectF place;
+};
+
+// The names of the death limits, at the right end of the plot, each just
+// above its line where there is room. The limits lie 15 and 25 points
+// apart, which on a wide axis is less than a line of text: names that would
+// cover one another move apart, as little as they can, in the order of their
+// lines, and stay inside the plot; a plot too low for them all in a column
+// has them in a row.
+std::vector<LimitCaption> layOutLimitCaptions(const QRectF& area, const QFontMetricsF& metrics,
+                                              const std::function<double(qint16)>& yOfLimit) {
+    constexpr double Gap = 1;
+    const double height = metrics.height();
+    std::vector<LimitCaption> captions;
+    for (const Series& series : Lines)
+        if (series.deathLimit) {
+            const double width = metrics.horizontalAdvance(limitText(series)) + 4;
+            captions.push_back(
+                {&series, QRectF(area.right() - width - 4,
+                                 yOfLimit(*series.deathLimit) - height - 1, width, height)});
+        }
+    std::sort(captions.begin(), captions.end(), [](const LimitCaption& a, const LimitCaption& b) {
+        return a.place.top() < b.place.top();
+    });
+    const double needed = double(captions.size()) * (height + Gap) - Gap;
+    if (needed <= area.height()) {
+        // Down from the first, then up from the last, which the plot's bottom holds.
+        double top = area.top();
+        for (LimitCaption& caption : captions) {
+            caption.place.moveTop(std::max(caption.place.top(), top));
+            top = caption.place.bottom() + Gap;
+        }
+        double bottom = area.bottom();
+        for (auto caption = captions.rbegin(); caption != captions.rend(); ++caption) {
+            caption->place.moveBottom(std::min(caption->place.bottom(), bottom));
+            bottom = caption->place.top() - Gap;
+        }
+        return captions;
+    }
+    double right = area.right() - 4;
+    for (LimitCaption& caption : captions) {
+        caption.place.moveTopRight(QPointF(right, area.top()));
+        right = caption.place.left() - metrics.height();
+    }
+    return captions;
+}
+
+} // namespace
+
 // Where everything goes, worked out afresh for each drawing and each mouse move.
 struct ChronicleChart::Plot {
     QRectF area;
     QRectF legend;
+    // Where each line's sample in the legend begins, on its row's middle.
+    std::array<QPointF, Lines.size()> legendItems;
     Axis money;
     Axis percent;
     double firstDay = 0;
     double lastDay = 1;
     QDate firstDate;
+    std::vector<LimitCaption> limits;
 
     double x(double day) const {
         return area.left() + (day - firstDay) / (lastDay - firstDay) * area.width();
@@ -306,10 +371,34 @@ ChronicleChart::Plot ChronicleChart::plot() const {
     };
     const double left = widest(plot.money, true) + 10;
     const double right = widest(plot.percent, false) + 10;
-    plot.legend = QRectF(left, 4, width() - left - right, line + 4);
+    // The legend packed from the left, on as many rows as its width needs.
+    const double legendWidth = width() - left - right;
+    const double rowHeight = line + 4;
+    double x = left;
+    int rows = 1;
+    for (std::size_t index = 0; index < Lines.size(); ++index) {
+        const double item =
+            LegendSample + metrics.horizontalAdvance(QString::fromUtf16(Lines[index].name));
+        if (x > left && x + item > left + legendWidth) {
+            x = left;
+            ++rows;
+        }
+        plot.legendItems[index] = QPointF(x, 4 + rowHeight * (rows - 1) + rowHeight / 2);
+        x += item + line;
+    }
+    plot.legend = QRectF(left, 4, legendWidth, rowHeight * rows);
     plot.area = QRectF(left, plot.legend.bottom() + line / 2, width() - left - right,
                        height() - plot.legend.bottom() - line / 2 - line - 8);
+    plot.limits = layOutLimitCaptions(
+        plot.area, metrics, [&plot](qint16 limit) { return plot.y(plot.percent, limit); });
     return plot;
+}
+
+std::vector<QRectF> ChronicleChart::limitCaptions() const {
+    std::vector<QRectF> places;
+    for (const LimitCaption& caption : plot().limits)
+        places.push_back(caption.place);
+    return places;
 }
 
 int ChronicleChart::xOfSample(int index) const {
@@ -343,7 +432,8 @@ int ChronicleChart::sampleNearest(int x) const {
 
 QSize ChronicleChart::sizeHint() const {
     const int line = fontMetrics().height();
-    return {line * 54, line * 24};
+    // The way to victory stands beside the chart in the window.
+    return {line * 46, line * 24};
 }
 
 QSize ChronicleChart::minimumSizeHint() const {
@@ -411,23 +501,21 @@ void ChronicleChart::paintEvent(QPaintEvent*) {
         }
     }
 
-    // The legend: each line's sample and name, packed from the left.
-    {
-        double left = where.legend.left();
-        const double y = where.legend.center().y();
-        for (const Series& series : Lines) {
-            painter.setPen(QPen(series.colour, 2, series.dash, Qt::FlatCap));
-            painter.drawLine(QPointF(left, y), QPointF(left + 22, y));
-            if (series.markers) {
-                painter.setBrush(series.colour);
-                painter.drawEllipse(QPointF(left + 11, y), 2.5, 2.5);
-                painter.setBrush(Qt::NoBrush);
-            }
-            const QString name = QString::fromUtf16(series.name);
-            painter.setPen(Ink);
-            painter.drawText(QPointF(left + 27, y - metrics.height() / 2 + metrics.ascent()), name);
-            left += 27 + metrics.horizontalAdvance(name) + metrics.height();
+    // The legend: each line's sample and name.
+    for (std::size_t index = 0; index < Lines.size(); ++index) {
+        const Series& series = Lines[index];
+        const QPointF at = where.legendItems[index];
+        painter.setPen(QPen(series.colour, 2, series.dash, Qt::FlatCap));
+        painter.drawLine(at, at + QPointF(22, 0));
+        if (series.markers) {
+            painter.setBrush(series.colour);
+            painter.drawEllipse(at + QPointF(11, 0), 2.5, 2.5);
+            painter.setBrush(Qt::NoBrush);
         }
+        painter.setPen(Ink);
+        painter.drawText(
+            QPointF(at.x() + LegendSample, at.y() - metrics.height() / 2 + metrics.ascent()),
+            QString::fromUtf16(series.name));
     }
 
     painter.save();
@@ -478,19 +566,11 @@ void ChronicleChart::paintEvent(QPaintEvent*) {
     }
 
     // Each limit named at its right end, on a patch of the ground.
-    for (const Series& series : Lines) {
-        if (!series.deathLimit)
-            continue;
-        const double y = where.y(where.percent, *series.deathLimit);
-        const QString text = QString::fromUtf16(series.limitName) + QLatin1Char(' ') +
-                             Dec(*series.deathLimit) + QLatin1Char('%');
-        const double width = metrics.horizontalAdvance(text);
-        const QRectF label(where.area.right() - width - 8, y - metrics.height() - 1, width + 4,
-                           metrics.height());
-        painter.fillRect(label,
+    for (const LimitCaption& caption : where.limits) {
+        painter.fillRect(caption.place,
                          QColor(Background.red(), Background.green(), Background.blue(), 220));
-        painter.setPen(series.colour);
-        painter.drawText(label, Qt::AlignCenter, text);
+        painter.setPen(caption.series->colour);
+        painter.drawText(caption.place, Qt::AlignCenter, limitText(*caption.series));
     }
 
     // The day under the cursor: a line down the plot and a dot on each value.

@@ -8,6 +8,7 @@
 
 #include "chronicle/chronicle.h"
 
+#include <QRectF>
 #include <QString>
 #include <QWidget>
 
@@ -53,6 +54,9 @@ public:
 
     // Where a sample is drawn, for the player's mouse and for tests.
     int xOfSample(int index) const;
+    // Where the names of the death limits are drawn, from the top down: in
+    // the plot, each near its line, and none over another.
+    std::vector<QRectF> limitCaptions() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

@@ -3,10 +3,11 @@
 
 #include "chronicle/chronicle.h"
 #include "chronicle/chronicleChart.h"
+#include "chronicle/chronicleCsv.h"
 #include "chronicle/lives.h"
 #include "core/clock.h"
-#include "core/difficulty.h"
-#include "places/jobs.h"
+#include "core/gameState.h"
+#include "core/hooks.h"
 #include "support/errors.h"
 #include "support/numeric.h"
 #include "support/palette.h"
@@ -23,6 +24,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShowEvent>
@@ -31,6 +33,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <iterator>
 
 namespace {
@@ -38,24 +41,45 @@ namespace {
 const char16_t* const RangeItems[] = {u"Последний месяц", u"Последний год", u"Вся жизнь"};
 constexpr ChartRange DesignRange = ChartRange::Year;
 
-const char16_t* const LivesColumns[] = {u"Игрок",        u"Сложность",    u"Начало",
-                                        u"Конец",        u"Дней",         u"Как окончилась",
-                                        u"Макс. бюджет", u"Лучшая работа"};
-
 QString dateText(const QDate& date) {
     return date.toString(QStringLiteral("dd.MM.yyyy"));
 }
 
-QString difficultyName(qint16 level) {
-    if (level >= 0 && level < qint16(Difficulties.size()))
-        return QString::fromUtf16(Difficulties[std::size_t(level)].name);
-    return Dec(level);
+// The page whose table "Сохранить как CSV..." writes, by its index.
+enum Page { ChartPage, LogPage, LivesPage };
+
+struct CsvOfPage {
+    const char16_t* suggestedName;
+};
+
+const CsvOfPage PageCsv[] = {{u"Летопись.csv"}, {u"События.csv"}, {u"Прежние жизни.csv"}};
+
+// A bar that shows one goal as the share of it reached, and no text of its
+// own: the line above it says it in words.
+QProgressBar* goalBar(QWidget* parent, const QString& name) {
+    auto* bar = new QProgressBar(parent);
+    bar->setObjectName(name);
+    bar->setTextVisible(false);
+    bar->setMaximumHeight(bar->fontMetrics().height() / 2 + 4);
+    return bar;
 }
 
-QString jobTitle(qint16 level) {
-    if (level >= 0 && level < qint16(std::size(JobTable)))
-        return QString::fromUtf16(JobTable[std::size_t(level)].title);
-    return Dec(level);
+// Two lines: where the player stands, and what victory needs.
+QLabel* goalLabel(QWidget* parent, const QString& name) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setMinimumHeight(label->fontMetrics().lineSpacing() * 2);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+// The bar filled as far as the value has come toward the goal, full once it is met.
+void showShare(QProgressBar* bar, qint64 value, qint64 goal) {
+    bar->setRange(0, 1000);
+    const qint64 share = goal > 0 ? std::clamp(value, qint64(0), goal) * 1000 / goal : 1000;
+    bar->setValue(int(share));
 }
 
 QString droppedText(qint64 dropped) {
@@ -136,11 +160,46 @@ QWidget* frmChronicle::chartPage() {
     rangeRow->addWidget(rangeLabel);
     rangeRow->addWidget(cboRange);
     rangeRow->addStretch();
+    auto* chartRow = new QHBoxLayout;
+    chartRow->addWidget(chart, 1);
+    chartRow->addWidget(goalsPanel(page));
     auto* chartLayout = new QVBoxLayout(page);
     chartLayout->addLayout(rangeRow);
-    chartLayout->addWidget(chart, 1);
+    chartLayout->addLayout(chartRow, 1);
     chartLayout->addWidget(lblReadout);
     return page;
+}
+
+QWidget* frmChronicle::goalsPanel(QWidget* page) {
+    auto* panel = new QWidget(page);
+    panel->setObjectName(QStringLiteral("picGoals"));
+    auto* heading = new QLabel(QStringLiteral("До победы"), panel);
+    QFont bold = heading->font();
+    bold.setBold(true);
+    heading->setFont(bold);
+    lblGoalMoney = goalLabel(panel, QStringLiteral("lblGoalMoney"));
+    prgGoalMoney = goalBar(panel, QStringLiteral("prgGoalMoney"));
+    lblGoalJob = goalLabel(panel, QStringLiteral("lblGoalJob"));
+    prgGoalJob = goalBar(panel, QStringLiteral("prgGoalJob"));
+    lblGoalComputer = goalLabel(panel, QStringLiteral("lblGoalComputer"));
+    prgGoalComputer = goalBar(panel, QStringLiteral("prgGoalComputer"));
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(heading);
+    for (auto [label, bar] : {std::pair<QLabel*, QProgressBar*>{lblGoalMoney, prgGoalMoney},
+                              {lblGoalJob, prgGoalJob},
+                              {lblGoalComputer, prgGoalComputer}}) {
+        layout->addSpacing(fontMetrics().height() / 2);
+        layout->addWidget(label);
+        layout->addWidget(bar);
+    }
+    layout->addStretch();
+    // As wide as the longest job's line, so that the panel keeps its width
+    // whatever it says.
+    panel->setFixedWidth(
+        fontMetrics().horizontalAdvance(QStringLiteral("Работа: Спец. по комп. безоп.")) +
+        fontMetrics().height());
+    return panel;
 }
 
 QWidget* frmChronicle::logPage() {
@@ -189,13 +248,11 @@ QWidget* frmChronicle::livesPage() {
     lblLivesProblem->setObjectName(QStringLiteral("lblLivesProblem"));
     lblLivesProblem->setTextFormat(Qt::PlainText);
     lblLivesProblem->setWordWrap(true);
-    grdLives = new QTableWidget(0, int(std::size(LivesColumns)), page);
+    const QStringList headings = LivesHeadings();
+    grdLives = new QTableWidget(0, int(headings.size()), page);
     grdLives->setObjectName(QStringLiteral("grdLives"));
     grdLives->setAccessibleName(QStringLiteral("Прежние жизни"));
-    QStringList headers;
-    for (const char16_t* column : LivesColumns)
-        headers << QString::fromUtf16(column);
-    grdLives->setHorizontalHeaderLabels(headers);
+    grdLives->setHorizontalHeaderLabels(headings);
     grdLives->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdLives->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdLives->verticalHeader()->hide();
@@ -222,6 +279,7 @@ void frmChronicle::loadForm() {
     m_listedFrom = 0;
     m_followNewest = true;
     grdLives->setRowCount(0);
+    m_lives.clear();
     lblLivesProblem->hide();
     chart->setFocus();
 }
@@ -248,6 +306,34 @@ void frmChronicle::hideEvent(QHideEvent* event) {
 void frmChronicle::refresh() {
     chart->samplesChanged();
     refreshLog();
+    refreshGoals();
+}
+
+void frmChronicle::refreshGoals() {
+    // Victory needs more money than the goal, the top job and the top
+    // computer at once; each line says where the player stands.
+    const GameState& game = Game();
+    const qint64 goal = game.WinMoney;
+    lblGoalMoney->setText(QStringLiteral("Бюджет: $") + Dec(game.Money) +
+                          (game.Money > goal ? QStringLiteral("\nбольше $") + Dec(goal) +
+                                                   QStringLiteral(", цель взята")
+                                             : QStringLiteral("\nнужно больше $") + Dec(goal)));
+    // Full only past the goal: money equal to it is no victory yet.
+    showShare(prgGoalMoney, game.Money > goal ? goal : std::min(qint64(game.Money), goal - 1),
+              goal);
+    const VictoryThresholds& top = Victory();
+    const qint16 topJob = top.topJob.value_or(0);
+    lblGoalJob->setText(QStringLiteral("Работа: ") + LifeJobTitle(game.Work) +
+                        (game.Work >= topJob ? QStringLiteral("\nвыше некуда")
+                                             : QStringLiteral("\nнужна «") + LifeJobTitle(topJob) +
+                                                   QStringLiteral("»")));
+    showShare(prgGoalJob, game.Work, topJob);
+    const qint16 rating = TickHooks().rating();
+    const qint16 topRating = top.topRating.value_or(0);
+    lblGoalComputer->setText(QStringLiteral("Компьютер: рейтинг ") + Dec(rating) +
+                             (rating >= topRating ? QStringLiteral("\nлучше не бывает")
+                                                  : QStringLiteral("\nнужен ") + Dec(topRating)));
+    showShare(prgGoalComputer, rating, topRating);
 }
 
 void frmChronicle::refreshLog() {
@@ -286,17 +372,18 @@ void frmChronicle::showLives() {
     const LivesRead read = ReadLives();
     lblLivesProblem->setVisible(!read.problem.isEmpty());
     lblLivesProblem->setText(read.problem);
-    grdLives->setRowCount(int(read.lives.size()));
+    m_lives.assign(read.lives.rbegin(), read.lives.rend());
+    grdLives->setRowCount(int(m_lives.size()));
     int row = 0;
-    for (auto life = read.lives.rbegin(); life != read.lives.rend(); ++life, ++row) {
+    for (auto life = m_lives.begin(); life != m_lives.end(); ++life, ++row) {
         const QString cells[] = {life->player,
-                                 difficultyName(life->level),
+                                 LifeDifficultyName(life->level),
                                  dateText(life->firstDate),
                                  dateText(life->lastDate),
                                  Dec(life->daysLived),
                                  LifeEndName(life->end),
                                  QLatin1Char('$') + Dec(life->highestMoney),
-                                 jobTitle(life->bestJob)};
+                                 LifeJobTitle(life->bestJob)};
         for (int column = 0; column < int(std::size(cells)); ++column)
             grdLives->setItem(row, column, new QTableWidgetItem(cells[column]));
     }
@@ -317,12 +404,27 @@ void frmChronicle::cmdSaveCsv_Click() {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QDir(folder).exists())
         folder = QDir::homePath();
-    const QString suggested = QDir(folder).filePath(QStringLiteral("Летопись.csv"));
+    const int page = std::clamp(tabs->currentIndex(), int(ChartPage), int(LivesPage));
+    const QString suggested =
+        QDir(folder).filePath(QString::fromUtf16(PageCsv[page].suggestedName));
     const std::optional<QString> path = Ui().saveFileName(
         QStringLiteral("Сохранить как CSV"), suggested, QStringLiteral("Таблица CSV (*.csv)"));
     if (!path)
         return;
-    if (!WriteChronicleCsv(*path))
+    // The log may have grown while the dialog was open: it is written as it is now.
+    bool written = false;
+    switch (Page(page)) {
+    case ChartPage:
+        written = WriteChronicleCsv(*path);
+        break;
+    case LogPage:
+        written = WriteLogCsv(*path);
+        break;
+    case LivesPage:
+        written = WriteLivesCsv(*path, m_lives);
+        break;
+    }
+    if (!written)
         MsgBox(QStringLiteral("Не удалось записать файл ") + QDir::toNativeSeparators(*path),
                QStringLiteral("Летопись"), MsgIcon::Exclamation);
 }

@@ -14,9 +14,11 @@ class ChronicleChart;
 class QComboBox;
 class QLabel;
 class QListWidget;
+class QProgressBar;
 class QPushButton;
 class QTabWidget;
 class QTableWidget;
+struct LifeRow;
 struct LogEntry;
 
 // One line of the log as the window lists it: the game date and time, then
@@ -38,9 +40,20 @@ public:
     QTableWidget* grdLives;
     QPushButton* cmdSaveCsv;
     QPushButton* cmdClose;
+    // How far the player is from winning, beside the chart: the money goal
+    // of the difficulty, the top job and the top computer, each a line and a bar.
+    QLabel* lblGoalMoney;
+    QLabel* lblGoalJob;
+    QLabel* lblGoalComputer;
+    QProgressBar* prgGoalMoney;
+    QProgressBar* prgGoalJob;
+    QProgressBar* prgGoalComputer;
 
-    // What the chronicle holds now, into the chart and the log.
+    // What the chronicle holds now, into the chart and the log, and how far
+    // the game is from winning.
     void refresh();
+    // Saves what the page on top shows: the day samples of the chart, the
+    // log, or the lives before.
     void cmdSaveCsv_Click();
 
 protected:
@@ -53,9 +66,14 @@ private:
     QWidget* chartPage();
     QWidget* logPage();
     QWidget* livesPage();
+    QWidget* goalsPanel(QWidget* page);
     void refreshLog();
+    void refreshGoals();
     void showLives();
     void copyLog();
+
+    // The lives as the table lists them, newest first, for their CSV.
+    std::vector<LifeRow> m_lives;
 
     // How much of the log the list shows: the entries from the number
     // dropped when the list began, so that only new ones are added.

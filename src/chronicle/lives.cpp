@@ -37,8 +37,8 @@ constexpr qint64 MaxRowBytes = KeptNameLength * 3 + 128;
 constexpr qint64 MaxFileBytes = (MaxLives + 1) * MaxRowBytes;
 
 // Indexed by LifeEnd.
-const char* const LifeEndWords[] = {"happy", "health", "eat", "victory", "new", "load"};
-static_assert(std::size(LifeEndWords) == std::size_t(LifeEnd::Load) + 1);
+const char* const LifeEndWords[] = {"happy", "health", "eat", "victory", "new", "load", "quit"};
+static_assert(std::size(LifeEndWords) == std::size_t(LifeEnd::Quit) + 1);
 
 constexpr int FieldCount = 8;
 
@@ -173,6 +173,8 @@ QString LifeEndName(LifeEnd end) {
         return QStringLiteral("Новая игра");
     case LifeEnd::Load:
         return QStringLiteral("Загрузка");
+    case LifeEnd::Quit:
+        return QStringLiteral("выход из игры");
     }
     return QString();
 }

@@ -9,8 +9,8 @@
 #include <vector>
 
 // How a life ended: one of the three deaths, the victory, or the player
-// leaving it for a new game or a loaded one.
-enum class LifeEnd { Happy, Health, EatLevel, Victory, NewGame, Load };
+// leaving it for a new game or a loaded one, or leaving the program.
+enum class LifeEnd { Happy, Health, EatLevel, Victory, NewGame, Load, Quit };
 
 struct LifeRow {
     QString player;

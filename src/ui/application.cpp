@@ -5,6 +5,7 @@
 #include "ui/fonts.h"
 #include "ui/nativeWindow.h"
 #include "ui/qtBackend.h"
+#include "ui/ui.h"
 
 #include <QApplication>
 #include <QDir>
@@ -50,6 +51,9 @@ void SetUpApplication() {
     QApplication::setDesktopFileName(QStringLiteral(QUILLMORET_APP_ID));
     // The program ends from the game's own handlers, never by its last window closing.
     QApplication::setQuitOnLastWindowClosed(false);
+    // Should the toolkit's loop end the program all the same (a session that
+    // closes, say), the program's end is done as on the game's own way out.
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, [] { RunProgramEndHook(); });
     // Every size that is built in (16 to 64 pixels), so the desktop never
     // scales a small one up; larger ones come from the installed icon theme.
     QIcon icon;

@@ -53,6 +53,31 @@ QHash<int, QString>& familyCache() {
     return cache;
 }
 
+// The sizes FontToFit found: the town's windows fit the same captions in the
+// same widths at every load, and each fit measures the text at every quarter
+// point down from the designed size. A few hundred captions exist; the cache
+// starts afresh when it holds more than that.
+struct FitKey {
+    QFont font;
+    QString text;
+    int width;
+    double smallest;
+    // The same font measures differently on a screen of another density.
+    qreal density;
+    bool operator==(const FitKey&) const = default;
+};
+
+size_t qHash(const FitKey& key, size_t seed = 0) {
+    return qHashMulti(seed, key.font, key.text, key.width, key.smallest, key.density);
+}
+
+constexpr qsizetype FittedFontsKept = 1024;
+
+QHash<FitKey, double>& fittedPoints() {
+    static QHash<FitKey, double> cache;
+    return cache;
+}
+
 // A bitmap-only family has glyphs at the pixel sizes it was drawn for and no
 // others. On a screen of two device pixels per pixel its small glyphs come out
 // at the doubled spacing, thin and far apart, so only outline fonts serve there.
@@ -118,17 +143,30 @@ void InstallGameFonts() {
             QFontDatabase::addApplicationFont(QString::fromLatin1(path));
     }
     familyCache().clear();
+    fittedPoints().clear();
 }
 
 QFont FontToFit(const QFont& font, const QString& text, int width, double smallest) {
     QFont fitted = font;
+    const FitKey key{font, text, width, smallest, qGuiApp ? qGuiApp->devicePixelRatio() : 1.0};
+    QHash<FitKey, double>& cache = fittedPoints();
+    if (const auto found = cache.constFind(key); found != cache.cend()) {
+        fitted.setPointSizeF(*found);
+        return fitted;
+    }
+    double points = font.pointSizeF();
     // A quarter of a point at a time: the steps a designed size is written in.
-    for (double points = font.pointSizeF(); points > smallest; points -= 0.25) {
+    for (; points > smallest; points -= 0.25) {
         fitted.setPointSizeF(points);
         if (QFontMetrics(fitted).horizontalAdvance(text) <= width)
-            return fitted;
+            break;
     }
-    fitted.setPointSizeF(smallest);
+    if (points <= smallest)
+        points = smallest;
+    if (cache.size() >= FittedFontsKept)
+        cache.clear();
+    cache.insert(key, points);
+    fitted.setPointSizeF(points);
     return fitted;
 }
 

@@ -305,7 +305,7 @@ std::unique_ptr<UiTimer> QtBackend::createTimer(int intervalMs, std::function<vo
     return std::make_unique<QtTimer>(intervalMs, std::move(onTick));
 }
 
-void QtBackend::exitProgram() {
+void QtBackend::endProgram() {
     // Ending at once, from however deep in nested loops: nothing of the game
     // needs to be torn down, and unwinding through Qt's loops is not possible.
     std::fflush(nullptr);

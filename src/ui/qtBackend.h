@@ -22,7 +22,7 @@ public:
     qint64 monotonicMs() const override;
     QDateTime systemClock() const override;
     std::unique_ptr<UiTimer> createTimer(int intervalMs, std::function<void()> onTick) override;
-    [[noreturn]] void exitProgram() override;
+    [[noreturn]] void endProgram() override;
 
 private:
     QElapsedTimer m_clock;

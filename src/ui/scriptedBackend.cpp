@@ -217,7 +217,7 @@ std::unique_ptr<UiTimer> ScriptedBackend::createTimer(int intervalMs,
     return std::make_unique<Timer>(*this, record);
 }
 
-void ScriptedBackend::exitProgram() {
+void ScriptedBackend::endProgram() {
     throw ProgramExit{};
 }
 

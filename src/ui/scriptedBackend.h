@@ -52,7 +52,7 @@ public:
     qint64 monotonicMs() const override { return m_now; }
     QDateTime systemClock() const override;
     std::unique_ptr<UiTimer> createTimer(int intervalMs, std::function<void()> onTick) override;
-    [[noreturn]] void exitProgram() override;
+    [[noreturn]] void endProgram() override;
 
     // How long a player who was given no script looks at a box or a modal
     // window before closing it: a few ticks, so that ticks nest under every

@@ -5,11 +5,18 @@
 #include <QtGlobal>
 
 #include <algorithm>
+#include <cstdlib>
+#include <utility>
 
 namespace {
 std::unique_ptr<UiBackend>& backendSlot() {
     static std::unique_ptr<UiBackend> backend;
     return backend;
+}
+
+std::function<void()>& programEndHook() {
+    static std::function<void()> hook;
+    return hook;
 }
 } // namespace
 
@@ -26,6 +33,24 @@ void SetUiBackend(std::unique_ptr<UiBackend> backend) {
 
 bool HasUiBackend() {
     return backendSlot() != nullptr;
+}
+
+void SetProgramEndHook(std::function<void()> hook) {
+    programEndHook() = std::move(hook);
+}
+
+void RunProgramEndHook() {
+    // Taken out first: the hook runs once, however the program goes on ending.
+    const std::function<void()> hook = std::exchange(programEndHook(), nullptr);
+    if (hook)
+        hook();
+}
+
+void UiBackend::exitProgram() {
+    RunProgramEndHook();
+    endProgram();
+    // No backend comes back from its end; one that did would end here all the same.
+    std::abort();
 }
 
 void UiBackend::setOwnerWindow(QWidget* owner) {

@@ -57,8 +57,8 @@ public:
     virtual qint64 monotonicMs() const = 0;
     virtual QDateTime systemClock() const = 0;
     virtual std::unique_ptr<UiTimer> createTimer(int intervalMs, std::function<void()> onTick) = 0;
-    // Ends the program at once.
-    [[noreturn]] virtual void exitProgram() = 0;
+    // Ends the program at once, after the work set to be done at its end.
+    [[noreturn]] void exitProgram();
 
     // The window that message boxes and modal windows belong to when no modal
     // window is open: the main window once a game runs. Forgotten when that
@@ -72,6 +72,7 @@ public:
 protected:
     // Runs the window modally until it has been hidden.
     virtual void runModal(QWidget* window) = 0;
+    [[noreturn]] virtual void endProgram() = 0;
 
 private:
     QPointer<QWidget> m_owner;
@@ -82,6 +83,12 @@ UiBackend& Ui();
 void SetUiBackend(std::unique_ptr<UiBackend> backend);
 // Whether a backend has been set, which Ui() needs.
 bool HasUiBackend();
+
+// The work to be done as the program ends, however it ends: from the game's
+// exitProgram, or by the toolkit's loop coming to its end. It runs once; an
+// empty function, or none set, does nothing.
+void SetProgramEndHook(std::function<void()> hook);
+void RunProgramEndHook();
 
 // Convenience wrappers used all over the game.
 MsgAnswer MsgBox(const QString& text, const QString& title, MsgIcon icon,

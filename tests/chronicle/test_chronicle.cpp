@@ -3,6 +3,7 @@
 // row in the lives file for each way a game ends, the chronicle beside a save,
 // and the day samples as CSV.
 #include "chronicle/chronicle.h"
+#include "chronicle/chronicleCsv.h"
 #include "chronicle/chronicleFile.h"
 #include "chronicle/lives.h"
 #include "computer/rating.h"
@@ -21,7 +22,22 @@
 
 #include <sys/stat.h>
 
+// The ways the player, the rules or the desktop end a game.
+enum class Ending {
+    Happy,
+    Health,
+    EatLevel,
+    Victory,
+    NewGame,
+    Load,
+    ExitMenu,
+    CloseSaved,
+    NameDialogCancelled,
+    LoopEnded
+};
+
 Q_DECLARE_METATYPE(LifeEnd)
+Q_DECLARE_METATYPE(Ending)
 
 namespace {
 
@@ -255,15 +271,22 @@ private slots:
     }
 
     void aRowForEachWayAGameEnds_data() {
+        QTest::addColumn<Ending>("way");
         QTest::addColumn<LifeEnd>("end");
-        QTest::newRow("mood") << LifeEnd::Happy;
-        QTest::newRow("health") << LifeEnd::Health;
-        QTest::newRow("satiety") << LifeEnd::EatLevel;
-        QTest::newRow("victory") << LifeEnd::Victory;
-        QTest::newRow("a new game from the menu") << LifeEnd::NewGame;
-        QTest::newRow("a loaded game") << LifeEnd::Load;
+        QTest::newRow("mood") << Ending::Happy << LifeEnd::Happy;
+        QTest::newRow("health") << Ending::Health << LifeEnd::Health;
+        QTest::newRow("satiety") << Ending::EatLevel << LifeEnd::EatLevel;
+        QTest::newRow("victory") << Ending::Victory << LifeEnd::Victory;
+        QTest::newRow("a new game from the menu") << Ending::NewGame << LifeEnd::NewGame;
+        QTest::newRow("a loaded game") << Ending::Load << LifeEnd::Load;
+        QTest::newRow("quitting from the menu without saving") << Ending::ExitMenu << LifeEnd::Quit;
+        QTest::newRow("closing the window after saving") << Ending::CloseSaved << LifeEnd::Quit;
+        QTest::newRow("a new game's name dialog cancelled")
+            << Ending::NameDialogCancelled << LifeEnd::Quit;
+        QTest::newRow("the toolkit's loop ending") << Ending::LoopEnded << LifeEnd::Quit;
     }
     void aRowForEachWayAGameEnds() {
+        QFETCH(Ending, way);
         QFETCH(LifeEnd, end);
         startGame(QStringLiteral("Вася"), 2);
         Form<frmMain>().stopClock();
@@ -275,30 +298,60 @@ private slots:
         SetMoney(100);
         Game().GameDate = QDate(2001, 2, 10);
         Game().GameTime = QTime(12, 0);
-        scriptNameDialog(QStringLiteral("Петя"));
+        // A life left with the program has no next one.
+        const bool nextLife = end != LifeEnd::Quit;
+        if (nextLife)
+            scriptNameDialog(QStringLiteral("Петя"));
         qint16 bestJob = 3;
-        switch (end) {
-        case LifeEnd::Happy:
+        switch (way) {
+        case Ending::Happy:
             SetHappy(-75);
             break;
-        case LifeEnd::Health:
+        case Ending::Health:
             SetHealth(-50);
             break;
-        case LifeEnd::EatLevel:
+        case Ending::EatLevel:
             SetEatLevel(-35);
             break;
-        case LifeEnd::Victory:
+        case Ending::Victory:
             SetWork(TopJob);
             bestJob = TopJob;
             TickHooks().rating = [] { return TopRating; };
             SetMoney(Game().WinMoney + 1);
             tmrTime_Timer();
             break;
-        case LifeEnd::NewGame:
+        case Ending::NewGame:
             mainMenuItem(QStringLiteral("Файл"), QStringLiteral("Новая игра"))->trigger();
             break;
-        case LifeEnd::Load:
+        case Ending::Load:
             ReadSaveFile(save, QStringLiteral("early.QZV"));
+            break;
+        case Ending::ExitMenu:
+            scripted().answerBox(MsgAnswer::No);
+            QVERIFY_THROWS_EXCEPTION(
+                ProgramExit,
+                mainMenuItem(QStringLiteral("Файл"), QStringLiteral("Выход"))->trigger());
+            break;
+        case Ending::CloseSaved: {
+            // The save comes first; the life ends after it, as the program does.
+            std::optional<std::size_t> rowsAtSave;
+            SavedGames().saveGame = [&rowsAtSave] { rowsAtSave = ReadLives().lives.size(); };
+            scripted().answerBox(MsgAnswer::Yes);
+            // What closing the window calls; the scripted end of the program
+            // must not unwind through the toolkit's event delivery.
+            QVERIFY_THROWS_EXCEPTION(ProgramExit, Form<frmMain>().Form_Unload());
+            QCOMPARE(rowsAtSave, std::optional<std::size_t>(0));
+            break;
+        }
+        case Ending::NameDialogCancelled:
+            scripted().onModal(
+                [](QWidget& window) { static_cast<frmPlayerName&>(window).Command2_Click(); });
+            QVERIFY_THROWS_EXCEPTION(ProgramExit, NewGame());
+            break;
+        case Ending::LoopEnded:
+            RunProgramEndHook();
+            // The hook runs once, however the end goes on.
+            RunProgramEndHook();
             break;
         }
         const LivesRead read = ReadLives();
@@ -313,11 +366,32 @@ private slots:
         // The easy level's goal is $5000.
         QCOMPARE(row.highestMoney, end == LifeEnd::Victory ? 5001 : 500);
         QCOMPARE(row.bestJob, bestJob);
+        if (!nextLife)
+            return;
         // The next life has begun, with its start sample.
         // A load on the saved day samples that day anew, in place of its start.
         QCOMPARE(Chronicle().days.size(), std::size_t(1));
         QCOMPARE(Chronicle().firstDate, QDate(2001, 1, 1));
         QCOMPARE(errorReports(), 0);
+    }
+
+    // The clock runs on past the last day that the lives file can write; a
+    // life that ends there still leaves a row that reads back.
+    void aLifeEndingPastTheYear9999ReadsBack() {
+        startStoppedGame();
+        TickHooks().daily = [] {};
+        Game().GameDate = QDate(9999, 12, 31);
+        Game().GameTime = QTime(23, 30);
+        SetGameSpeed(30);
+        tmrTime_Timer();
+        QCOMPARE(Game().GameDate, QDate(10000, 1, 1));
+        scriptNameDialog(QStringLiteral("Петя"));
+        mainMenuItem(QStringLiteral("Файл"), QStringLiteral("Новая игра"))->trigger();
+        const LivesRead read = ReadLives();
+        QCOMPARE(read.problem, QString());
+        QCOMPARE(read.lives.size(), std::size_t(1));
+        QCOMPARE(read.lives[0].lastDate, QDate(9999, 12, 31));
+        QCOMPARE(read.lives[0].end, LifeEnd::NewGame);
     }
 
     void aSaveCarriesItsChronicle() {

@@ -2,10 +2,13 @@
 // log as it grows, the lives before, and the window's keys and buttons.
 #include "chronicle/chronicle.h"
 #include "chronicle/chronicleChart.h"
+#include "chronicle/chronicleCsv.h"
 #include "chronicle/frmChronicle.h"
 #include "chronicle/lives.h"
 #include "core/clock.h"
+#include "core/hooks.h"
 #include "gameFixture.h"
+#include "places/jobs.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -13,7 +16,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -64,6 +69,13 @@ QStringList listed(const QListWidget& list) {
     for (int row = 0; row < list.count(); ++row)
         lines << list.item(row)->text();
     return lines;
+}
+
+QStringList fileLines(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
 }
 
 QStringList tableRow(const QTableWidget& table, int row) {
@@ -398,6 +410,150 @@ private slots:
                      "Не удалось записать файл " + QDir::toNativeSeparators(path));
         }
         QVERIFY(scriptUsedUp());
+    }
+
+    // Each page saves what it shows, under a name of its own.
+    void csvSavesWhatThePageShows_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("suggested");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("the chart: its day samples")
+            << 0 << "Летопись.csv"
+            << QStringList{"Дата,Бюджет,Настроение,Сытость,Здоровье,Образование",
+                           "1998-01-01,50,10,20,30,40", "1998-01-02,-20,-60,-30,-45,41", ""};
+        QTest::newRow("the log: its entries, commas and quotes kept in their cells")
+            << 1 << "События.csv"
+            << QStringList{"Дата,Время,Заголовок,Текст", "1998-01-01,08:00,,Вы нашли $5",
+                           "1998-01-02,00:05,Шеф,\"Сказал \"\"нет\"\", потом \"\"да\"\"\"", ""};
+        QTest::newRow("the lives before: newest first, a name never a formula")
+            << 2 << "Прежние жизни.csv"
+            << QStringList{"Игрок,Сложность,Начало,Конец,Дней,Как окончилась,Макс. "
+                           "бюджет,Лучшая работа",
+                           "'=1+1,Простой,1991-01-01,1995-01-01,1461,Победа,2000000,Босс "
+                           "hack-фирмы",
+                           "Вася,Сложный,1990-01-01,1990-03-01,59,выход из игры,1500,Инженер", ""};
+    }
+    void csvSavesWhatThePageShows() {
+        QFETCH(int, page);
+        QFETCH(QString, suggested);
+        QFETCH(QStringList, lines);
+        Chronicle().days = {sample(QDate(1998, 1, 1), 50, 10, 20, 30, 40),
+                            sample(QDate(1998, 1, 2), -20, -60, -30, -45, 41)};
+        Chronicle().log = {entry(QDate(1998, 1, 1), QTime(8, 0), "Вы нашли $5"),
+                           entry(QDate(1998, 1, 2), QTime(0, 5),
+                                 QStringLiteral("Сказал \"нет\", потом \"да\""), "Шеф")};
+        QVERIFY(AppendLife(
+            {"Вася", 0, QDate(1990, 1, 1), QDate(1990, 3, 1), 59, LifeEnd::Quit, 1500, 3}));
+        QVERIFY(AppendLife({"=1+1", 2, QDate(1991, 1, 1), QDate(1995, 1, 1), 1461, LifeEnd::Victory,
+                            2000000, 12}));
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("page.csv"));
+        scripted().answerSaveFile(path);
+        whileOpen([page](frmChronicle& window) {
+            window.tabs->setCurrentIndex(page);
+            QTest::mouseClick(window.cmdSaveCsv, Qt::LeftButton);
+        });
+        QCOMPARE(scripted().saveDialogs.size(), 1);
+        QCOMPARE(QFileInfo(scripted().saveDialogs[0].suggested).fileName(), suggested);
+        QCOMPARE(fileLines(path), lines);
+        QVERIFY(scripted().boxes.isEmpty());
+    }
+
+    // Whatever the axis runs to, the names of the three death limits never
+    // cover one another and stay inside the chart, at the window's size and
+    // at its smallest; at 200 % too (the test is run at both).
+    void limitCaptionsNeverOverlap_data() {
+        QTest::addColumn<int>("highest");
+        QTest::addColumn<int>("lowest");
+        QTest::newRow("the values as a game shows them") << 100 << -75;
+        QTest::newRow("twice the usual percent") << 200 << -75;
+        QTest::newRow("a thousand percent of education") << 1000 << -75;
+        QTest::newRow("the highest a value holds") << 32767 << -75;
+        QTest::newRow("far below the limits as well") << 1000 << -3000;
+        QTest::newRow("the whole range of a value") << 32767 << -32768;
+    }
+    void limitCaptionsNeverOverlap() {
+        QFETCH(int, highest);
+        QFETCH(int, lowest);
+        Chronicle().days = {sample(QDate(1998, 1, 1), 50, qint16(lowest), 20, 30, 40),
+                            sample(QDate(1998, 1, 2), 60, 10, 20, 30, qint16(highest))};
+        whileOpen([](frmChronicle& window) {
+            ChronicleChart& chart = *window.chart;
+            for (const QSize size : {chart.size(), chart.minimumSizeHint(),
+                                     QSize(chart.minimumSizeHint().width(), chart.height())}) {
+                chart.resize(size);
+                const std::vector<QRectF> captions = chart.limitCaptions();
+                QCOMPARE(captions.size(), std::size_t(3));
+                for (std::size_t one = 0; one < captions.size(); ++one) {
+                    QVERIFY2(QRectF(chart.rect()).contains(captions[one]),
+                             qPrintable(QStringLiteral("caption %1 outside the chart").arg(one)));
+                    for (std::size_t other = one + 1; other < captions.size(); ++other)
+                        QVERIFY2(!captions[one].intersects(captions[other]),
+                                 qPrintable(QStringLiteral("captions %1 and %2 overlap at %3x%4")
+                                                .arg(one)
+                                                .arg(other)
+                                                .arg(size.width())
+                                                .arg(size.height())));
+                }
+                chart.grab();
+            }
+        });
+    }
+
+    void goalsShowTheWayToVictory_data() {
+        QTest::addColumn<int>("money");
+        QTest::addColumn<int>("job");
+        QTest::addColumn<int>("rating");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QList<int>>("shares"); // per mille of each bar
+        // The normal difficulty's goal is $10000.
+        QTest::newRow("a new game") << 15 << 0 << 0
+                                    << QStringList{"Бюджет: $15\nнужно больше $10000",
+                                                   "Работа: Безработный\nнужна «Босс hack-фирмы»",
+                                                   "Компьютер: рейтинг 0\nнужен 59"}
+                                    << QList<int>{1, 0, 0};
+        QTest::newRow("the goal's money is not yet more than the goal")
+            << 10000 << 11 << 58
+            << QStringList{"Бюджет: $10000\nнужно больше $10000",
+                           "Работа: Хакер\nнужна «Босс hack-фирмы»",
+                           "Компьютер: рейтинг 58\nнужен 59"}
+            << QList<int>{999, 916, 983};
+        QTest::newRow("in debt") << -500 << 3 << 20
+                                 << QStringList{"Бюджет: $-500\nнужно больше $10000",
+                                                "Работа: Инженер\nнужна «Босс hack-фирмы»",
+                                                "Компьютер: рейтинг 20\nнужен 59"}
+                                 << QList<int>{0, 250, 338};
+        QTest::newRow("every goal met") << 10001 << 12 << 59
+                                        << QStringList{"Бюджет: $10001\nбольше $10000, цель взята",
+                                                       "Работа: Босс hack-фирмы\nвыше некуда",
+                                                       "Компьютер: рейтинг 59\nлучше не бывает"}
+                                        << QList<int>{1000, 1000, 1000};
+    }
+    void goalsShowTheWayToVictory() {
+        QFETCH(int, money);
+        QFETCH(int, job);
+        QFETCH(int, rating);
+        QFETCH(QStringList, lines);
+        QFETCH(QList<int>, shares);
+        // The clock is stopped: the goals met at once are no victory yet.
+        TickHooks().rating = [rating] { return qint16(rating); };
+        whileOpen([&](frmChronicle& window) {
+            // Changed while the window is open, as a wage or a purchase does.
+            SetWork(qint16(job));
+            SetMoney(money);
+            QCOMPARE(QStringList({window.lblGoalMoney->text(), window.lblGoalJob->text(),
+                                  window.lblGoalComputer->text()}),
+                     lines);
+            const QProgressBar* bars[] = {window.prgGoalMoney, window.prgGoalJob,
+                                          window.prgGoalComputer};
+            for (int bar = 0; bar < 3; ++bar) {
+                QCOMPARE(bars[bar]->maximum(), 1000);
+                QCOMPARE(bars[bar]->value(), shares[bar]);
+            }
+            // Beside the chart, to its right.
+            QVERIFY(window.lblGoalMoney->mapTo(&window, QPoint(0, 0)).x() >=
+                    window.chart->mapTo(&window, QPoint(window.chart->width(), 0)).x());
+        });
     }
 
     void windowClosesWithEscAndItsButton_data() {

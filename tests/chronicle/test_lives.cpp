@@ -88,6 +88,7 @@ private slots:
         QTest::newRow("victory") << QStringLiteral("line\nbreak\r") << LifeEnd::Victory;
         QTest::newRow("new game") << QStringLiteral(" ") << LifeEnd::NewGame;
         QTest::newRow("load") << QStringLiteral("\\t not a tab") << LifeEnd::Load;
+        QTest::newRow("quit") << QStringLiteral("Выход") << LifeEnd::Quit;
     }
     void rowsComeBackAsTheyWereWritten() {
         QFETCH(QString, player);
@@ -114,6 +115,7 @@ private slots:
         QCOMPARE(LifeEndName(LifeEnd::Victory), QStringLiteral("Победа"));
         QCOMPARE(LifeEndName(LifeEnd::NewGame), QStringLiteral("Новая игра"));
         QCOMPARE(LifeEndName(LifeEnd::Load), QStringLiteral("Загрузка"));
+        QCOMPARE(LifeEndName(LifeEnd::Quit), QStringLiteral("выход из игры"));
     }
 
     void aVeryLongNameIsKeptByItsStart() {

@@ -12,7 +12,8 @@ game_runner=("$@")
 trap stop_game EXIT
 
 cd "$work/cwd"
-start_game "$prefix/bin/quillmoret"
+# The data folder that the install check gave the player, where his save must land.
+start_game "$prefix/bin/quillmoret" XDG_DATA_HOME="$XDG_DATA_HOME"
 dialog=$(window_named '^Имя игрока$') || fail "the name dialog did not appear"
 name_player "$dialog"
 main=$(window_named '^Tarnovel Quillmoret 1\.5 - Tester$') || fail "the main window did not appear"

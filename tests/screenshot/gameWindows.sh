@@ -39,11 +39,12 @@ game_runner=()
 # the extra environment given and sets $game. The game goes onto this display
 # whatever platform the caller's environment names: QT_QPA_PLATFORM=offscreen,
 # or a Wayland session, would otherwise take its windows away from the display.
+# The lives that its games end are kept in $work, unless the caller says where.
 start_game() {
     local exe="$1"
     shift
-    "${game_runner[@]}" env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$@" "$exe" \
-        >"$work/game.log" 2>&1 &
+    "${game_runner[@]}" env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb XDG_DATA_HOME="$work/data" \
+        "$@" "$exe" >"$work/game.log" 2>&1 &
     game=$!
 }
 

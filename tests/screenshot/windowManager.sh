@@ -217,6 +217,11 @@ xdotool key Tab Return
 game_ended() { ! kill -0 "$game" 2>/dev/null; }
 until_true 5 game_ended || fail "\"Нет\" did not end the game"
 echo "\"Нет\" ends the game"
+# The life played ends with the program, and the lives before keep it.
+lives="$work/data/Quillmoret/lives.txt"
+tail -n 1 "$lives" 2>/dev/null | grep -q $'\tquit\t' ||
+    fail "quitting left no row of its life in $lives"
+echo "quitting keeps the life: $(tail -n 1 "$lives")"
 
 # At three times the size the main window is larger than the screen: its
 # top-left corner, with the menu bar, stays on the screen.

@@ -4,6 +4,7 @@
 // check. Each input is read into a fresh game with the clock stopped, a few
 // ticks run, the hardware and software windows are refreshed, and the game
 // must then hold its invariants; a broken one aborts as a crash would.
+#include "chronicle/lives.h"
 #include "computer/catalogue.h"
 #include "computer/frmHard.h"
 #include "computer/frmSoft.h"
@@ -22,13 +23,18 @@
 #include "wiring.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <string>
+
+#include <unistd.h>
 
 namespace {
 
@@ -119,6 +125,55 @@ void checkInvariants() {
 ScriptedBackend* backend = nullptr;
 QuietPlayer player;
 
+// The fuzzer's data folder, made afresh for each process and removed at its
+// end: the lives that its loads end never reach the player's own.
+std::string& dataFolder() {
+    static std::string folder;
+    return folder;
+}
+
+void removeDataFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(dataFolder(), ignored);
+}
+
+// In memory where the system has a folder there: each input's lives file is
+// committed to the disk, and on a disk the wait for it takes longer than all
+// the rest of the input.
+std::string temporaryFolder() {
+    const char* const folders[] = {"/dev/shm", std::getenv("TMPDIR")};
+    for (const char* folder : folders)
+        if (folder && *folder && ::access(folder, W_OK | X_OK) == 0)
+            return folder;
+    return "/tmp";
+}
+
+void makeDataFolder() {
+    std::string pattern = temporaryFolder() + "/quillmoret-fuzz-XXXXXX";
+    if (!mkdtemp(pattern.data())) {
+        std::perror("mkdtemp");
+        std::exit(1);
+    }
+    dataFolder() = pattern;
+    std::atexit(removeDataFolder);
+    for (const char* variable : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"})
+        setenv(variable, pattern.c_str(), 1);
+}
+
+// Every load ends the running life with a row in the lives file. The file
+// is begun anew for each input, so that a row costs a short file's write and
+// not a read and rewrite of the thousand that it would soon hold; what each
+// input leaves must read back whole.
+void beginLivesFile() {
+    QFile::remove(LivesFilePath());
+}
+
+void checkLivesFile() {
+    const LivesRead read = ReadLives();
+    if (!read.problem.isEmpty())
+        broken("lives file", read.problem);
+}
+
 // A fresh record given a new game's values through the setters, over the
 // windows that the one real new game at start-up loaded: a new game for each
 // input would spend most of the time loading windows again.
@@ -137,6 +192,7 @@ void startFromScratch() {
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    makeDataFolder();
     new QApplication(*argc, *argv);
     auto owned = std::make_unique<ScriptedBackend>();
     backend = owned.get();
@@ -153,6 +209,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     try {
         startFromScratch();
+        beginLivesFile();
         const QByteArray plain(reinterpret_cast<const char*>(data), qsizetype(size));
         ReadSaveBytes(EncodeSaveText(SaveTitle.toLatin1() + QByteArrayLiteral("\r\n") + plain));
         for (int tick = 0; tick < 4; ++tick)
@@ -160,6 +217,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         LoadHidden<frmHard>().Form_Load();
         LoadHidden<frmSoft>().Form_Load();
         checkInvariants();
+        checkLivesFile();
         // No event loop runs here: the toolkit's posted events and the window
         // system's queue (every window shown queues its exposure) would pile
         // up over millions of inputs.
