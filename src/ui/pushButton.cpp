@@ -15,10 +15,16 @@ PushButton::PushButton(QWidget* parent) : PushButton(QString(), parent) {}
 PushButton::PushButton(const QString& text, QWidget* parent) : QPushButton(text, parent) {
     // A default button's frame comes and goes as the focus moves between the
     // other controls of its window.
-    connect(qApp, &QApplication::focusChanged, this, [this] {
+    m_focusWatch = connect(qApp, &QApplication::focusChanged, this, [this] {
         if (isDefault())
             update();
     });
+}
+
+// Let go before the widget's own destructor runs: it gives the focus away,
+// and the watch would then look at a button that is no longer one.
+PushButton::~PushButton() {
+    disconnect(m_focusWatch);
 }
 
 bool PushButton::pressedByEnter() const {

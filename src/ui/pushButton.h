@@ -8,6 +8,7 @@ class PushButton : public QPushButton {
 public:
     explicit PushButton(QWidget* parent = nullptr);
     explicit PushButton(const QString& text, QWidget* parent = nullptr);
+    ~PushButton() override;
 
     // True when Enter in its window presses this button: it has the focus,
     // or it is the window's default button and the focus is on a control
@@ -21,4 +22,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    QMetaObject::Connection m_focusWatch;
 };
