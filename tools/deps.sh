@@ -3,15 +3,16 @@
 
 game_packages=(
     build-essential cmake pkg-config
-    qt6-base-dev qt6-qpa-plugins libgl-dev libturbojpeg0-dev libxcb1-dev
+    qt6-base-dev qt6-qpa-plugins libgl-dev libturbojpeg0-dev libxcb1-dev libfontconfig-dev
     fonts-wine fonts-liberation2 fonts-dejavu-core qt6-translations-l10n
 )
-# clang-14 is the second compiler; its runtime libraries bring the sanitizers
-# and libFuzzer, and llvm-14 the symbolizer that names the frames of their
-# reports. valgrind counts the benchmark's instructions, and cpack needs
-# file to build the Debian package.
+# clang is the second compiler, Debian's own version of it (14 on Debian 12,
+# 19 on Debian 13); its runtime libraries bring the sanitizers and libFuzzer,
+# and llvm the symbolizer that names the frames of their reports. valgrind
+# counts the benchmark's instructions, and cpack needs file to build the
+# Debian package.
 test_packages=(xvfb xauth openbox xdotool imagemagick x11-utils desktop-file-utils appstream
-    clang-14 libclang-rt-14-dev llvm-14 valgrind file)
+    clang libclang-rt-dev llvm valgrind file)
 
 install_missing() {
     local missing=()
