@@ -252,14 +252,20 @@ private slots:
     }
 
     // Between two tests every window is destroyed. A window opened over the
-    // main window has become its child and goes with it, once; the next
-    // Form<T>() of each builds a new window from its design, owned by nothing.
+    // main window is its child while it is open and nobody's once closed;
+    // the next Form<T>() of each builds a new window from its design, owned
+    // by nothing.
     void destroyedWindowsAreBuiltAgain() {
         startGame();
         frmSample& window = Form<frmSample>();
-        m_backend->onModal([&](QWidget&) { QTest::mouseClick(window.Command8, Qt::LeftButton); });
+        QWidget* ownerWhileOpen = nullptr;
+        m_backend->onModal([&](QWidget&) {
+            ownerWhileOpen = window.parentWidget();
+            QTest::mouseClick(window.Command8, Qt::LeftButton);
+        });
         Ui().showModal(&window);
-        QCOMPARE(window.parentWidget(), &Form<frmMain>());
+        QCOMPARE(ownerWhileOpen, &Form<frmMain>());
+        QCOMPARE(window.parentWidget(), nullptr);
         window.Command1->setText(QStringLiteral("Продано"));
         const QPointer<QWidget> sample(&window), main(&Form<frmMain>());
 
