@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the game with two compilers and runs every
 # test headless in both builds: GCC with optimisation and warnings as errors,
-# then clang 14 with AddressSanitizer and UndefinedBehaviorSanitizer, also
-# with warnings as errors. In the GCC build every test function also runs on
-# its own, and each test's functions in reverse order, so that none passes
-# only thanks to what an earlier one left behind (half a minute on two cores).
+# then clang (Debian's own, 14 on Debian 12 and 19 on Debian 13) with
+# AddressSanitizer and UndefinedBehaviorSanitizer, also with warnings as
+# errors. In the GCC build every test function also runs on its own, and
+# each test's functions in reverse order, so that none passes only thanks to
+# what an earlier one left behind (half a minute on two cores).
 # It builds the Debian package and validates it and the desktop files with the
 # validators that are installed; last, it fuzzes the save reader for a minute.
 # The two compilers warn about different faults; the sanitizers run on the
@@ -43,7 +44,7 @@ if command -v lintian >/dev/null; then
     echo "lintian found no error in the package"
 fi
 
-echo "== clang 14 build with sanitizers in build/sanitize"
+echo "== clang $(clang++ -dumpversion) build with sanitizers in build/sanitize"
 cmake --preset sanitize
 cmake --build --preset sanitize -j"$jobs"
 echo "== Tests of the sanitizer build"

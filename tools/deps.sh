@@ -4,19 +4,20 @@
 game_packages=(
     build-essential cmake pkg-config
     qt6-base-dev qt6-qpa-plugins libgl-dev libturbojpeg0-dev libxcb1-dev zlib1g-dev
-    qt6-wayland qt6-base-private-dev libwayland-dev
+    libfontconfig-dev qt6-wayland qt6-base-private-dev libwayland-dev
     fonts-wine fonts-liberation2 fonts-dejavu-core qt6-translations-l10n
 )
 # qt6-wayland runs the game natively on a Wayland session without XWayland,
 # and its requests there take the toolkit's platform headers and the Wayland
 # client library; weston and its XWayland are the tests' headless compositor.
-# clang-14 is the second compiler; its runtime libraries bring the sanitizers
-# and libFuzzer, and llvm-14 the symbolizer that names the frames of their
-# reports. valgrind counts the benchmark's instructions, and cpack needs
-# file to build the Debian package.
+# clang is the second compiler, Debian's own version of it (14 on Debian 12,
+# 19 on Debian 13); its runtime libraries bring the sanitizers and libFuzzer,
+# and llvm the symbolizer that names the frames of their reports. valgrind
+# counts the benchmark's instructions, and cpack needs file to build the
+# Debian package.
 test_packages=(xvfb xauth openbox xdotool imagemagick x11-utils desktop-file-utils appstream
     weston xwayland
-    clang-14 libclang-rt-14-dev llvm-14 valgrind file)
+    clang libclang-rt-dev llvm valgrind file)
 
 install_missing() {
     local missing=()

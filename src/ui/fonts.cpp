@@ -86,19 +86,30 @@ bool fitsTheScreens(const QString& family) {
     return !dense || QFontDatabase::isSmoothlyScalable(family);
 }
 
-QString lookUpFamily(WinFont font) {
-    const Mapping& mapping = mappingOf(font);
+// The first of the families that is installed and serves the screens; when
+// none is, the toolkit's own font of that kind.
+QString firstInstalled(const char* const (&candidates)[3], QFontDatabase::SystemFont otherwise) {
     const QStringList families = QFontDatabase::families();
-    for (const char* candidate : mapping.candidates) {
+    for (const char* candidate : candidates) {
         if (!candidate)
             continue;
         const QString family = QString::fromLatin1(candidate);
         if (families.contains(family) && fitsTheScreens(family))
             return family;
     }
-    // Nothing of the list is installed: the toolkit's own sans serif.
-    return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    return QFontDatabase::systemFont(otherwise).family();
 }
+
+QString lookUpFamily(WinFont font) {
+    return firstInstalled(mappingOf(font).candidates, QFontDatabase::GeneralFont);
+}
+
+// DejaVu Sans Mono comes with the rest of DejaVu, which the game installs;
+// Liberation Mono with the Arial and Times New Roman clones.
+const char* const FixedPitchFamilies[3] = {"DejaVu Sans Mono", "Liberation Mono", nullptr};
+// The size the toolkit gives its own fixed-pitch font where no desktop sets
+// one: 14-pixel lines of 7-pixel letters on a screen of 96 dots an inch.
+constexpr double FixedPitchPoints = 9;
 
 QString installedFamily(WinFont font) {
     auto& cache = familyCache();
@@ -168,6 +179,13 @@ QFont FontToFit(const QFont& font, const QString& text, int width, double smalle
     cache.insert(key, points);
     fitted.setPointSizeF(points);
     return fitted;
+}
+
+QFont FixedPitchFont() {
+    QFont result(firstInstalled(FixedPitchFamilies, QFontDatabase::FixedFont));
+    result.setStyleHint(QFont::TypeWriter);
+    result.setPointSizeF(FixedPitchPoints);
+    return result;
 }
 
 QFont GameFont(WinFont font, double points, bool bold) {

@@ -1,5 +1,6 @@
 // The Windows font families the windows are designed in, mapped to installed
-// fonts of close metrics that hold Cyrillic.
+// fonts of close metrics that hold Cyrillic, and the fixed-pitch font of the
+// help files.
 #pragma once
 
 #include <QFont>
@@ -18,6 +19,12 @@ void InstallGameFonts();
 
 // Sizes are in points and may be fractional, as designed ("9.75-point Tahoma").
 QFont GameFont(WinFont font, double points, bool bold);
+
+// The fixed-pitch font of the help files' text, the same on every machine:
+// a family that the game installs, never the desktop's "monospace", which
+// stands for another font wherever another is installed or chosen, with
+// other line heights and letter widths.
+QFont FixedPitchFont();
 
 // `font` at the largest size, its own at most, at which `text` fits on one
 // line `width` pixels wide; never below `smallest` points.

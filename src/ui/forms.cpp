@@ -2,6 +2,7 @@
 #include "ui/forms.h"
 
 #include "ui/nativeWindow.h"
+#include "ui/ui.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -45,6 +46,9 @@ void GameForm::unload() {
         return;
     m_loaded = false;
     m_self->hide();
+    // At once, not when its modal wait ends: a new game from inside the
+    // window's own handler shows the main window again before that.
+    ReleaseFromOwner(m_self);
     unloadForm();
 }
 

@@ -24,7 +24,8 @@ public:
     // while every window is being unloaded, so that an unload handler that
     // touches another window cannot bring it back in the middle of a new game.
     void ensureLoaded();
-    // Hides the window and marks it unloaded, without asking anything.
+    // Hides the window and marks it unloaded, without asking anything, and
+    // takes it off the window it was opened over.
     void unload();
     // Called as the window is destroyed, so that the next Form<T>() creates
     // a new one instead of returning the destroyed one.

@@ -1,7 +1,8 @@
 // The game's own text window for its help files.
 #include "ui/textViewer.h"
 
-#include <QFontDatabase>
+#include "ui/fonts.h"
+
 #include <QGuiApplication>
 #include <QHash>
 #include <QKeyEvent>
@@ -65,7 +66,7 @@ TextViewer::TextViewer() {
     m_view->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_view->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    m_view->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    m_view->setFont(FixedPitchFont());
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_view);

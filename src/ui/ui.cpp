@@ -62,7 +62,7 @@ QWidget* UiBackend::ownerWindow() const {
     // (a new game closes every window from inside a handler) owns nothing:
     // what opens next stands over the next window out that is still shown.
     for (auto window = m_modalStack.rbegin(); window != m_modalStack.rend(); ++window) {
-        if (!(*window)->isHidden())
+        if ((*window)->isVisible())
             return *window;
     }
     return m_owner;
@@ -84,9 +84,19 @@ void UiBackend::showModal(QWidget* window) {
     struct Pop {
         std::vector<QWidget*>& stack;
         QWidget* window;
-        ~Pop() { std::erase(stack, window); }
-    } pop{m_modalStack, window};
+        QPointer<QWidget> alive;
+        ~Pop() {
+            std::erase(stack, window);
+            if (alive && alive->isHidden())
+                ReleaseFromOwner(alive);
+        }
+    } pop{m_modalStack, window, window};
     runModal(window);
+}
+
+void ReleaseFromOwner(QWidget* window) {
+    if (window->parentWidget())
+        window->setParent(nullptr, window->windowFlags());
 }
 
 MsgAnswer MsgBox(const QString& text, const QString& title, MsgIcon icon, MsgButtons buttons) {

@@ -49,8 +49,9 @@ public:
     virtual std::optional<QString> saveFileName(const QString& title, const QString& suggested,
                                                 const QString& filter) = 0;
     // Shows the window modally over the innermost modal window (or the owner
-    // window) and returns once it has been hidden. A window that is already
-    // open modally is not opened again: the call returns at once.
+    // window) and returns once it has been hidden, no longer the child of
+    // the window it stood over. A window that is already open modally is not
+    // opened again: the call returns at once.
     void showModal(QWidget* window);
     // Returns after the given time has passed; events and ticks keep running meanwhile.
     virtual void wait(qint64 ms) = 0;
@@ -64,7 +65,7 @@ public:
     // window is open: the main window once a game runs. Forgotten when that
     // window is destroyed.
     void setOwnerWindow(QWidget* owner);
-    // The innermost open modal window, or the owner window.
+    // The innermost modal window that is shown, or the owner window.
     QWidget* ownerWindow() const;
     bool isOpenModally(const QWidget* window) const;
     int modalDepth() const { return int(m_modalStack.size()); }
@@ -78,6 +79,12 @@ private:
     QPointer<QWidget> m_owner;
     std::vector<QWidget*> m_modalStack;
 };
+
+// Takes a hidden window off the window it was opened over. Newer versions of
+// the toolkit forget that a window was hidden by the program once its parent
+// is shown again or restored from minimised, and no longer report it hidden,
+// though it stays off the screen: a closed window therefore belongs to none.
+void ReleaseFromOwner(QWidget* window);
 
 UiBackend& Ui();
 void SetUiBackend(std::unique_ptr<UiBackend> backend);

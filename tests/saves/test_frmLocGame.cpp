@@ -549,17 +549,18 @@ private slots:
         const ScopedVariable dataHome("XDG_DATA_HOME", QByteArray());
 
         QStringList loadList, saveList;
-        inDialog([&](frmLocGame& dialog) {
-            loadList = entries(dialog);
-            clickEntry(dialog, int(loadList.indexOf(pick)));
-            QTest::mouseClick(dialog.Command1, Qt::LeftButton);
-        });
         {
             const OtherUser player(NobodyId);
             if (geteuid() == 0 && !player.active())
                 QSKIP("the superuser can't become another user here");
             if (!QFileInfo(saveFolder()).isReadable())
                 QSKIP("another user can't reach the program's folder here");
+            // Only now: a skipped row leaves nothing of the player's script behind.
+            inDialog([&](frmLocGame& dialog) {
+                loadList = entries(dialog);
+                clickEntry(dialog, int(loadList.indexOf(pick)));
+                QTest::mouseClick(dialog.Command1, Qt::LeftButton);
+            });
             LoadGame();
             typeAndConfirm(QStringLiteral("свежая"));
             SaveGame();

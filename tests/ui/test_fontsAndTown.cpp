@@ -1,17 +1,21 @@
 // The font mapping, the town windows' shared look and the windows' life.
+#include "chronicle/frmChronicle.h"
 #include "fontRows.h"
 #include "gameFixture.h"
+#include "saves/frmLocGame.h"
 #include "support/errors.h"
 #include "support/tableWindow.h"
 #include "ui/clickLabel.h"
 #include "ui/controls.h"
 #include "ui/fonts.h"
 #include "ui/pictureBox.h"
+#include "ui/textViewer.h"
 
 #include <QAccessible>
 
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QTest>
 
@@ -116,6 +120,25 @@ frmSample::frmSample() {
     build(SampleTable);
 }
 
+// Opens one kind of window the way the player does.
+void openWindow(const QString& kind) {
+    if (kind == "table")
+        QTest::mouseClick(mainButton("cmdHealth"), Qt::LeftButton);
+    else if (kind == "chronicle")
+        OpenChronicle();
+    else
+        SaveGame();
+}
+
+// The owner's next showings: shown again, as a new game shows it, and
+// restored after being minimised, as the player restores it.
+void showOwnerAgain(QWidget& owner) {
+    owner.hide();
+    owner.show();
+    owner.showMinimized();
+    owner.showNormal();
+}
+
 } // namespace
 
 class TestFontsAndTown : public QObject {
@@ -156,6 +179,23 @@ private slots:
         if (QFontDatabase::families().contains(QStringLiteral("MS Sans Serif")))
             QCOMPARE(QFontInfo(GameFont(WinFont::MsSansSerif, 8, false)).family(),
                      QStringLiteral("MS Sans Serif"));
+    }
+
+    // The help files' text is in the fixed-pitch font that the game installs,
+    // asked for by its name: "monospace" is another font wherever another is
+    // installed, with taller lines, and not always one of fixed pitch.
+    void helpTextInTheInstalledFixedPitchFont() {
+        const TextViewer viewer;
+        const QFont font = viewer.view()->font();
+        QCOMPARE(font.family(), QStringLiteral("DejaVu Sans Mono"));
+        const QFontInfo shown(font);
+        QCOMPARE(shown.family(), QStringLiteral("DejaVu Sans Mono"));
+        QVERIFY(shown.fixedPitch());
+        // 14-pixel lines of 7-pixel letters at 100 %.
+        const QFontMetrics metrics(font);
+        QCOMPARE(metrics.lineSpacing(), 14);
+        QCOMPARE(metrics.horizontalAdvance(QLatin1Char('M')), 7);
+        QCOMPARE(metrics.horizontalAdvance(QStringLiteral("Жi")), 14);
     }
 
     void townWindowLook() {
@@ -252,14 +292,20 @@ private slots:
     }
 
     // Between two tests every window is destroyed. A window opened over the
-    // main window has become its child and goes with it, once; the next
-    // Form<T>() of each builds a new window from its design, owned by nothing.
+    // main window is its child while it is open and nobody's once closed;
+    // the next Form<T>() of each builds a new window from its design, owned
+    // by nothing.
     void destroyedWindowsAreBuiltAgain() {
         startGame();
         frmSample& window = Form<frmSample>();
-        m_backend->onModal([&](QWidget&) { QTest::mouseClick(window.Command8, Qt::LeftButton); });
+        QWidget* ownerWhileOpen = nullptr;
+        m_backend->onModal([&](QWidget&) {
+            ownerWhileOpen = window.parentWidget();
+            QTest::mouseClick(window.Command8, Qt::LeftButton);
+        });
         Ui().showModal(&window);
-        QCOMPARE(window.parentWidget(), &Form<frmMain>());
+        QCOMPARE(ownerWhileOpen, &Form<frmMain>());
+        QCOMPARE(window.parentWidget(), nullptr);
         window.Command1->setText(QStringLiteral("Продано"));
         const QPointer<QWidget> sample(&window), main(&Form<frmMain>());
 
@@ -273,6 +319,61 @@ private slots:
         QCOMPARE(again.loads, 1);
         QCOMPARE(again.Command1->text(), QStringLiteral("Хлеб - $5"));
         QCOMPARE(again.parentWidget(), nullptr);
+    }
+
+    // A window the player closes, or that a new game unloads from under its
+    // own handler, stays closed whatever the main window does next; of every
+    // kind: one built from its table, the chronicle window and the save
+    // dialog. Until the wait of a window unloaded under its own handler ends,
+    // what opens next stands over the main window.
+    void closedWindowStaysClosed_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("newGame");
+        const char* const kinds[][2] = {
+            {"table", "frmHospital"}, {"chronicle", "frmChronicle"}, {"save dialog", "frmLocGame"}};
+        for (const auto& [kind, name] : kinds) {
+            QTest::addRow("%s closed by the player", kind) << kind << name << false;
+            QTest::addRow("%s under a new game from its handler", kind) << kind << name << true;
+        }
+    }
+    void closedWindowStaysClosed() {
+        QFETCH(QString, kind);
+        QFETCH(QString, name);
+        QFETCH(bool, newGame);
+        startStoppedGame();
+        QPointer<QWidget> opened;
+        QWidget* ownerWhileOpen = nullptr;
+        QWidget* ownerAfterNewGame = nullptr;
+        bool hiddenAfterNewGame = false;
+        scripted().onModal([&](QWidget& window) {
+            opened = &window;
+            ownerWhileOpen = Ui().ownerWindow();
+            if (newGame) {
+                scriptNameDialog(QStringLiteral("Второй"));
+                NewGame();
+                hiddenAfterNewGame = window.isHidden() && !window.isVisible();
+                ownerAfterNewGame = Ui().ownerWindow();
+            } else {
+                window.close();
+            }
+        });
+        openWindow(kind);
+
+        QVERIFY(opened);
+        QCOMPARE(opened->objectName(), name);
+        QCOMPARE(ownerWhileOpen, opened.data());
+        if (newGame) {
+            QCOMPARE(Game().PlayerName, QStringLiteral("Второй"));
+            QVERIFY(hiddenAfterNewGame);
+            QCOMPARE(ownerAfterNewGame, &Form<frmMain>());
+        }
+        QVERIFY(opened->isHidden());
+        showOwnerAgain(Form<frmMain>());
+        QVERIFY(Form<frmMain>().isVisible());
+        QVERIFY(opened->isHidden());
+        QVERIFY(!opened->isVisible());
+        QCOMPARE(Ui().ownerWindow(), &Form<frmMain>());
     }
 
 private:

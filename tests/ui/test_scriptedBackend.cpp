@@ -130,8 +130,10 @@ private slots:
         QWidget* ownerInside = nullptr;
         int innerOpenedAgain = 0;
         QWidget* ownerAfterHide = nullptr;
+        QWidget* parentWhileOpen = nullptr;
         m_backend->onModal([&](QWidget& shown) {
             ownerInside = m_backend->ownerWindow();
+            parentWhileOpen = shown.parentWidget();
             m_backend->onModal([&](QWidget& second) {
                 QCOMPARE(second.parentWidget(), &outer);
                 // The outer window is open further out: opening it again returns at once.
@@ -147,7 +149,10 @@ private slots:
         m_backend->showModal(&outer);
         QCOMPARE(ownerInside, &outer);
         QCOMPARE(ownerAfterHide, &main);
-        QCOMPARE(outer.parentWidget(), &main);
+        // Its child while open over it, nobody's once closed.
+        QCOMPARE(parentWhileOpen, &main);
+        QCOMPARE(outer.parentWidget(), nullptr);
+        QCOMPARE(inner.parentWidget(), nullptr);
         QCOMPARE(innerOpenedAgain, 1);
         QCOMPARE(m_backend->modalsShown, QStringList({"", ""}));
         QCOMPARE(m_backend->ownerWindow(), &main);
