@@ -3,6 +3,27 @@
 # of a window. Sourced; the caller sets $work to a private folder for the
 # game's log.
 
+# on_own_display SCRIPT ARGS... [-- TOOL...]: checks that the tools are there,
+# then runs the script again, once, on a virtual display of its own; the run
+# under it goes on past this call.
+on_own_display() {
+    local script="$1" tool
+    shift
+    local args=()
+    while [ $# -gt 0 ] && [ "$1" != -- ]; do
+        args+=("$1")
+        shift
+    done
+    [ $# -gt 0 ] && shift
+    for tool in xvfb-run "$@"; do
+        command -v "$tool" >/dev/null || { echo "missing tool: $tool"; exit 1; }
+    done
+    if [ -z "${QUILLMORET_UNDER_XVFB:-}" ]; then
+        exec env QUILLMORET_UNDER_XVFB=1 xvfb-run -a -s "-screen 0 1024x768x24" \
+            bash "$script" "${args[@]}"
+    fi
+}
+
 fail() {
     echo "FAIL: $*"
     if [ -s "$work/game.log" ]; then

@@ -4,15 +4,10 @@
 # in the bytes those types mean, and _NET_WM_NAME stays UTF-8.
 # Usage: legacyTitle.sh QUILLMORET_EXECUTABLE
 set -euo pipefail
-for tool in xvfb-run xdotool xprop; do
-    command -v "$tool" >/dev/null || { echo "missing tool: $tool"; exit 1; }
-done
-if [ -z "${QUILLMORET_UNDER_XVFB:-}" ]; then
-    exec env QUILLMORET_UNDER_XVFB=1 xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
-fi
+source "$(dirname "$0")/gameWindows.sh"
+on_own_display "$0" "$@" -- xdotool xprop
 exe="$1"
 work="$(mktemp -d)"
-source "$(dirname "$0")/gameWindows.sh"
 game=
 trap 'stop_game; rm -rf "$work"' EXIT
 start_game "$exe" LANG=C LC_ALL=C HOME="$work" XDG_DATA_HOME="$work/data"

@@ -9,15 +9,10 @@
 # answers the closing question.
 # Usage: windowManager.sh QUILLMORET_EXECUTABLE
 set -euo pipefail
-for tool in xvfb-run openbox xdotool xwininfo xprop; do
-    command -v "$tool" >/dev/null || { echo "missing tool: $tool"; exit 1; }
-done
-if [ -z "${QUILLMORET_UNDER_XVFB:-}" ]; then
-    exec env QUILLMORET_UNDER_XVFB=1 xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
-fi
+source "$(dirname "$0")/gameWindows.sh"
+on_own_display "$0" "$@" -- openbox xdotool xwininfo xprop
 exe="$1"
 work="$(mktemp -d)"
-source "$(dirname "$0")/gameWindows.sh"
 
 game=
 trap 'stop_game; stop_openbox; rm -rf "$work"' EXIT
