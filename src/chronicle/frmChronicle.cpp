@@ -290,7 +290,7 @@ void frmChronicle::showEvent(QShowEvent* event) {
         refresh();
         showLives();
         if (QWidget* owner = parentWidget())
-            CentreWindow(this, owner->frameGeometry());
+            CentreWindow(this, OwnerArea(*owner));
         else
             CentreOnScreen(this);
     }

@@ -94,7 +94,7 @@ void TableWindow::closeEvent(QCloseEvent* event) {
 void TableWindow::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) {
         if (QWidget* owner = parentWidget())
-            CentreWindow(this, owner->frameGeometry());
+            CentreWindow(this, OwnerArea(*owner));
         else if (QScreen* screen = QGuiApplication::primaryScreen())
             CentreWindow(this, screen->availableGeometry());
     }

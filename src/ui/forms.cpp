@@ -166,6 +166,14 @@ void CentreWindow(QWidget* window, const QRect& over) {
     window->setGeometry(client);
 }
 
+QRect OwnerArea(const QRect& frame, const QRect& client) {
+    return frame.contains(client) ? frame : client;
+}
+
+QRect OwnerArea(const QWidget& owner) {
+    return OwnerArea(owner.frameGeometry(), owner.geometry());
+}
+
 void CentreOnScreen(QWidget* window) {
     if (QScreen* screen = QGuiApplication::primaryScreen())
         CentreWindow(window, screen->availableGeometry());

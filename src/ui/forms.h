@@ -103,6 +103,12 @@ inline constexpr Qt::WindowFlags FixedDialogFlags =
 void CentreWindow(QWidget* window, const QRect& over);
 // Centred on the primary screen's available area.
 void CentreOnScreen(QWidget* window);
+// Where a window stands on the screen, to place another over it or beside
+// it: its frame, or its client area where the frame the toolkit reports does
+// not hold it (a window manager may report a frame of a pixel while it
+// frames the window anew).
+QRect OwnerArea(const QRect& frame, const QRect& client);
+QRect OwnerArea(const QWidget& owner);
 // Neither minimised nor maximised, however the window got there. A window
 // minimised by the program and restored by the window manager still carries
 // its request for a minimised start, and its next showing would be minimised

@@ -2,6 +2,7 @@
 #include "ui/textViewer.h"
 
 #include "ui/fonts.h"
+#include "ui/forms.h"
 
 #include <QGuiApplication>
 #include <QHash>
@@ -113,7 +114,7 @@ void TextViewer::placeBeside(const QWidget* anchor) {
     place.area = screen->availableGeometry();
     place.wanted = QSize(fullWidth(), DefaultHeight);
     if (anchor && !anchor->isHidden()) {
-        place.anchor = anchor->frameGeometry();
+        place.anchor = OwnerArea(*anchor);
         // The frame the window manager puts around the viewer is taken to be
         // the one it put around the anchor.
         place.frame = place.anchor.size() - anchor->geometry().size();

@@ -303,6 +303,32 @@ private slots:
         else
             QCOMPARE(placed.top(), area.top());
     }
+
+    // A window is placed over its owner's frame, or over its client area
+    // where the frame that the toolkit reports does not hold it: a window
+    // manager that frames a window anew reports a frame of a pixel for a
+    // moment, and the pause window would then stand in the screen's corner.
+    void placedOverTheOwnerWhereverItsFrameIs_data() {
+        QTest::addColumn<QRect>("frame");
+        QTest::addColumn<QRect>("client");
+        QTest::addColumn<QRect>("area");
+        const QRect client(183, 88, 434, 484);
+        QTest::newRow("a title bar above")
+            << QRect(179, 58, 442, 518) << client << QRect(179, 58, 442, 518);
+        QTest::newRow("no frame") << client << client << client;
+        QTest::newRow("a frame of a pixel") << QRect(183, 88, 1, 1) << client << client;
+        QTest::newRow("a frame elsewhere") << QRect(0, 0, 442, 518) << client << client;
+    }
+    void placedOverTheOwnerWhereverItsFrameIs() {
+        QFETCH(QRect, frame);
+        QFETCH(QRect, client);
+        QFETCH(QRect, area);
+        QCOMPARE(OwnerArea(frame, client), area);
+        QWidget window;
+        window.resize(370, 97);
+        CentreWindow(&window, OwnerArea(frame, client));
+        QCOMPARE(window.geometry().center(), area.center());
+    }
 };
 
 QTEST_MAIN(TestQtBackend)
