@@ -213,9 +213,18 @@ public:
                          [](const QPointer<QWidget>& a, const QPointer<QWidget>& b) {
                              return depth(a) < depth(b);
                          });
-        for (const QPointer<QWidget>& widget : m_windows)
-            if (widget != window)
+        for (const QPointer<QWidget>& widget : m_windows) {
+            if (widget == window)
+                continue;
+            // A window with an owner leaves the screen with its surface: some
+            // compositors (KWin) minimise no window that has a parent, and the
+            // pause window would stay on a desktop that the game has left.
+            QPlatformWindow* surface = widget->windowHandle()->handle();
+            if (widget->parentWidget() && surface)
+                surface->setVisible(false);
+            else
                 widget->windowHandle()->setWindowStates(Qt::WindowMinimized);
+        }
         m_minimising = false;
         m_settle.start();
     }

@@ -3,7 +3,7 @@
 # Natively: the name dialog, the main window and the pause window each stay
 # their size after a request to maximise, and the program lives on; the
 # titles the compositor is given are the windows' own, the pause window's
-# empty; "Свернуть игру" minimises the main window and the pause window, and
+# empty; "Свернуть игру" takes the main window and the pause window away, and
 # bringing the game back brings both; the pause window is the main window's
 # child. By default, with both XWayland and Wayland there, the game goes
 # through XWayland; without an X11 display it is native. The closing
@@ -119,8 +119,16 @@ expected='"Имя игрока"
 ""
 "Вопрос"'
 [ "$titles" = "$expected" ] || fail "the windows' titles are not the design's"
+# The main window is minimised; the pause window, which has an owner and which
+# some compositors minimise never, leaves the screen with its surface: its
+# toplevel goes before any window is made anew.
 minimised=$(grep -c '\.set_minimized()' "$requests" || true)
-[ "$minimised" -eq 2 ] || fail "\"Свернуть игру\" minimised $minimised windows, not the main and the pause window"
+[ "$minimised" -eq 1 ] || fail "\"Свернуть игру\" minimised $minimised windows, not the main window alone"
+awk '/\.set_minimized\(\)/ { after = 1; next }
+     after && /^xdg_toplevel@[0-9]+\.destroy\(\)/ { gone = 1; exit }
+     after && /get_toplevel\(/ { exit }
+     END { exit !gone }' "$requests" ||
+    fail "\"Свернуть игру\" left the pause window on the screen"
 parents=$(grep -c '\.set_parent(xdg_toplevel@' "$requests" || true)
 [ "$parents" -eq 3 ] || fail "$parents of the pause windows and the question were the main window's children, of 3"
 echo "\"Свернуть игру\" took both windows, and both came back; the pause window is the main window's"
