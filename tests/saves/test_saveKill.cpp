@@ -98,7 +98,8 @@ void checkPair(const QString& folder, const QString& file) {
     const QByteArray left = readBytes(file);
     QCOMPARE(chronicleOf(file, left), playerOf(left));
     SavedGameFiles(folder);
-    QCOMPARE(strayFiles(folder), QStringList());
+    const QStringList stray = strayFiles(folder);
+    QVERIFY2(stray.isEmpty(), qPrintable(QStringLiteral("left in the folder: ") + stray.join(u' ')));
     QCOMPARE(chronicleOf(file, left), playerOf(left));
 }
 
