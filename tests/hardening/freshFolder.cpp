@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -124,7 +125,9 @@ int RunFromFreshFolder(int argc, char** argv, const QStringList& dataFiles,
         _exit(127);
     }
     int status = 0;
-    waitpid(child, &status, 0);
+    // A signal may cut the wait short before the copy has ended.
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
     int code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     if (WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM)
         std::fprintf(stderr, "Stopped after %u s: the run hangs\n", limits.seconds);

@@ -18,6 +18,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
+#include <cerrno>
 #include <csignal>
 
 #include <sys/wait.h>
@@ -83,6 +84,16 @@ QString chronicleOf(const QString& file, const QByteArray& save) {
                                                    : QStringLiteral("none");
 }
 
+// The child's status once it is gone for good. A signal may cut the wait
+// short: a child killed is still closing its files, its lock on the folder
+// among them, until it has been reaped.
+int reaped(pid_t child) {
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    return status;
+}
+
 // The files of the folder whose names are none of a save's or a chronicle's.
 QStringList strayFiles(const QString& folder) {
     QStringList stray;
@@ -99,7 +110,8 @@ void checkPair(const QString& folder, const QString& file) {
     QCOMPARE(chronicleOf(file, left), playerOf(left));
     SavedGameFiles(folder);
     const QStringList stray = strayFiles(folder);
-    QVERIFY2(stray.isEmpty(), qPrintable(QStringLiteral("left in the folder: ") + stray.join(u' ')));
+    QVERIFY2(stray.isEmpty(),
+             qPrintable(QStringLiteral("left in the folder: ") + stray.join(u' ')));
     QCOMPARE(chronicleOf(file, left), playerOf(left));
 }
 
@@ -223,8 +235,7 @@ private slots:
             QVERIFY(child > 0);
             usleep(useconds_t(moments.bounded(10000, 120000)));
             kill(child, SIGKILL);
-            int status = 0;
-            waitpid(child, &status, 0);
+            const int status = reaped(child);
             QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL,
                      "the saving child ended by itself");
             checkWhole(dir.path(), file, games);
@@ -265,7 +276,7 @@ private slots:
             for (const pid_t child : children)
                 kill(child, SIGKILL);
             for (const pid_t child : children)
-                waitpid(child, nullptr, 0);
+                reaped(child);
             checkWhole(dir.path(), file, games);
             if (QTest::currentTestFailed())
                 qFatal("after %d rounds", round + 1);
