@@ -14,6 +14,7 @@
 #include "core/hooks.h"
 #include "events/events.h"
 #include "events/family.h"
+#include "online/dialUp.h"
 #include "online/frmNetwork.h"
 #include "places/frmEducation.h"
 #include "places/frmHappy.h"
@@ -43,7 +44,7 @@ void WireGame() {
                     .openShop = OpenShop,
                     .openEmployment = OpenEmployment,
                     .openEducation = OpenEducation,
-                    .openNetwork = OpenNetwork,
+                    .openNetwork = [] { GoOnline(OpenNetwork); },
                     .openChronicle = OpenChronicle};
     SavedGames() = {.saveGame = SaveGame, .loadGame = LoadGame};
     Chronicling() = {.shown = RecordShown,

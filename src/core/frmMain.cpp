@@ -252,7 +252,7 @@ void frmMain::buildMenus() {
         {&frmMain::cmdShop, u"&Магазин", [] { TownPlaces().openShop(); }},
         {&frmMain::cmdWork, u"Ц&ентр занятости", [] { TownPlaces().openEmployment(); }},
         {&frmMain::cmdSchool, u"&Школа", [] { TownPlaces().openEducation(); }, false},
-        {&frmMain::cmdInInet, u"&Выход в свет", [] { Form<frmMain>().cmdInInet_Click(); }},
+        {&frmMain::cmdInInet, u"&Выход в свет", [] { TownPlaces().openNetwork(); }},
     };
     QMenu* play = menuBar()->addMenu(QStringLiteral("&Игра"));
     for (const TownPlace& place : Places) {
@@ -511,16 +511,7 @@ bool frmMain::Form_KeyPress(QChar key) {
 }
 
 void frmMain::cmdInInet_Click() {
-    Silently([] {
-        const GameState& game = Game();
-        if (game.HardLevel[COMM] < 1 || game.SoftLevel[BROWSER] < 1) {
-            MsgBox(QStringLiteral("Установи 9600 bps модем, Microsoft Windows 95 и Mirosoft "
-                                  "Internet Explorer 3.0"),
-                   QStringLiteral("Слабая машинка"), MsgIcon::Information);
-            return;
-        }
-        TownPlaces().openNetwork();
-    });
+    Silently([] { TownPlaces().openNetwork(); });
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {

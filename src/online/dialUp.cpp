@@ -9,6 +9,7 @@
 #include "support/errors.h"
 #include "support/random.h"
 #include "support/waitSeconds.h"
+#include "ui/ui.h"
 
 #include <span>
 
@@ -184,4 +185,15 @@ void DialUp::reset() {
     ResetLines(m_lines);
     ++calls(Line::Internet);
     ++calls(Line::Bbs);
+}
+
+void GoOnline(const std::function<void()>& openWindow) {
+    const GameState& game = Game();
+    if (game.HardLevel[COMM] < 1 || game.SoftLevel[BROWSER] < 1) {
+        MsgBox(QStringLiteral("Установи 9600 bps модем, Microsoft Windows 95 и Mirosoft "
+                              "Internet Explorer 3.0"),
+               QStringLiteral("Слабая машинка"), MsgIcon::Information);
+        return;
+    }
+    openWindow();
 }

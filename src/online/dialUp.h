@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 
 enum class Line { Internet, Bbs };
 
@@ -74,3 +75,7 @@ private:
     // tell whether the connection that started it is still the one on the line.
     std::array<quint64, 2> m_calls{};
 };
+
+// Going online takes a modem and a browser: with both the online window is
+// opened, without either the player is told what to install.
+void GoOnline(const std::function<void()>& openWindow);

@@ -285,6 +285,35 @@ private slots:
         QCOMPARE(dialUp.lines().InetOnline, True);
     }
 
+    // Going online takes both a modem and a browser; the rule opens the
+    // window it is given, or says what is missing and opens nothing.
+    void goingOnlineNeedsModemAndBrowser_data() {
+        QTest::addColumn<int>("modem");
+        QTest::addColumn<int>("browser");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("neither") << 0 << 0 << false;
+        QTest::newRow("a modem alone") << 1 << 0 << false;
+        QTest::newRow("a browser alone") << 0 << 1 << false;
+        QTest::newRow("both") << 1 << 1 << true;
+        QTest::newRow("later models of both") << 3 << 2 << true;
+    }
+    void goingOnlineNeedsModemAndBrowser() {
+        QFETCH(int, modem);
+        QFETCH(int, browser);
+        QFETCH(bool, opens);
+        Game().HardLevel[COMM] = qint16(modem);
+        Game().SoftLevel[BROWSER] = qint16(browser);
+        scripted().clearRecords();
+        int opened = 0;
+        GoOnline([&] { ++opened; });
+        QCOMPARE(opened, opens ? 1 : 0);
+        QCOMPARE(scripted().boxes.size(), opens ? 0 : 1);
+        if (!opens) {
+            QCOMPARE(scripted().boxes.first().title, QStringLiteral("Слабая машинка"));
+            QCOMPARE(scripted().boxes.first().icon, MsgIcon::Information);
+        }
+    }
+
 private:
     std::unique_ptr<UiTimer> m_timer;
 };
