@@ -9,7 +9,6 @@
 #include "computer/frmHard.h"
 #include "computer/hardware.h"
 #include "core/difficulty.h"
-#include "core/frmMain.h"
 #include "core/gameState.h"
 #include "events/family.h"
 #include "online/frmNetwork.h"

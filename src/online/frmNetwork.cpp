@@ -152,6 +152,10 @@ const ControlRow Rows[] = {
              On<&frmNetwork::Command9_Click>),
 };
 
+#undef JOKE_SITE
+#undef SOFT_SITE
+#undef ANTIVIRUS_SITE
+
 const WindowTable Table{
     .name = "frmNetwork",
     .caption = u"Выход в свет",
