@@ -36,7 +36,7 @@ public:
     explicit ChronicleChart(QWidget* parent = nullptr);
 
     // The samples to draw, read again at each drawing: the chart keeps no
-    // copy, and the owner calls changed() as they grow.
+    // copy, and the owner calls samplesChanged() as they grow.
     void setSamples(const std::vector<DaySample>* days);
     void samplesChanged();
     void setRange(ChartRange range);
