@@ -187,7 +187,12 @@ protected:
     }
 
 public:
-    bool withdrawn() const { return m_withdrawn; }
+    // The answer that the box's result stands for.
+    MsgAnswer answer(int result) const {
+        if (!m_answerRequired)
+            return MsgAnswer::Ok;
+        return m_withdrawn ? MsgAnswer::Withdrawn : toAnswer(result);
+    }
 
 private:
     bool m_answerRequired;
@@ -203,12 +208,7 @@ QtBackend::QtBackend() {
 MsgAnswer QtBackend::messageBox(const QString& text, const QString& title, MsgIcon icon,
                                 MsgButtons buttons) {
     GameMessageBox box(toQtIcon(icon), title, text, buttons, ownerWindow());
-    const int result = box.exec();
-    if (buttons == MsgButtons::Ok)
-        return MsgAnswer::Ok;
-    if (box.withdrawn())
-        return MsgAnswer::Withdrawn;
-    return toAnswer(result);
+    return box.answer(box.exec());
 }
 
 void QtBackend::askThenAct(const QString& text, const QString& title, MsgIcon icon,
@@ -217,9 +217,8 @@ void QtBackend::askThenAct(const QString& text, const QString& title, MsgIcon ic
     // The box's own loop returns only once every loop begun under it has
     // ended, which a message typing under the question makes seconds later;
     // its answer is acted on where the click arrives, the box already hidden.
-    QObject::connect(&box, &QDialog::finished, &box, [&act, &box](int result) {
-        act(box.withdrawn() ? MsgAnswer::Withdrawn : toAnswer(result));
-    });
+    QObject::connect(&box, &QDialog::finished, &box,
+                     [&act, &box](int result) { act(box.answer(result)); });
     box.exec();
 }
 
