@@ -48,11 +48,8 @@ QString dateText(const QDate& date) {
 // The page whose table "Сохранить как CSV..." writes, by its index.
 enum Page { ChartPage, LogPage, LivesPage };
 
-struct CsvOfPage {
-    const char16_t* suggestedName;
-};
-
-const CsvOfPage PageCsv[] = {{u"Летопись.csv"}, {u"События.csv"}, {u"Прежние жизни.csv"}};
+// The name offered for each page's table.
+const char16_t* const PageCsvNames[] = {u"Летопись.csv", u"События.csv", u"Прежние жизни.csv"};
 
 // A bar that shows one goal as the share of it reached, and no text of its
 // own: the line above it says it in words.
@@ -405,8 +402,7 @@ void frmChronicle::cmdSaveCsv_Click() {
     if (folder.isEmpty() || !QDir(folder).exists())
         folder = QDir::homePath();
     const int page = std::clamp(tabs->currentIndex(), int(ChartPage), int(LivesPage));
-    const QString suggested =
-        QDir(folder).filePath(QString::fromUtf16(PageCsv[page].suggestedName));
+    const QString suggested = QDir(folder).filePath(QString::fromUtf16(PageCsvNames[page]));
     const std::optional<QString> path = Ui().saveFileName(
         QStringLiteral("Сохранить как CSV"), suggested, QStringLiteral("Таблица CSV (*.csv)"));
     if (!path)
