@@ -46,6 +46,7 @@ void WireGame() {
                     .openEducation = OpenEducation,
                     .openNetwork = [] { GoOnline(OpenNetwork); },
                     .openChronicle = OpenChronicle};
+    SetLineViewSource([]() -> LineView& { return FormObject<frmNetwork>().lineView(); });
     SavedGames() = {.saveGame = SaveGame, .loadGame = LoadGame};
     Chronicling() = {.shown = RecordShown,
                      .messageLine = RecordMessageLine,

@@ -7,6 +7,7 @@
 #include "core/frmPlayerName.h"
 #include "core/gameState.h"
 #include "core/newGame.h"
+#include "online/dialUp.h"
 #include "saves/saveFile.h"
 #include "support/random.h"
 #include "support/tableWindow.h"
@@ -170,6 +171,7 @@ inline void resetGame() {
     ResetNewGameForTest();
     ResetChronicleForTest();
     ResetLivesForTest();
+    ResetGameLinesForTest();
     RestartGenerator();
     WireGame();
     SetSavePointHook(nullptr);

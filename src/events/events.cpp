@@ -11,7 +11,7 @@
 #include "core/difficulty.h"
 #include "core/gameState.h"
 #include "events/family.h"
-#include "online/frmNetwork.h"
+#include "online/dialUp.h"
 #include "places/frmEducation.h"
 #include "places/jobs.h"
 #include "places/virus.h"
@@ -256,8 +256,8 @@ void monthEnd() {
 } // namespace
 
 void HourlyEvents() {
-    // The online window counts the connection's time.
-    Guarded(NetworkTrafficEvent);
+    // The internet's connection time.
+    Guarded([] { GameLines().hourPassed(); });
 }
 
 void DailyEvents() {

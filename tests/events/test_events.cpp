@@ -6,10 +6,12 @@
 #include "core/hooks.h"
 #include "events/events.h"
 #include "gameFixture.h"
+#include "online/dialUp.h"
 #include "online/frmNetwork.h"
 #include "places/frmEducation.h"
 #include "places/jobs.h"
 #include "support/errors.h"
+#include "tableControls.h"
 #include "ui/clickLabel.h"
 
 #include <limits>
@@ -147,18 +149,19 @@ private slots:
         QVERIFY(online->isHidden());
         tmrTime_Timer();
         QCOMPARE(LoadedForm<frmNetwork>(), online);
-        QCOMPARE(online->lines().Traffic, qint16(0)); // the internet is down
-        online->Command1->activate();
-        QCOMPARE(online->lines().InetOnline, True);
+        const OnlineLines& lines = GameLines().lines();
+        QCOMPARE(lines.Traffic, qint16(0)); // the internet is down
+        control<ClickLabel>(*online, "Command1")->activate();
+        QCOMPARE(lines.InetOnline, True);
         tmrTime_Timer();
-        QCOMPARE(online->lines().Traffic, qint16(1));
-        while (online->lines().Traffic < TrafficLimit)
-            online->TrafficEvent();
+        QCOMPARE(lines.Traffic, qint16(1));
+        while (lines.Traffic < TrafficLimit)
+            GameLines().hourPassed();
         QCOMPARE(errorReports(), 0);
         // A fault in the hour's count is reported, and the clock goes on.
         tmrTime_Timer();
         QCOMPARE(errorReports(), 1);
-        QCOMPARE(online->lines().Traffic, TrafficLimit);
+        QCOMPARE(lines.Traffic, TrafficLimit);
         QCOMPARE(Game().GameTime, QTime(14, 30));
     }
 
