@@ -20,8 +20,10 @@
 #include "places/frmHappy.h"
 #include "places/frmHospital.h"
 #include "places/frmShop.h"
+#include "places/frmVirus.h"
 #include "places/frmWork.h"
 #include "places/jobs.h"
+#include "places/virus.h"
 #include "saves/frmLocGame.h"
 #include "ui/ui.h"
 
@@ -47,6 +49,8 @@ void WireGame() {
                     .openNetwork = [] { GoOnline(OpenNetwork); },
                     .openChronicle = OpenChronicle};
     SetLineViewSource([]() -> LineView& { return FormObject<frmNetwork>().lineView(); });
+    EventWindows() = {.hardwareChanged = RefreshHardware};
+    VirusWindow() = {.openWindow = OpenVirus};
     SavedGames() = {.saveGame = SaveGame, .loadGame = LoadGame};
     Chronicling() = {.shown = RecordShown,
                      .messageLine = RecordMessageLine,

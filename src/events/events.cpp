@@ -6,7 +6,6 @@
 #include "events/events.h"
 
 #include "computer/catalogue.h"
-#include "computer/frmHard.h"
 #include "computer/hardware.h"
 #include "core/difficulty.h"
 #include "core/gameState.h"
@@ -153,7 +152,7 @@ void familyEvent(int draw) {
             // A slot already empty is reset all the same; installed software stays.
             SetHardware(qint16(shown.number), 0, False);
             // An open hardware window shows the empty slot.
-            LoadHidden<frmHard>().Form_Load();
+            EventWindows().hardwareChanged();
         }
     }
 }
@@ -254,6 +253,11 @@ void monthEnd() {
 }
 
 } // namespace
+
+EventWindowHooks& EventWindows() {
+    static EventWindowHooks hooks;
+    return hooks;
+}
 
 void HourlyEvents() {
     // The internet's connection time.

@@ -270,7 +270,7 @@ private slots:
         Game().SoftLevel[OS] = 3;
         // Loaded and hidden, it offers the slot's third device.
         const frmHard& hard = LoadHidden<frmHard>();
-        QVERIFY(hard.cmdUpggrade[std::size_t(slot)]->text() != offer);
+        QVERIFY(control<QLabel>(hard, "cmdUpggrade", int(std::size_t(slot)))->text() != offer);
         setVitals(Start);
         QueueDraw(35, 50);
         QueueRnd(u);
@@ -283,7 +283,8 @@ private slots:
                              device + "!!!"});
         QCOMPARE(Game().HardLevel[std::size_t(slot)], qint16(0));
         QCOMPARE(mainLabel("lblhard", slot)->text(), QStringLiteral("Нет вооще"));
-        QCOMPARE(hard.cmdUpggrade[std::size_t(slot)]->text(), offer); // refreshed after the reset
+        QCOMPARE(control<QLabel>(hard, "cmdUpggrade", int(std::size_t(slot)))->text(),
+                 offer); // refreshed after the reset
         QVERIFY(hard.isHidden());
         QCOMPARE(Game().SoftLevel[OS], qint16(3));      // the software stays
         QCOMPARE(vitals(), (Vitals{1020, -2, 45, -2})); // no charge for the loss
@@ -302,12 +303,33 @@ private slots:
             QueueDraw(HDD, 8);
             QueueDraw(8, 25);
             DailyEvents();
-            shownAtLevelZero =
-                hard.cmdUpggrade[HDD]->text() == QStringLiteral("Винчестер - 850 Mb IDE - $40");
-            QTest::mouseClick(hard.Command8, Qt::LeftButton);
+            shownAtLevelZero = control<QLabel>(hard, "cmdUpggrade", int(HDD))->text() ==
+                               QStringLiteral("Винчестер - 850 Mb IDE - $40");
+            QTest::mouseClick(control<QLabel>(hard, "Command8"), Qt::LeftButton);
         });
         OpenHardware();
         QVERIFY(shownAtLevelZero);
+    }
+
+    void breakdownBuildsNoHardwareWindowAndItOpensWithTheEmptySlot() {
+        Game().Married = True;
+        Game().Wife = True;
+        Game().Sons = 1;
+        SetHardware(HDD, 2, False);
+        QueueDraw(35, 50);
+        QueueDraw(HDD, 8);
+        QueueDraw(8, 25);
+        DailyEvents();
+        QCOMPARE(Game().HardLevel[HDD], qint16(0));
+        QVERIFY(!FormCreated<frmHard>());
+        QString offered;
+        scripted().onModal([&](QWidget& window) {
+            const auto& hard = static_cast<frmHard&>(window);
+            offered = control<QLabel>(hard, "cmdUpggrade", int(HDD))->text();
+            QTest::mouseClick(control<QLabel>(hard, "Command8"), Qt::LeftButton);
+        });
+        OpenHardware();
+        QCOMPARE(offered, QStringLiteral("Винчестер - 850 Mb IDE - $40"));
     }
 
     void effectsAfterTheMessage() {

@@ -11,6 +11,7 @@
 #include "places/frmShop.h"
 #include "places/frmWork.h"
 #include "support/tableWindow.h"
+#include "tableControls.h"
 #include "ui/contrast.h"
 #include "ui/fonts.h"
 #include "ui/pictureBox.h"
@@ -173,8 +174,8 @@ private slots:
         const qint16 top = hardware ? HardTopLevel(qint16(row)) : SoftTopLevel(qint16(row));
         TableWindow& window =
             hardware ? static_cast<TableWindow&>(LoadHidden<frmHard>()) : LoadHidden<frmSoft>();
-        QLabel* label = hardware ? LoadHidden<frmHard>().cmdUpggrade[index]
-                                 : LoadHidden<frmSoft>().cmdUpgrade[index];
+        QLabel* label = hardware ? control<QLabel>(LoadHidden<frmHard>(), "cmdUpggrade", int(index))
+                                 : control<QLabel>(LoadHidden<frmSoft>(), "cmdUpgrade", int(index));
         // Both columns' labels stand 360 twips apart.
         const int step = 24;
         for (qint16 level = 0; level <= top; ++level) {
