@@ -16,6 +16,7 @@
 #include "events/family.h"
 #include "online/dialUp.h"
 #include "online/frmNetwork.h"
+#include "places/education.h"
 #include "places/frmEducation.h"
 #include "places/frmHappy.h"
 #include "places/frmHospital.h"
@@ -50,6 +51,7 @@ void WireGame() {
                     .openChronicle = OpenChronicle};
     SetLineViewSource([]() -> LineView& { return FormObject<frmNetwork>().lineView(); });
     EventWindows() = {.hardwareChanged = RefreshHardware};
+    EducationWindow() = {.showFinished = ShowFinishedStudies};
     VirusWindow() = {.openWindow = OpenVirus};
     SavedGames() = {.saveGame = SaveGame, .loadGame = LoadGame};
     Chronicling() = {.shown = RecordShown,

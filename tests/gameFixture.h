@@ -8,6 +8,7 @@
 #include "core/gameState.h"
 #include "core/newGame.h"
 #include "online/dialUp.h"
+#include "places/education.h"
 #include "saves/saveFile.h"
 #include "support/random.h"
 #include "support/tableWindow.h"
@@ -172,6 +173,7 @@ inline void resetGame() {
     ResetChronicleForTest();
     ResetLivesForTest();
     ResetGameLinesForTest();
+    ForgetFinishedStudies();
     RestartGenerator();
     WireGame();
     SetSavePointHook(nullptr);

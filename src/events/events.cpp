@@ -11,7 +11,7 @@
 #include "core/gameState.h"
 #include "events/family.h"
 #include "online/dialUp.h"
-#include "places/frmEducation.h"
+#include "places/education.h"
 #include "places/jobs.h"
 #include "places/virus.h"
 #include "support/errors.h"
@@ -234,7 +234,7 @@ void monthEnd() {
             EventBox(QStringLiteral("Вы прошли компьютерные курсы!"), QStringLiteral("Доцент"),
                      MsgIcon::Information);
             game.Courses = False;
-            DisableEducationButton(EducationButton::Courses);
+            FinishStudy(Study::Courses);
         } else {
             EventBox(QStringLiteral("Поздравляем. Теперь Вы -- ") + StatusName(game.Status),
                      QStringLiteral("Доцент"), MsgIcon::Information);
@@ -245,7 +245,7 @@ void monthEnd() {
         AddToValue(GameValue::Money, -SchoolFee);
         AddToValue(GameValue::Education, SchoolStep);
         if (game.Education == FullEducation) {
-            DisableEducationButton(EducationButton::School);
+            FinishStudy(Study::School);
             EventBox(QStringLiteral("Поздравляем! Вы имеете два высших образования!!!"), QString(),
                      MsgIcon::Information);
         }

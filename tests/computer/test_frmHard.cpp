@@ -24,7 +24,7 @@ private slots:
     void refreshWorksOnAWindowNeverShown() {
         QVERIFY(!LoadedForm<frmHard>());
         SetHardware(PRINTER, 4, False);
-        frmHard& window = LoadHidden<frmHard>();
+        frmHard& window = Form<frmHard>();
         window.Form_Load();
         QVERIFY(window.isHidden());
         QCOMPARE(control<QLabel>(window, "cmdUpggrade", int(PRINTER))->text(),
@@ -77,7 +77,7 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(bool, enabled);
         SetHardware(qint16(slot), qint16(level), False);
-        frmHard& window = LoadHidden<frmHard>();
+        frmHard& window = Form<frmHard>();
         window.Form_Load();
         QCOMPARE(control<QLabel>(window, "cmdUpggrade", int(std::size_t(slot)))->text(), caption);
         QCOMPARE(control<QLabel>(window, "cmdUpggrade", int(std::size_t(slot)))->isEnabled(),
@@ -124,7 +124,7 @@ private slots:
         QFETCH(bool, bought);
         SetHardware(CPU, 1, False);
         SetMoney(money);
-        frmHard& window = LoadHidden<frmHard>();
+        frmHard& window = Form<frmHard>();
         // While the refusal is open the day goes on: a slot reaches its top.
         if (!bought)
             scripted().answerBox(MsgAnswer::Ok, 0, [] { Game().HardLevel[PRINTER] = 4; });
@@ -156,7 +156,7 @@ private slots:
 
     void deathUnderTheRefusalLeavesTheWindowUnloaded() {
         SetMoney(0);
-        frmHard& window = LoadHidden<frmHard>();
+        frmHard& window = Form<frmHard>();
         scripted().answerBox(MsgAnswer::Ok, 0, [] { SetHealth(-100); });
         scripted().answerBox(MsgAnswer::Ok); // the death message
         scriptNameDialog(QStringLiteral("Наследник"));

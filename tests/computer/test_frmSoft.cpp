@@ -52,7 +52,7 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(bool, enabled);
         Game().SoftLevel[std::size_t(category)] = qint16(level);
-        frmSoft& window = LoadHidden<frmSoft>();
+        frmSoft& window = Form<frmSoft>();
         window.Form_Load();
         QCOMPARE(control<QLabel>(window, "cmdUpgrade", int(std::size_t(category)))->text(),
                  caption);
@@ -97,7 +97,7 @@ private slots:
         buildFirstComputer();
         if (!hardware)
             SetHardware(CPU, 0, False);
-        frmSoft& window = LoadHidden<frmSoft>();
+        frmSoft& window = Form<frmSoft>();
         // While the refusal is open, something else reaches its top.
         if (!hardware)
             scripted().answerBox(MsgAnswer::Ok, 0, [] { Game().SoftLevel[GAMES] = 6; });

@@ -269,7 +269,7 @@ private slots:
         SetHardware(qint16(slot), 2, False);
         Game().SoftLevel[OS] = 3;
         // Loaded and hidden, it offers the slot's third device.
-        const frmHard& hard = LoadHidden<frmHard>();
+        const frmHard& hard = Form<frmHard>();
         QVERIFY(control<QLabel>(hard, "cmdUpggrade", int(std::size_t(slot)))->text() != offer);
         setVitals(Start);
         QueueDraw(35, 50);
@@ -479,11 +479,11 @@ private slots:
         Game().Courses = True;
         SetStatus(7);
         Game().Money = 1000;
-        const frmEducation& education = LoadHidden<frmEducation>();
+        const frmEducation& education = Form<frmEducation>();
         bool enabledUnderTheBox = false;
         Bool16 coursesUnderTheBox = False;
         scripted().answerBox(MsgAnswer::Ok, 0, [&] {
-            enabledUnderTheBox = education.Command2->isEnabled();
+            enabledUnderTheBox = control<QPushButton>(education, "Command2")->isEnabled();
             coursesUnderTheBox = Game().Courses;
         });
         QueueDraw(8, 25);
@@ -499,17 +499,18 @@ private slots:
         QVERIFY(enabledUnderTheBox);
         QCOMPARE(coursesUnderTheBox, True);
         QCOMPARE(Game().Courses, False);
-        QVERIFY(!education.Command2->isEnabled());
+        QVERIFY(!control<QPushButton>(education, "Command2")->isEnabled());
         // A loaded window keeps its caption.
-        QCOMPARE(education.Command2->text(), QStringLiteral("Бросить эти курсы"));
+        QCOMPARE(control<QPushButton>(education, "Command2")->text(),
+                 QStringLiteral("Бросить эти курсы"));
         QVERIFY(education.isHidden());
 
         // Nothing more to close at the next month end.
-        education.Command2->setEnabled(true);
+        control<QPushButton>(education, "Command2")->setEnabled(true);
         QueueDraw(8, 25);
         LifeEvents(True);
         QCOMPARE(Game().Money, 925);
-        QVERIFY(education.Command2->isEnabled());
+        QVERIFY(control<QPushButton>(education, "Command2")->isEnabled());
     }
 
     void coursesRaiseTheRank() {
@@ -530,19 +531,21 @@ private slots:
         Game().School = True;
         SetEducation(90);
         Game().Money = 1000;
-        const frmEducation& education = LoadHidden<frmEducation>();
-        QVERIFY(education.Command1->isEnabled());
+        const frmEducation& education = Form<frmEducation>();
+        QVERIFY(control<QPushButton>(education, "Command1")->isEnabled());
         bool enabledUnderTheBox = true;
-        scripted().answerBox(MsgAnswer::Ok, 0,
-                             [&] { enabledUnderTheBox = education.Command1->isEnabled(); });
+        scripted().answerBox(MsgAnswer::Ok, 0, [&] {
+            enabledUnderTheBox = control<QPushButton>(education, "Command1")->isEnabled();
+        });
         QueueDraw(8, 25);
         LifeEvents(True);
         QCOMPARE(Game().Money, 950);
         QCOMPARE(mainLabel("lblEducation")->text(), QStringLiteral("100%"));
         // The button first, then the box.
         QVERIFY(!enabledUnderTheBox);
-        QVERIFY(!education.Command1->isEnabled());
-        QCOMPARE(education.Command1->text(), QStringLiteral("Бросить эту школу"));
+        QVERIFY(!control<QPushButton>(education, "Command1")->isEnabled());
+        QCOMPARE(control<QPushButton>(education, "Command1")->text(),
+                 QStringLiteral("Бросить эту школу"));
         QVERIFY(education.isHidden());
         QCOMPARE(scripted().boxes.size(), 1);
         QCOMPARE(scripted().boxes[0].text,
@@ -551,12 +554,12 @@ private slots:
         QCOMPARE(scripted().boxes[0].icon, MsgIcon::Information);
 
         // School stays on, with nothing more to close.
-        education.Command1->setEnabled(true);
+        control<QPushButton>(education, "Command1")->setEnabled(true);
         QueueDraw(8, 25);
         LifeEvents(True);
         QCOMPARE(Game().Money, 950);
         QCOMPARE(Game().School, True);
-        QVERIFY(education.Command1->isEnabled());
+        QVERIFY(control<QPushButton>(education, "Command1")->isEnabled());
     }
 
     void nothingChargedFromOneHundred_data() {

@@ -107,7 +107,7 @@ private slots:
             QCOMPARE(view->picture().devicePixelRatio(), 2.0);
             QCOMPARE(view->picture().deviceIndependentSize().toSize(), view->size());
         }
-        QCOMPARE(LoadHidden<frmShop>().background()->picture().devicePixelRatio(), 2.0);
+        QCOMPARE(Form<frmShop>().background()->picture().devicePixelRatio(), 2.0);
     }
 
     void pictureIsPaintedPixelForPixel() {
