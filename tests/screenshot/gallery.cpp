@@ -265,9 +265,9 @@ void saveAndLoadDialogs() {
             auto& dialog = static_cast<frmLocGame&>(window);
             dialog.ListSavedGames({folder.path()});
             shoot(dialog, name);
-            dialog.List1->setCurrentRow(1);
+            control<QListWidget>(dialog, "List1")->setCurrentRow(1);
             shoot(dialog, name + QStringLiteral("-chosen"));
-            dialog.Command2->click();
+            control<QPushButton>(dialog, "Command2")->click();
         });
         dialogCommand.second();
     }
