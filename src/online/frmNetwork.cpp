@@ -279,15 +279,15 @@ void frmNetwork::Command6_Click() {
 }
 
 void frmNetwork::Command7_Click() {
-    WhileRunning(Command7, [this] { GameLines().antivirusUpdate(); });
+    WhileRunning(Command7, [] { GameLines().antivirusUpdate(); });
 }
 
 void frmNetwork::cmdBBSDownload_Click() {
-    WhileRunning(cmdBBSDownload, [this] { GameLines().bbsDownload(); });
+    WhileRunning(cmdBBSDownload, [] { GameLines().bbsDownload(); });
 }
 
 void frmNetwork::cmdBBSUpload_Click() {
-    WhileRunning(cmdBBSUpload, [this] { GameLines().bbsUpload(); });
+    WhileRunning(cmdBBSUpload, [] { GameLines().bbsUpload(); });
 }
 
 void frmNetwork::cmdRnd_Click() {
