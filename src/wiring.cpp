@@ -16,12 +16,15 @@
 #include "events/family.h"
 #include "online/dialUp.h"
 #include "online/frmNetwork.h"
+#include "places/education.h"
 #include "places/frmEducation.h"
 #include "places/frmHappy.h"
 #include "places/frmHospital.h"
 #include "places/frmShop.h"
+#include "places/frmVirus.h"
 #include "places/frmWork.h"
 #include "places/jobs.h"
+#include "places/virus.h"
 #include "saves/frmLocGame.h"
 #include "ui/ui.h"
 
@@ -46,6 +49,10 @@ void WireGame() {
                     .openEducation = OpenEducation,
                     .openNetwork = [] { GoOnline(OpenNetwork); },
                     .openChronicle = OpenChronicle};
+    SetLineViewSource([]() -> LineView& { return FormObject<frmNetwork>().lineView(); });
+    EventWindows() = {.hardwareChanged = RefreshHardware};
+    EducationWindow() = {.showFinished = ShowFinishedStudies};
+    VirusWindow() = {.openWindow = OpenVirus};
     SavedGames() = {.saveGame = SaveGame, .loadGame = LoadGame};
     Chronicling() = {.shown = RecordShown,
                      .messageLine = RecordMessageLine,

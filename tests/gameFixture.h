@@ -7,6 +7,8 @@
 #include "core/frmPlayerName.h"
 #include "core/gameState.h"
 #include "core/newGame.h"
+#include "online/dialUp.h"
+#include "places/education.h"
 #include "saves/saveFile.h"
 #include "support/random.h"
 #include "support/tableWindow.h"
@@ -170,6 +172,8 @@ inline void resetGame() {
     ResetNewGameForTest();
     ResetChronicleForTest();
     ResetLivesForTest();
+    ResetGameLinesForTest();
+    ForgetFinishedStudies();
     RestartGenerator();
     WireGame();
     SetSavePointHook(nullptr);

@@ -6,13 +6,12 @@
 #include "events/events.h"
 
 #include "computer/catalogue.h"
-#include "computer/frmHard.h"
 #include "computer/hardware.h"
 #include "core/difficulty.h"
 #include "core/gameState.h"
 #include "events/family.h"
-#include "online/frmNetwork.h"
-#include "places/frmEducation.h"
+#include "online/dialUp.h"
+#include "places/education.h"
 #include "places/jobs.h"
 #include "places/virus.h"
 #include "support/errors.h"
@@ -153,7 +152,7 @@ void familyEvent(int draw) {
             // A slot already empty is reset all the same; installed software stays.
             SetHardware(qint16(shown.number), 0, False);
             // An open hardware window shows the empty slot.
-            LoadHidden<frmHard>().Form_Load();
+            EventWindows().hardwareChanged();
         }
     }
 }
@@ -235,7 +234,7 @@ void monthEnd() {
             EventBox(QStringLiteral("Вы прошли компьютерные курсы!"), QStringLiteral("Доцент"),
                      MsgIcon::Information);
             game.Courses = False;
-            DisableEducationButton(EducationButton::Courses);
+            FinishStudy(Study::Courses);
         } else {
             EventBox(QStringLiteral("Поздравляем. Теперь Вы -- ") + StatusName(game.Status),
                      QStringLiteral("Доцент"), MsgIcon::Information);
@@ -246,7 +245,7 @@ void monthEnd() {
         AddToValue(GameValue::Money, -SchoolFee);
         AddToValue(GameValue::Education, SchoolStep);
         if (game.Education == FullEducation) {
-            DisableEducationButton(EducationButton::School);
+            FinishStudy(Study::School);
             EventBox(QStringLiteral("Поздравляем! Вы имеете два высших образования!!!"), QString(),
                      MsgIcon::Information);
         }
@@ -255,9 +254,14 @@ void monthEnd() {
 
 } // namespace
 
+EventWindowHooks& EventWindows() {
+    static EventWindowHooks hooks;
+    return hooks;
+}
+
 void HourlyEvents() {
-    // The online window counts the connection's time.
-    Guarded(NetworkTrafficEvent);
+    // The internet's connection time.
+    Guarded([] { GameLines().hourPassed(); });
 }
 
 void DailyEvents() {

@@ -2,10 +2,8 @@
 #include "places/virus.h"
 
 #include "core/gameState.h"
-#include "places/frmVirus.h"
 #include "support/errors.h"
 #include "support/random.h"
-#include "support/tableWindow.h"
 #include "ui/ui.h"
 
 namespace {
@@ -29,8 +27,13 @@ void eaten(const QString& opening) {
 
 } // namespace
 
+VirusHooks& VirusWindow() {
+    static VirusHooks hooks;
+    return hooks;
+}
+
 void VirusAttack() {
-    Guarded([] { ShowModalForm<frmVirus>(); });
+    Guarded([] { VirusWindow().openWindow(); });
 }
 
 void KillVirus() {

@@ -7,6 +7,7 @@
 #include "core/gameState.h"
 #include "core/newGame.h"
 #include "gameFixture.h"
+#include "online/dialUp.h"
 #include "online/frmNetwork.h"
 #include "plainSave.h"
 #include "saves/saveFile.h"
@@ -130,8 +131,9 @@ std::unique_ptr<Watchdog> watchdog;
 
 bool networkBusy() {
     const frmNetwork* network = LoadedForm<frmNetwork>();
-    return network && (Ui().isOpenModally(network) || IsTrue(network->lines().InetOnline) ||
-                       IsTrue(network->lines().BbsOnline));
+    const OnlineLines& lines = GameLines().lines();
+    return network &&
+           (Ui().isOpenModally(network) || IsTrue(lines.InetOnline) || IsTrue(lines.BbsOnline));
 }
 
 QString describe(const QWidget& control) {

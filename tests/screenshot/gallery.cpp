@@ -29,6 +29,7 @@
 #include "saves/frmLocGame.h"
 #include "saves/saveFolder.h"
 #include "support/frmAbout.h"
+#include "tableControls.h"
 #include "ui/clickLabel.h"
 #include "ui/fonts.h"
 #include "ui/textViewer.h"
@@ -218,27 +219,31 @@ void onlineWindow() {
     Game().SoftLevel[BROWSER] = 1;
     scripted().onModal([](QWidget& window) {
         auto& net = static_cast<frmNetwork&>(window);
+        auto activate = [&net](const char* name) { control<ClickLabel>(net, name)->activate(); };
+        auto location = [&net](int index) {
+            control<QPushButton>(net, "cmdChangeLocation", index)->click();
+        };
         shoot(net, QStringLiteral("online"));
-        net.Command1->activate();
+        activate("Command1");
         shoot(net, QStringLiteral("online-connected"));
-        net.cmdChangeLocation[0]->click();
+        location(0);
         shoot(net, QStringLiteral("online-jokes"));
         QueueRnd(0.25);
-        net.cmdRnd->activate();
+        activate("cmdRnd");
         shoot(net, QStringLiteral("online-joke"));
-        net.Command2->activate();
-        net.cmdChangeLocation[1]->click();
+        activate("Command2");
+        location(1);
         shoot(net, QStringLiteral("online-software"));
-        net.Command2->activate();
-        net.cmdChangeLocation[2]->click();
+        activate("Command2");
+        location(2);
         shoot(net, QStringLiteral("online-antivirus"));
-        net.Command2->activate();
-        net.Command1->activate();
-        net.Command5->activate();
+        activate("Command2");
+        activate("Command1");
+        activate("Command5");
         shoot(net, QStringLiteral("online-bbs"));
-        net.Command5->activate();
+        activate("Command5");
         shoot(net, QStringLiteral("online-hungUp"));
-        net.Command9->activate();
+        activate("Command9");
     });
     OpenNetwork();
     Game().HardLevel[COMM] = 0;
@@ -260,9 +265,9 @@ void saveAndLoadDialogs() {
             auto& dialog = static_cast<frmLocGame&>(window);
             dialog.ListSavedGames({folder.path()});
             shoot(dialog, name);
-            dialog.List1->setCurrentRow(1);
+            control<QListWidget>(dialog, "List1")->setCurrentRow(1);
             shoot(dialog, name + QStringLiteral("-chosen"));
-            dialog.Command2->click();
+            control<QPushButton>(dialog, "Command2")->click();
         });
         dialogCommand.second();
     }

@@ -5,6 +5,7 @@
 #include "places/frmVirus.h"
 #include "support/jpegPicture.h"
 #include "support/pictureRows.h"
+#include "tableControls.h"
 #include "ui/fonts.h"
 #include "ui/pictureBox.h"
 
@@ -92,7 +93,8 @@ private slots:
         const double toPlain = meanDifference(halved, overGrey(plain.toImage()));
         QVERIFY2(toPlain < 24, qPrintable(QString::number(toPlain)));
         // Shown so in its window.
-        QCOMPARE(Form<frmVirus>().Image1->picture().cacheKey(), sharp.cacheKey());
+        QCOMPARE(control<PictureBox>(Form<frmVirus>(), "Image1")->picture().cacheKey(),
+                 sharp.cacheKey());
     }
 
     void windowsShowTheSharpPictures() {
@@ -105,7 +107,7 @@ private slots:
             QCOMPARE(view->picture().devicePixelRatio(), 2.0);
             QCOMPARE(view->picture().deviceIndependentSize().toSize(), view->size());
         }
-        QCOMPARE(LoadHidden<frmShop>().background()->picture().devicePixelRatio(), 2.0);
+        QCOMPARE(Form<frmShop>().background()->picture().devicePixelRatio(), 2.0);
     }
 
     void pictureIsPaintedPixelForPixel() {
