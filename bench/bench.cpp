@@ -1157,13 +1157,19 @@ struct DesignStart {
 void measureDesignStartUp(const FloorPrograms& programs, int rounds, DesignFigures& figures) {
     if (!programs.missing.empty())
         return;
-    const std::vector<std::string> dialog{"BENCH_FIRST_PAINT_EXIT=1"};
-    const std::vector<std::string> atOnce{PlayerNameVariable, "BENCH_FIRST_PAINT_EXIT=main"};
+    // Under the X server's stopwatch a side does not end by itself: the
+    // stopwatch reads the title of every window it sees mapped, and a window
+    // already gone by then, its program ended on a loaded machine, ends the
+    // stopwatch with an X error. It ends the side once it has seen the drawing.
+    const std::vector<std::string> dialog{};
+    const std::vector<std::string> dialogThenEnd{"BENCH_FIRST_PAINT_EXIT=1"};
+    const std::vector<std::string> atOnce{PlayerNameVariable};
+    const std::vector<std::string> atOnceThenEnd{PlayerNameVariable, "BENCH_FIRST_PAINT_EXIT=main"};
     const DesignStart starts[] = {
         {figures.firstServer, timeServerPaint, NameDialogTitle, dialog, "its name dialog"},
-        {figures.firstShim, timeShimPaint, NameDialogTitle, dialog, "its name dialog"},
+        {figures.firstShim, timeShimPaint, NameDialogTitle, dialogThenEnd, "its name dialog"},
         {figures.mainServer, timeServerPaint, MainTitle, atOnce, "its main window"},
-        {figures.mainShim, timeShimPaint, MainTitle, atOnce, "its main window"},
+        {figures.mainShim, timeShimPaint, MainTitle, atOnceThenEnd, "its main window"},
     };
     // Each figure's pair one right after the other, so that the two find the
     // machine alike.
