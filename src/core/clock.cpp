@@ -2,11 +2,10 @@
 // days, months and years it passes, tests for victory and writes the time label.
 #include "core/clock.h"
 
-#include "core/frmMain.h"
-#include "core/frmPause.h"
 #include "core/gameState.h"
 #include "core/hooks.h"
 #include "core/newGame.h"
+#include "core/view.h"
 #include "support/errors.h"
 #include "support/random.h"
 #include "ui/ui.h"
@@ -74,7 +73,7 @@ void sampleDay(Midnights::Day& day) {
     if (day.sampled || GameIsEnding())
         return;
     day.sampled = true;
-    Chronicling().dayDone(day.date);
+    ChronicleEvents().dayDone(day.date, Game().GameDate);
 }
 
 // What midnight after this day brings.
@@ -210,33 +209,19 @@ void tmrTime_Timer() {
         const VictoryThresholds& top = Victory();
         if (!GameIsEnding() && game.Money > game.WinMoney && game.Work == top.topJob &&
             top.topRating && rating >= *top.topRating)
-            EndGame(GameEnd::Victory, QStringLiteral("Наконец-то"),
+            EndGame(LifeEnd::Victory, QStringLiteral("Наконец-то"),
                     QStringLiteral("Вы прошли всю игру"), MsgIcon::Exclamation);
     });
     if (!stillSameGame())
         return;
 
-    Silently([&] { Form<frmMain>().showTime(game.GameDate, game.GameTime); });
+    Silently([&] { View().showTime(game.GameDate, game.GameTime); });
 }
 
 void SetGameSpeed(qint16 minutesPerTick) {
     Guarded([&] {
         Game().GameSpeed = minutesPerTick;
         if (const SpeedRow* speed = FindGameSpeed(minutesPerTick))
-            Form<frmMain>().showGameSpeed(minutesPerTick, QString::fromUtf16(speed->label));
-    });
-}
-
-void PauseGame() {
-    Guarded([] {
-        Form<frmMain>().stopClock();
-        Ui().showModal(&Form<frmPause>());
-    });
-}
-
-void ResumeGame() {
-    Guarded([] {
-        Form<frmPause>().hide();
-        Form<frmMain>().startClock();
+            View().showGameSpeed(minutesPerTick, QString::fromUtf16(speed->label));
     });
 }

@@ -92,7 +92,7 @@ private slots:
         QFETCH(int, pay);
         QFETCH(QString, label);
         SetWork(5);
-        Form<frmMain>().showJob(QString(), 0);
+        Form<frmMain>().showJob(0, QString(), 0);
         SetWork(qint16(level));
         QCOMPARE(Game().Work, qint16(work));
         QCOMPARE(Game().WorkPay, qint16(pay));
