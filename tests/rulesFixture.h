@@ -28,11 +28,8 @@ inline PlayerChoice& nextPlayer() {
     return player;
 }
 
-// The program's start for a rule test: everything as resetGame() leaves it,
-// then a fresh recording view in the main window's place.
-inline void resetRules() {
-    resetGame();
-    recordingSlot() = std::make_unique<RecordingView>();
+// The recording view in the main window's place, and the name hook.
+inline void installRecordingView() {
     SetViewSource([]() -> GameView& {
         static ChronicledView view([]() -> GameView& { return shown(); });
         return view;
@@ -40,6 +37,21 @@ inline void resetRules() {
     GameWindows() = {.closeAll = [] { shown().unload(); },
                      .askPlayer = [] { return nextPlayer(); },
                      .showMainWindow = [] {}};
+}
+
+// The program's start for a rule test: everything as resetGame() leaves it,
+// then a fresh recording view in the main window's place.
+inline void resetRules() {
+    resetGame();
+    recordingSlot() = std::make_unique<RecordingView>();
+    installRecordingView();
+}
+
+// Every hook as the program fills it, after a test put its own in place,
+// and the same recording view, which keeps what it was shown.
+inline void rewireRules() {
+    WireGame();
+    installRecordingView();
 }
 
 // Starts a new game as a player who names himself and picks a level.
