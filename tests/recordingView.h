@@ -23,7 +23,8 @@ public:
 
     // What the player is shown now.
     qint32 money = 0;
-    std::array<qint16, PlayerValueCount> percent{}; // Happy, Health, EatLevel, Education
+    // Every player's value as last shown, by its PlayerValue.
+    std::array<qint32, PlayerValueCount> values{};
     std::array<bool, PlayerValueCount> alarm{};
     qint16 status = 0;
     qint16 work = -1;
@@ -45,7 +46,7 @@ public:
     QStringList calls;
 
     bool clockRunning() const { return m_clock->isEnabled(); }
-    qint16 percentOf(PlayerValue value) const { return percent[std::size_t(value)]; }
+    qint32 valueOf(PlayerValue value) const { return values[std::size_t(value)]; }
     bool alarmOf(PlayerValue value) const { return alarm[std::size_t(value)]; }
     // The windows closed: the next thing told loads the view again.
     void unload() {
@@ -56,23 +57,26 @@ public:
     void showMoney(qint32 dollars) override {
         told(QStringLiteral("money %1").arg(dollars));
         money = dollars;
+        values[std::size_t(PlayerValue::Money)] = dollars;
     }
     void showVital(PlayerValue vital, qint16 value, bool low) override {
         told(QStringLiteral("vital %1 %2%3").arg(int(vital)).arg(value).arg(low ? " alarm" : ""));
-        percent[std::size_t(vital)] = value;
+        values[std::size_t(vital)] = value;
         alarm[std::size_t(vital)] = low;
     }
     void showEducation(qint16 value) override {
         told(QStringLiteral("education %1").arg(value));
-        percent[std::size_t(PlayerValue::Education)] = value;
+        values[std::size_t(PlayerValue::Education)] = value;
     }
     void showStatus(qint16 value) override {
         told(QStringLiteral("status %1").arg(value));
         status = value;
+        values[std::size_t(PlayerValue::Status)] = value;
     }
     void showJob(qint16 rung, const QString& title, qint16 pay) override {
         told(QStringLiteral("job %1 %2 %3").arg(rung).arg(title).arg(pay));
         work = rung;
+        values[std::size_t(PlayerValue::Work)] = rung;
         workTitle = title;
         workPay = pay;
     }

@@ -105,7 +105,7 @@ private slots:
         QCOMPARE(Chronicle().bestJob, qint16(3));
         // The view beneath was told all of it too.
         QCOMPARE(shown().money, 321);
-        QCOMPARE(shown().percentOf(PlayerValue::EatLevel), qint16(44));
+        QCOMPARE(shown().valueOf(PlayerValue::EatLevel), 44);
         QCOMPARE(shown().work, qint16(3));
     }
 
