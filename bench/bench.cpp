@@ -63,6 +63,7 @@
 #include "core/gameState.h"
 #include "core/hooks.h"
 #include "core/newGame.h"
+#include "core/startUp.h"
 #include "ui/application.h"
 #include "ui/fonts.h"
 #include "ui/scriptedBackend.h"
@@ -301,9 +302,9 @@ QElapsedTimer& sinceOk() {
 
 void pressOk() {
     frmPlayerName& dialog = Form<frmPlayerName>();
-    dialog.Text1->setText(QString::fromUtf8(PlayerName));
+    qobject_cast<QLineEdit*>(dialog.controls().find("Text1"))->setText(QString::fromUtf8(PlayerName));
     sinceOk().start();
-    dialog.Command1->click();
+    qobject_cast<QPushButton*>(dialog.controls().find("Command1"))->click();
 }
 
 // The game as the player starts it, up to its event loop; `atMain` runs once

@@ -7,6 +7,7 @@
 #include "core/frmPlayerName.h"
 #include "core/gameState.h"
 #include "core/newGame.h"
+#include "nameDialog.h"
 #include "online/dialUp.h"
 #include "places/education.h"
 #include "saves/saveFile.h"
@@ -50,9 +51,9 @@ inline ScriptedBackend& scripted() {
 inline void scriptNameDialog(const QString& name, int level = 1) {
     scripted().onModal([name, level](QWidget& window) {
         auto& dialog = static_cast<frmPlayerName&>(window);
-        dialog.Text1->setText(name);
-        dialog.Combo1->setCurrentIndex(level);
-        QTest::mouseClick(dialog.Command1, Qt::LeftButton);
+        nameBox(dialog)->setText(name);
+        levelList(dialog)->setCurrentIndex(level);
+        QTest::mouseClick(okButton(dialog), Qt::LeftButton);
     });
 }
 

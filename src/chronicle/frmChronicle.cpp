@@ -274,6 +274,7 @@ void frmChronicle::loadForm() {
     chart->setRange(DesignRange);
     lstLog->clear();
     m_listedFrom = 0;
+    m_listedLife = 0;
     m_followNewest = true;
     grdLives->setRowCount(0);
     m_lives.clear();
@@ -337,17 +338,11 @@ void frmChronicle::refreshLog() {
     const LifeChronicle& chronicle = Chronicle();
     const qint64 dropped = chronicle.droppedLogEntries;
     const qint64 total = dropped + qint64(chronicle.log.size());
-    // A list that no longer ends in the chronicle's entry of its index was
-    // begun by another life: it is listed afresh.
-    const qint64 listedEnd = m_listedFrom + lstLog->count();
-    if (lstLog->count() > 0) {
-        const qint64 last = listedEnd - 1;
-        if (last < dropped || last >= total ||
-            lstLog->item(lstLog->count() - 1)->text() !=
-                LogLine(chronicle.log[std::size_t(last - dropped)])) {
-            lstLog->clear();
-            m_listedFrom = dropped;
-        }
+    // A list begun by another life is listed afresh.
+    if (chronicle.life != m_listedLife) {
+        lstLog->clear();
+        m_listedFrom = dropped;
+        m_listedLife = chronicle.life;
     }
     while (lstLog->count() > 0 && m_listedFrom < dropped) {
         delete lstLog->takeItem(0);

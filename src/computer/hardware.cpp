@@ -2,8 +2,8 @@
 #include "computer/hardware.h"
 
 #include "computer/catalogue.h"
-#include "core/frmMain.h"
 #include "core/gameState.h"
+#include "core/view.h"
 #include "support/errors.h"
 
 void SetHardware(qint16 slot, qint16 level, Bool16 buy) {
@@ -21,7 +21,7 @@ void SetHardware(qint16 slot, qint16 level, Bool16 buy) {
             }
             SetMoney(left);
         }
-        Form<frmMain>().showHardware(slot, item.name);
+        View().showHardware(slot, item.name);
         Game().HardLevel[std::size_t(slot)] = level;
     });
 }

@@ -2,11 +2,10 @@
 // days, months and years it passes, tests for victory and writes the time label.
 #include "core/clock.h"
 
-#include "core/frmMain.h"
-#include "core/frmPause.h"
 #include "core/gameState.h"
 #include "core/hooks.h"
 #include "core/newGame.h"
+#include "core/view.h"
 #include "support/errors.h"
 #include "support/random.h"
 #include "ui/ui.h"
@@ -74,7 +73,7 @@ void sampleDay(Midnights::Day& day) {
     if (day.sampled || GameIsEnding())
         return;
     day.sampled = true;
-    Chronicling().dayDone(day.date);
+    ChronicleEvents().dayDone(day.date, Game().GameDate);
 }
 
 // What midnight after this day brings.
@@ -162,20 +161,13 @@ bool IsLastDayOfMonth(const QDate& date) {
     return date.day() == date.daysInMonth();
 }
 
-// Events of a game that has just ended (its death or victory message is open,
-// or the next game is being set up) are not run: the clock goes on, but
-// nothing more happens to that game.
-void tmrTime_Timer() {
+namespace {
+
+// Moves the game time on by one tick's minutes, with the hour's events and
+// the midnight's work that it passes. Returns false when a new game began
+// under them: the rest of the tick belonged to the game that is over.
+bool advanceTime(quint64 generation) {
     GameState& game = Game();
-    // A new game started by an event ends this tick: its remaining steps
-    // belonged to the game that is over.
-    const quint64 generation = GameGeneration();
-    auto stillSameGame = [&] { return GameGeneration() == generation; };
-
-    Silently([] { Randomize(10); });
-    // A tick under the work of the last midnight runs in the next day.
-    turnTheDate();
-
     const int speed = game.GameSpeed;
     int minute = game.GameTime.minute();
     int hour = game.GameTime.hour();
@@ -185,8 +177,8 @@ void tmrTime_Timer() {
         hour += 1;
         if (!GameIsEnding())
             TickHooks().hourly();
-        if (!stillSameGame())
-            return;
+        if (GameGeneration() != generation)
+            return false;
     } else {
         minute += speed;
     }
@@ -198,45 +190,48 @@ void tmrTime_Timer() {
                 RaiseError(ErrInvalidCall);
             game.GameTime = time;
         });
-    } else {
-        game.GameTime = QTime(0, 0);
-        if (!midnight(generation))
-            return;
+        return true;
     }
+    game.GameTime = QTime(0, 0);
+    return midnight(generation);
+}
 
-    Silently([&] {
-        // The rating is asked on every tick, whatever the other conditions say.
-        const qint16 rating = TickHooks().rating();
-        const VictoryThresholds& top = Victory();
-        if (!GameIsEnding() && game.Money > game.WinMoney && game.Work == top.topJob &&
-            top.topRating && rating >= *top.topRating)
-            EndGame(GameEnd::Victory, QStringLiteral("Наконец-то"),
-                    QStringLiteral("Вы прошли всю игру"), MsgIcon::Exclamation);
-    });
-    if (!stillSameGame())
+void testForVictory() {
+    const GameState& game = Game();
+    // The rating is asked on every tick, whatever the other conditions say.
+    const qint16 rating = TickHooks().rating();
+    const VictoryThresholds& top = Victory();
+    if (!GameIsEnding() && game.Money > game.WinMoney && game.Work == top.topJob && top.topRating &&
+        rating >= *top.topRating)
+        EndGame(LifeEnd::Victory, QStringLiteral("Наконец-то"),
+                QStringLiteral("Вы прошли всю игру"), MsgIcon::Exclamation);
+}
+
+} // namespace
+
+// Events of a game that has just ended (its death or victory message is open,
+// or the next game is being set up) are not run: the clock goes on, but
+// nothing more happens to that game.
+void tmrTime_Timer() {
+    // A new game started by an event ends this tick: its remaining steps
+    // belonged to the game that is over.
+    const quint64 generation = GameGeneration();
+
+    Silently([] { Randomize(10); });
+    // A tick under the work of the last midnight runs in the next day.
+    turnTheDate();
+    if (!advanceTime(generation))
         return;
-
-    Silently([&] { Form<frmMain>().showTime(game.GameDate, game.GameTime); });
+    Silently(testForVictory);
+    if (GameGeneration() != generation)
+        return;
+    Silently([] { View().showTime(Game().GameDate, Game().GameTime); });
 }
 
 void SetGameSpeed(qint16 minutesPerTick) {
     Guarded([&] {
         Game().GameSpeed = minutesPerTick;
         if (const SpeedRow* speed = FindGameSpeed(minutesPerTick))
-            Form<frmMain>().showGameSpeed(minutesPerTick, QString::fromUtf16(speed->label));
-    });
-}
-
-void PauseGame() {
-    Guarded([] {
-        Form<frmMain>().stopClock();
-        Ui().showModal(&Form<frmPause>());
-    });
-}
-
-void ResumeGame() {
-    Guarded([] {
-        Form<frmPause>().hide();
-        Form<frmMain>().startClock();
+            View().showGameSpeed(minutesPerTick, QString::fromUtf16(speed->label));
     });
 }

@@ -9,7 +9,7 @@
 #include <QtGlobal>
 
 // The step that takes the item's price from Money.
-inline constexpr ValueChange Pay{GameValue::Money, 0, -1};
+inline constexpr ValueChange Pay{PlayerValue::Money, 0, -1};
 
 struct Purchase {
     qint32 price;

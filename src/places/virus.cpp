@@ -22,7 +22,7 @@ void notice(const QString& text) {
 // moment, for the deduction: the game may have gone on while the box was open.
 void eaten(const QString& opening) {
     notice(opening + Dec(loss()) + QStringLiteral(" баксов!"));
-    AddToValue(GameValue::Money, -qint64(loss()));
+    AddToValue(PlayerValue::Money, -qint64(loss()));
 }
 
 } // namespace

@@ -12,9 +12,8 @@
 #include "computer/rating.h"
 #include "computer/software.h"
 #include "core/clock.h"
-#include "core/frmMain.h"
-#include "core/frmPlayerName.h"
 #include "core/newGame.h"
+#include "core/view.h"
 #include "events/family.h"
 #include "places/jobs.h"
 #include "support/codepage.h"
@@ -389,8 +388,7 @@ bool applySave(const SaveRecord& record) {
             // A refused program stays installed, as it was when the game was saved
             // (a breakdown takes hardware and leaves the software): its name is shown.
             if (!IsTrue(installed))
-                Form<frmMain>().showSoftware(qint16(category),
-                                             SoftName(qint16(category), qint16(*level)));
+                View().showSoftware(qint16(category), SoftName(qint16(category), qint16(*level)));
         }
     }
     UpdateFamilyLabel();
@@ -565,9 +563,9 @@ void loadSave(const QByteArray& bytes, const QByteArray& path) {
             break;
         }
         // The game that the save replaces ends here, and its chronicle with it.
-        RecordLoadStarting();
+        RecordLifeReplaced(EndingNow(LifeEnd::Load));
         if (applySave(parsed.record))
-            RecordLoadDone(path, bytes);
+            RecordLoadDone(LifeStartingNow(), path, bytes);
     });
 }
 

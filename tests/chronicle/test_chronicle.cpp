@@ -9,6 +9,7 @@
 #include "computer/rating.h"
 #include "core/clock.h"
 #include "core/hooks.h"
+#include "core/messageTicker.h"
 #include "events/events.h"
 #include "gameFixture.h"
 #include "places/jobs.h"
@@ -335,7 +336,7 @@ private slots:
         case Ending::CloseSaved: {
             // The save comes first; the life ends after it, as the program does.
             std::optional<std::size_t> rowsAtSave;
-            SavedGames().saveGame = [&rowsAtSave] { rowsAtSave = ReadLives().lives.size(); };
+            GameSaving().saveGame = [&rowsAtSave] { rowsAtSave = ReadLives().lives.size(); };
             scripted().answerBox(MsgAnswer::Yes);
             // What closing the window calls; the scripted end of the program
             // must not unwind through the toolkit's event delivery.

@@ -60,11 +60,11 @@ private slots:
         // the shop, the hospital or out for fun.
         static const auto care = [] {
             if (Game().EatLevel < 20)
-                AddToValue(GameValue::EatLevel, 50);
+                AddToValue(PlayerValue::EatLevel, 50);
             if (Game().Health < 20)
-                AddToValue(GameValue::Health, 50);
+                AddToValue(PlayerValue::Health, 50);
             if (Game().Happy < 10)
-                AddToValue(GameValue::Happy, 60);
+                AddToValue(PlayerValue::Happy, 60);
         };
         TickHooks().hourly = [] {
             care();

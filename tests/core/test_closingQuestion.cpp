@@ -1,6 +1,7 @@
 // The closing question ends the program with either answer, at the moment it
 // is given, whatever the game was doing under it: a message typing, a
 // midnight's events waiting, a box of the night stacked over it.
+#include "core/messageTicker.h"
 #include "gameFixture.h"
 
 namespace {

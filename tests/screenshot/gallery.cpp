@@ -17,6 +17,7 @@
 #include "core/clock.h"
 #include "core/frmPause.h"
 #include "core/helpFiles.h"
+#include "core/messageTicker.h"
 #include "gameFixture.h"
 #include "online/frmNetwork.h"
 #include "places/frmEducation.h"
@@ -147,10 +148,10 @@ void playerNameDialog() {
     scripted().onModal([](QWidget& window) {
         auto& dialog = static_cast<frmPlayerName&>(window);
         shoot(dialog, QStringLiteral("playerName"));
-        dialog.Text1->setText(QStringLiteral("Вася"));
-        dialog.Combo1->setCurrentIndex(2);
+        nameBox(dialog)->setText(QStringLiteral("Вася"));
+        levelList(dialog)->setCurrentIndex(2);
         shoot(dialog, QStringLiteral("playerName-filled"));
-        dialog.Command1->click();
+        okButton(dialog)->click();
     });
     NewGame();
 }
@@ -274,8 +275,10 @@ void saveAndLoadDialogs() {
 }
 
 void helpViewers() {
-    ShowHelpFile(QStringLiteral("Readme.txt"), QStringLiteral("Файл справочной информации '"));
-    ShowHelpFile(QStringLiteral("License.txt"), QStringLiteral("Файл лицензионного соглашения '"));
+    ShowHelpFile(QStringLiteral("Readme.txt"), QStringLiteral("Файл справочной информации '"),
+                 LoadedForm<frmMain>());
+    ShowHelpFile(QStringLiteral("License.txt"), QStringLiteral("Файл лицензионного соглашения '"),
+                 LoadedForm<frmMain>());
     for (const auto& [file, name] :
          {std::pair{"Readme.txt", "help-readme"}, std::pair{"License.txt", "help-license"}}) {
         TextViewer& viewer = TextViewerFor(QString::fromLatin1(file));

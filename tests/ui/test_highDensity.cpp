@@ -103,7 +103,7 @@ private slots:
         QCOMPARE(Form<frmMain>().client()->picture().devicePixelRatio(), 2.0);
         // The name dialog's two views of the street, cut from the sharp picture.
         frmPlayerName& dialog = Form<frmPlayerName>();
-        for (PictureBox* view : {dialog.Image1, dialog.Image2}) {
+        for (PictureBox* view : {imageView(dialog, 1), imageView(dialog, 2)}) {
             QCOMPARE(view->picture().devicePixelRatio(), 2.0);
             QCOMPARE(view->picture().deviceIndependentSize().toSize(), view->size());
         }

@@ -47,8 +47,8 @@ private slots:
             frmPlayerName& dialog = Form<frmPlayerName>();
             dialogSeen = dialog.isVisible();
             // The prompt is selected, so typing replaces it.
-            QTest::keyClicks(dialog.Text1, QStringLiteral("Vasya"));
-            QTest::mouseClick(dialog.Command1, Qt::LeftButton);
+            QTest::keyClicks(nameBox(dialog), QStringLiteral("Vasya"));
+            QTest::mouseClick(okButton(dialog), Qt::LeftButton);
         });
         NewGame();
         QVERIFY(dialogSeen);
