@@ -3,6 +3,7 @@
 #include "computer/frmSoft.h"
 #include "computer/hardware.h"
 #include "gameFixture.h"
+#include "gameTest.h"
 #include "ui/pictureBox.h"
 
 namespace {
@@ -15,15 +16,12 @@ void buildFirstComputer() {
 
 } // namespace
 
-class TestFrmSoft : public QObject {
+class TestFrmSoft : public GameTest {
     Q_OBJECT
-private slots:
-    void init() {
-        resetGame();
-        startStoppedGame();
-    }
-    void cleanup() { QVERIFY(scriptUsedUp()); }
+public:
+    TestFrmSoft() : GameTest(From::StoppedGame) {}
 
+private slots:
     void captions_data() {
         QTest::addColumn<int>("category");
         QTest::addColumn<int>("level");

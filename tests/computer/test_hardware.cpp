@@ -3,16 +3,14 @@
 #include "computer/catalogue.h"
 #include "computer/hardware.h"
 #include "gameFixture.h"
+#include "gameTest.h"
 
-class TestHardware : public QObject {
+class TestHardware : public GameTest {
     Q_OBJECT
-private slots:
-    void init() {
-        resetGame();
-        startStoppedGame();
-    }
-    void cleanup() { QVERIFY(scriptUsedUp()); }
+public:
+    TestHardware() : GameTest(From::StoppedGame) {}
 
+private slots:
     void purchase_data() {
         QTest::addColumn<int>("slot");
         QTest::addColumn<int>("level");

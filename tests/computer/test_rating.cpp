@@ -3,6 +3,7 @@
 #include "computer/rating.h"
 #include "core/clock.h"
 #include "gameFixture.h"
+#include "gameTest.h"
 
 namespace {
 
@@ -10,18 +11,15 @@ const std::array<qint16, 9> TopLevels{10, 7, 7, 7, 6, 6, 6, 6, 4};
 
 } // namespace
 
-class TestRating : public QObject {
+class TestRating : public GameTest {
     Q_OBJECT
-private slots:
-    void init() {
-        resetGame();
-        startStoppedGame();
-    }
-    void cleanup() {
-        Game().Work = 0;
-        QVERIFY(scriptUsedUp());
-    }
+public:
+    TestRating() : GameTest(From::StoppedGame) {}
 
+protected:
+    void tearDown() override { Game().Work = 0; }
+
+private slots:
     void rating_data() {
         QTest::addColumn<int>("lowered");
         QTest::addColumn<int>("to");

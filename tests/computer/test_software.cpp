@@ -2,6 +2,7 @@
 // row, rungs outside the catalogue, and the main window's label of each category.
 #include "computer/software.h"
 #include "gameFixture.h"
+#include "gameTest.h"
 
 #include <QRegularExpression>
 
@@ -48,18 +49,15 @@ void meetJust(const QList<Need>& needs) {
 
 } // namespace
 
-class TestSoftware : public QObject {
+class TestSoftware : public GameTest {
     Q_OBJECT
-private slots:
-    void init() {
-        resetGame();
-        startGame();
-        Form<frmMain>().stopClock();
-        clearComputer();
-        scripted().clearRecords();
-    }
-    void cleanup() { QVERIFY(scriptUsedUp()); }
+public:
+    TestSoftware() : GameTest(From::StoppedGame) {}
 
+protected:
+    void setUp() override { clearComputer(); }
+
+private slots:
     void prerequisites_data() {
         QTest::addColumn<int>("category");
         QTest::addColumn<int>("level");

@@ -1,17 +1,14 @@
 // The hidden cheat prompt: exact codes, uncapped bonuses, overflow changes nothing.
 #include "core/cheats.h"
 #include "gameFixture.h"
+#include "gameTest.h"
 
-class TestCheats : public QObject {
+class TestCheats : public GameTest {
     Q_OBJECT
-private slots:
-    void init() {
-        resetGame();
-        startGame();
-        scripted().clearRecords();
-    }
-    void cleanup() { QVERIFY(scriptUsedUp()); }
+public:
+    TestCheats() : GameTest(From::RunningGame) {}
 
+private slots:
     void codes_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("label");

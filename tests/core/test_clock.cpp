@@ -4,6 +4,7 @@
 #include "core/frmPause.h"
 #include "core/hooks.h"
 #include "gameFixture.h"
+#include "gameTest.h"
 
 namespace {
 
@@ -27,19 +28,12 @@ struct HookLog {
 
 } // namespace
 
-class TestClock : public QObject {
+class TestClock : public GameTest {
     Q_OBJECT
-private slots:
-    void init() {
-        resetGame();
-        startGame();
-        scripted().clearRecords();
-    }
-    void cleanup() {
-        WireGame();
-        QVERIFY(scriptUsedUp());
-    }
+public:
+    TestClock() : GameTest(From::RunningGame) {}
 
+private slots:
     void tick_data() {
         QTest::addColumn<QDate>("date");
         QTest::addColumn<QTime>("time");

@@ -5,19 +5,14 @@
 #include "events/events.h"
 #include "events/family.h"
 #include "gameFixture.h"
+#include "gameTest.h"
 
-class TestFamily : public QObject {
+class TestFamily : public GameTest {
     Q_OBJECT
-private slots:
-    void init() {
-        resetGame();
-        startStoppedGame();
-    }
-    void cleanup() {
-        QCOMPARE(QueuedRndLeft(), 0);
-        QVERIFY(scriptUsedUp());
-    }
+public:
+    TestFamily() : GameTest(From::StoppedGame, Draws::UsedUp) {}
 
+private slots:
     void weddingByTheLifeStep() {
         Game().EatLevel = 50;
         QueueDraw(24, 25);

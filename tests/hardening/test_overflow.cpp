@@ -4,6 +4,7 @@
 // never runs. Rows at the very edge that stays in range show where it lies.
 #include "core/clock.h"
 #include "gameFixture.h"
+#include "gameTest.h"
 #include "online/frmNetwork.h"
 #include "plainSave.h"
 #include "saves/saveFile.h"
@@ -164,18 +165,15 @@ Q_DECLARE_METATYPE(Edits)
 Q_DECLARE_METATYPE(Act)
 Q_DECLARE_METATYPE(After)
 
-class TestOverflow : public QObject {
+class TestOverflow : public GameTest {
     Q_OBJECT
-private slots:
-    void init() {
-        resetGame();
-        startStoppedGame();
-    }
-    void cleanup() {
-        ClearQueuedRnd();
-        QVERIFY(scriptUsedUp());
-    }
+public:
+    TestOverflow() : GameTest(From::StoppedGame) {}
 
+protected:
+    void tearDown() override { ClearQueuedRnd(); }
+
+private slots:
     void sumsPastTheirRange_data() {
         QTest::addColumn<QString>("fixture");
         QTest::addColumn<Edits>("edits");

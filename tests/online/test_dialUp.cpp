@@ -3,6 +3,7 @@
 // under one of their waits leaves undone.
 #include "computer/rating.h"
 #include "gameFixture.h"
+#include "gameTest.h"
 #include "online/dialUp.h"
 #include "support/random.h"
 
@@ -113,19 +114,15 @@ bool perform(DialUp& dialUp, const QString& name) {
 
 } // namespace
 
-class TestDialUp : public QObject {
+class TestDialUp : public GameTest {
     Q_OBJECT
-private slots:
-    void init() {
-        resetGame();
-        startStoppedGame();
-    }
-    void cleanup() {
-        m_timer.reset();
-        QVERIFY(scriptUsedUp());
-        QCOMPARE(QueuedRndLeft(), 0);
-    }
+public:
+    TestDialUp() : GameTest(From::StoppedGame, Draws::UsedUp) {}
 
+protected:
+    void tearDown() override { m_timer.reset(); }
+
+private slots:
     void steps_data() {
         QTest::addColumn<QStringList>("before"); // done first, not logged
         QTest::addColumn<QString>("action");

@@ -1,18 +1,14 @@
 // The internet's hour count, its charge at the hang-up, and its overflow.
 #include "gameFixture.h"
+#include "gameTest.h"
 #include "online/traffic.h"
 
-class TestTraffic : public QObject {
+class TestTraffic : public GameTest {
     Q_OBJECT
-private slots:
-    void init() {
-        resetGame();
-        startGame();
-        Form<frmMain>().stopClock();
-        scripted().clearRecords();
-    }
-    void cleanup() { QVERIFY(scriptUsedUp()); }
+public:
+    TestTraffic() : GameTest(From::StoppedGame) {}
 
+private slots:
     void hoursOnlineAreCharged_data() {
         QTest::addColumn<int>("money");
         QTest::addColumn<int>("hoursOffline");

@@ -1,20 +1,18 @@
 // The employment centre's window: its look, how it opens, and its jobs.
 #include "gameFixture.h"
+#include "gameTest.h"
 #include "places/frmWork.h"
 #include "ui/pictureBox.h"
 #include "ui/twips.h"
 
 #include <QMenuBar>
 
-class TestFrmWork : public QObject {
+class TestFrmWork : public GameTest {
     Q_OBJECT
-private slots:
-    void init() {
-        resetGame();
-        startStoppedGame();
-    }
-    void cleanup() { QVERIFY(scriptUsedUp()); }
+public:
+    TestFrmWork() : GameTest(From::StoppedGame) {}
 
+private slots:
     void windowLook() {
         frmWork& window = Form<frmWork>();
         QCOMPARE(window.windowTitle(), QStringLiteral("Работа"));

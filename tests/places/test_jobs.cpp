@@ -1,6 +1,7 @@
 // The job ladder: the job label, and the employment centre's requirements and
 // refusals at each level's boundary.
 #include "gameFixture.h"
+#include "gameTest.h"
 #include "places/jobs.h"
 
 namespace {
@@ -40,19 +41,18 @@ const char16_t* const DesignTitles[] = {
 
 Q_DECLARE_METATYPE(Player)
 
-class TestJobs : public QObject {
+class TestJobs : public GameTest {
     Q_OBJECT
-private slots:
-    void init() {
-        resetGame();
-        startGame();
-        Form<frmMain>().stopClock();
-        scripted().clearRecords();
+public:
+    TestJobs() : GameTest(From::StoppedGame) {}
+
+protected:
+    void setUp() override {
         SetWork(0);
         becomePlayer({1, 20, 0, 0, 0, 0});
     }
-    void cleanup() { QVERIFY(scriptUsedUp()); }
 
+private slots:
     void newGameStartsUnemployed() {
         SetWork(7);
         startGame();

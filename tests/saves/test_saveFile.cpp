@@ -10,6 +10,7 @@
 #include "core/hooks.h"
 #include "events/family.h"
 #include "gameFixture.h"
+#include "gameTest.h"
 #include "places/jobs.h"
 #include "saves/saveFile.h"
 #include "saves/saveFolder.h"
@@ -108,9 +109,18 @@ using Lines = QMap<int, QString>;
 Q_DECLARE_METATYPE(Outcome)
 Q_DECLARE_METATYPE(SaveCheck)
 
-class TestSaveFile : public QObject {
+class TestSaveFile : public GameTest {
     Q_OBJECT
+public:
+    TestSaveFile() : GameTest(From::ProgramStart) {}
 
+protected:
+    void setUp() override {
+        makeVariedGame();
+        scripted().clearRecords();
+    }
+
+private:
     QTemporaryDir m_dir;
     QStringList m_saved;
     QString m_family, m_job;
@@ -125,15 +135,6 @@ private slots:
         UpdateFamilyLabel();
         m_family = mainLabel("lblFamily")->text();
         m_job = mainLabel("lblCurrWork")->text();
-    }
-    void init() {
-        resetGame();
-        makeVariedGame();
-        scripted().clearRecords();
-    }
-    void cleanup() {
-        WireGame();
-        QVERIFY(scriptUsedUp());
     }
 
     void scrambleIsAByteShift() {
