@@ -221,6 +221,23 @@ private slots:
         QCOMPARE(readBytes(file), ComposeSaveFile(Game()));
     }
 
+    // The format alone, past the setters and the running game: what is parsed
+    // of a composed file, stored line by line into a record of its own,
+    // composes the same lines again.
+    void parsedLinesStoreIntoARecordAlone() {
+        const ParsedSave parsed = ParseSaveFile(ComposeSaveFile(Game()));
+        QCOMPARE(parsed.check, SaveCheck::Readable);
+        const auto record = std::make_unique<GameState>();
+        for (int line = LineTitle; line <= SaveLineCount; ++line) {
+            const std::optional<SaveValue>& value = parsed.record.valueOf(line);
+            QVERIFY2(value, qPrintable(QStringLiteral("line %1").arg(line)));
+            StoreSaveValue(*record, line, *value);
+        }
+        QCOMPARE(linesOf(*record), m_saved);
+        // The running game is left as it was.
+        QCOMPARE(linesOf(Game()), m_saved);
+    }
+
     void handMadeFiles_data() {
         QTest::addColumn<Lines>("edits");
         QTest::addColumn<int>("lineCount");
