@@ -2,7 +2,7 @@
 // why there is no chart library).
 #include "chronicle/chronicleChart.h"
 
-#include "core/clock.h"
+#include "core/dateText.h"
 #include "core/gameState.h"
 #include "support/numeric.h"
 
@@ -60,10 +60,6 @@ const QColor Ink(224, 228, 240);
 
 QString valueText(const Series& series, qint32 value) {
     return series.money ? QLatin1Char('$') + Dec(value) : Dec(value) + QLatin1Char('%');
-}
-
-QString dateText(const QDate& date) {
-    return date.toString(QStringLiteral("dd.MM.yyyy"));
 }
 
 // The game time of a sample in days from the first date of the range.
@@ -160,8 +156,8 @@ QString ChartDescription(std::span<const DaySample> shown, ChartRange range) {
         QStringLiteral("Промежуток: ") + QString::fromUtf16(RangeNames[std::size_t(range)]);
     if (shown.empty())
         return text + QStringLiteral(". Записей пока нет.");
-    text += QStringLiteral(", с ") + dateText(shown.front().date) + QStringLiteral(" по ") +
-            dateText(shown.back().date) + QLatin1Char('.');
+    text += QStringLiteral(", с ") + GameDateText(shown.front().date) + QStringLiteral(" по ") +
+            GameDateText(shown.back().date) + QLatin1Char('.');
     for (const Series& series : Lines) {
         const Extremes values = extremesOf(shown, series);
         text += QLatin1Char(' ') + QString::fromUtf16(series.name) +
@@ -487,7 +483,7 @@ void ChronicleChart::paintEvent(QPaintEvent*) {
                 where.firstDay + (where.lastDay - where.firstDay) * label / double(labels - 1);
             const QDate date = where.firstDate.addDays(qint64(std::floor(day)));
             const double x = where.x(day);
-            const QString text = dateText(date);
+            const QString text = GameDateText(date);
             // A range of a few days has fewer dates than labels.
             if (text == lastText)
                 continue;

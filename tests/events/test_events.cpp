@@ -3,6 +3,7 @@
 #include "computer/frmHard.h"
 #include "computer/hardware.h"
 #include "core/clock.h"
+#include "core/dateText.h"
 #include "core/hooks.h"
 #include "events/events.h"
 #include "gameFixture.h"

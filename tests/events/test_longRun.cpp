@@ -5,6 +5,7 @@
 #include "computer/hardware.h"
 #include "computer/software.h"
 #include "core/clock.h"
+#include "core/dateText.h"
 #include "core/hooks.h"
 #include "events/events.h"
 #include "gameFixture.h"
