@@ -58,6 +58,7 @@
 #include "benchGame.h"
 #include "computer/rating.h"
 #include "core/clock.h"
+#include "core/dateText.h"
 #include "core/frmMain.h"
 #include "core/frmPlayerName.h"
 #include "core/gameState.h"

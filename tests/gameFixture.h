@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 // The scripted backend once it has been set; a test of the real backend sets
@@ -182,6 +183,15 @@ inline void resetGame() {
         scripted();
     if (ScriptedBackend* backend = scriptedIfMade())
         backend->reset();
+}
+
+// A data folder of the calling test function's own, for the lives that its
+// games end: no other test and no other run shares it. It lasts as long as
+// the folder returned.
+inline std::unique_ptr<QTemporaryDir> ownDataFolder() {
+    auto folder = std::make_unique<QTemporaryDir>();
+    qputenv("XDG_DATA_HOME", QFile::encodeName(folder->path()));
+    return folder;
 }
 
 // The run-time errors that the game reported: its error boxes have no title

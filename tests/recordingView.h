@@ -6,6 +6,7 @@
 
 #include "chronicle/chronicledView.h"
 #include "core/clock.h"
+#include "core/dateText.h"
 #include "core/view.h"
 #include "ui/ui.h"
 

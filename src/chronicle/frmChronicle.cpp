@@ -5,7 +5,7 @@
 #include "chronicle/chronicleChart.h"
 #include "chronicle/chronicleCsv.h"
 #include "chronicle/lives.h"
-#include "core/clock.h"
+#include "core/dateText.h"
 #include "core/gameState.h"
 #include "core/hooks.h"
 #include "support/errors.h"
@@ -40,10 +40,6 @@ namespace {
 
 const char16_t* const RangeItems[] = {u"Последний месяц", u"Последний год", u"Вся жизнь"};
 constexpr ChartRange DesignRange = ChartRange::Year;
-
-QString dateText(const QDate& date) {
-    return date.toString(QStringLiteral("dd.MM.yyyy"));
-}
 
 // The page whose table "Сохранить как CSV..." writes, by its index.
 enum Page { ChartPage, LogPage, LivesPage };
@@ -370,8 +366,8 @@ void frmChronicle::showLives() {
     for (auto life = m_lives.begin(); life != m_lives.end(); ++life, ++row) {
         const QString cells[] = {life->player,
                                  LifeDifficultyName(life->level),
-                                 dateText(life->firstDate),
-                                 dateText(life->lastDate),
+                                 GameDateText(life->firstDate),
+                                 GameDateText(life->lastDate),
                                  Dec(life->daysLived),
                                  LifeEndName(life->end),
                                  QLatin1Char('$') + Dec(life->highestMoney),

@@ -33,3 +33,9 @@ const std::array<Difficulty, 3> Difficulties{{
      10,
      {{PlayerValue::Happy, -5}}},
 }};
+
+const Difficulty* FindDifficulty(qint64 level) {
+    if (level < 0 || level >= qint64(Difficulties.size()))
+        return nullptr;
+    return &Difficulties[std::size_t(level)];
+}

@@ -4,6 +4,7 @@
 
 #include "core/cheats.h"
 #include "core/clock.h"
+#include "core/dateText.h"
 #include "core/difficulty.h"
 #include "core/frmPause.h"
 #include "core/gameState.h"

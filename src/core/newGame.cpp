@@ -140,9 +140,10 @@ void SetGameLevel(qint16 level) {
                    QStringLiteral("Ты чё, ослеп???"), MsgIcon::Exclamation);
             level = NormalLevel;
         }
-        if (level < 0 || level >= qint16(Difficulties.size()))
+        const Difficulty* found = FindDifficulty(level);
+        if (!found)
             return;
-        const Difficulty& row = Difficulties[std::size_t(level)];
+        const Difficulty& row = *found;
         GameState& game = Game();
         game.WinMoney = row.winMoney;
         game.GameLevel = level;

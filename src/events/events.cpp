@@ -158,10 +158,10 @@ void familyEvent(int draw) {
     }
 }
 
-// Any level but hard and normal plays as easy.
+// A level outside the table plays as easy.
 const Difficulty& playedDifficulty() {
-    const qint16 level = Game().GameLevel;
-    return Difficulties[level == 0 || level == 1 ? std::size_t(level) : 2];
+    const Difficulty* row = FindDifficulty(Game().GameLevel);
+    return row ? *row : Difficulties[2];
 }
 
 constexpr int VirusDraw = 21;

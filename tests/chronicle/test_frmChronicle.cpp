@@ -95,8 +95,7 @@ private slots:
     void init() {
         resetGame();
         // Lives of each test's own, in a folder that no other run shares.
-        m_data = std::make_unique<QTemporaryDir>();
-        qputenv("XDG_DATA_HOME", QFile::encodeName(m_data->path()));
+        m_data = ownDataFolder();
         startStoppedGame();
         // An empty chronicle for each test to fill, with the game still
         // recording into it.

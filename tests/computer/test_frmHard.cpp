@@ -5,20 +5,19 @@
 #include "computer/hardware.h"
 #include "gameFixture.h"
 #include "tableControls.h"
+#include "gameTest.h"
 #include "ui/clickLabel.h"
 #include "ui/pictureBox.h"
 
 #include <QAccessible>
 
-class TestFrmHard : public QObject {
+class TestFrmHard : public GameTest {
     Q_OBJECT
+public:
+    TestFrmHard() : GameTest(From::StoppedGame) {}
+
 private slots:
     void initTestCase() { InstallClickLabelAccessibility(); }
-    void init() {
-        resetGame();
-        startStoppedGame();
-    }
-    void cleanup() { QVERIFY(scriptUsedUp()); }
 
     // Every test starts before the window has been created, let alone shown.
     void refreshWorksOnAWindowNeverShown() {

@@ -4,6 +4,7 @@
 #include "computer/hardware.h"
 #include "gameFixture.h"
 #include "tableControls.h"
+#include "gameTest.h"
 #include "ui/pictureBox.h"
 
 namespace {
@@ -16,15 +17,12 @@ void buildFirstComputer() {
 
 } // namespace
 
-class TestFrmSoft : public QObject {
+class TestFrmSoft : public GameTest {
     Q_OBJECT
-private slots:
-    void init() {
-        resetGame();
-        startStoppedGame();
-    }
-    void cleanup() { QVERIFY(scriptUsedUp()); }
+public:
+    TestFrmSoft() : GameTest(From::StoppedGame) {}
 
+private slots:
     void captions_data() {
         QTest::addColumn<int>("category");
         QTest::addColumn<int>("level");

@@ -16,6 +16,7 @@ private slots:
         QVERIFY(noGameWindowBuilt());
     }
 
+private slots:
     void purchase_data() {
         QTest::addColumn<int>("slot");
         QTest::addColumn<int>("level");

@@ -17,6 +17,7 @@ private slots:
         QVERIFY(noGameWindowBuilt());
     }
 
+private slots:
     void codes_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<PlayerValue>("value");

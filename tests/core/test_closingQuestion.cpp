@@ -3,6 +3,7 @@
 // midnight's events waiting, a box of the night stacked over it.
 #include "core/messageTicker.h"
 #include "gameFixture.h"
+#include "gameTest.h"
 
 namespace {
 
@@ -64,21 +65,15 @@ void assaultAtMidnight() {
 
 } // namespace
 
-class TestClosingQuestion : public QObject {
+class TestClosingQuestion : public GameTest {
     Q_OBJECT
-private slots:
-    void init() {
-        resetGame();
-        startGame();
-        ClearQueuedRnd();
-        scripted().clearRecords();
-    }
-    void cleanup() {
-        scripted().setPlayer(nullptr);
-        WireGame();
-        QVERIFY(scriptUsedUp());
-    }
+public:
+    TestClosingQuestion() : GameTest(From::RunningGame) {}
 
+protected:
+    void tearDown() override { scripted().setPlayer(nullptr); }
+
+private slots:
     void bothAnswersEndTheProgramAsTheyAreGiven_data() {
         QTest::addColumn<int>("state");
         QTest::addColumn<int>("answer");

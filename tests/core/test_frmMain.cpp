@@ -3,6 +3,7 @@
 #include "core/clock.h"
 #include "core/frmPause.h"
 #include "gameFixture.h"
+#include "gameTest.h"
 #include "places/jobs.h"
 #include "support/codepage.h"
 #include "support/files.h"
@@ -122,19 +123,12 @@ const MenuKey MenuKeys[] = {
 
 } // namespace
 
-class TestFrmMain : public QObject {
+class TestFrmMain : public GameTest {
     Q_OBJECT
-private slots:
-    void init() {
-        resetGame();
-        startGame();
-        scripted().clearRecords();
-    }
-    void cleanup() {
-        WireGame();
-        QVERIFY(scriptUsedUp());
-    }
+public:
+    TestFrmMain() : GameTest(From::RunningGame) {}
 
+private slots:
     void geometryFromTwips_data() {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QRect>("pixels");

@@ -5,20 +5,18 @@
 #include "core/hooks.h"
 #include "core/startUp.h"
 #include "gameFixture.h"
+#include "gameTest.h"
 #include "support/palette.h"
 
 #include <QMenuBar>
 #include <QScreen>
 
-class TestNewGame : public QObject {
+class TestNewGame : public GameTest {
     Q_OBJECT
-private slots:
-    void init() { resetGame(); }
-    void cleanup() {
-        WireGame();
-        QVERIFY(scriptUsedUp());
-    }
+public:
+    TestNewGame() : GameTest(From::ProgramStart) {}
 
+private slots:
     // The program's very first game: every test starts without one.
     void firstStartShowsNoDateBeforeTheGame() {
         QVERIFY(!LoadedForm<frmMain>());

@@ -3,10 +3,12 @@
 #include "computer/frmHard.h"
 #include "computer/hardware.h"
 #include "core/clock.h"
+#include "core/dateText.h"
 #include "core/hooks.h"
 #include "events/events.h"
 #include "gameFixture.h"
 #include "online/dialUp.h"
+#include "gameTest.h"
 #include "online/frmNetwork.h"
 #include "places/frmEducation.h"
 #include "places/jobs.h"
@@ -121,20 +123,17 @@ const QString Assault = "Сообщение от хирурга Лисова П.
 
 Q_DECLARE_METATYPE(Vitals)
 
-class TestEvents : public QObject {
+class TestEvents : public GameTest {
     Q_OBJECT
-private slots:
-    void init() {
-        resetGame();
-        startStoppedGame();
+public:
+    TestEvents() : GameTest(From::StoppedGame, Draws::UsedUp) {}
+
+protected:
+    void setUp() override {
         SetWork(3); // $20 a day
     }
-    void cleanup() {
-        WireGame();
-        QCOMPARE(QueuedRndLeft(), 0);
-        QVERIFY(scriptUsedUp());
-    }
 
+private slots:
     void everyHourReachesTheOnlineWindow() {
         // The window was never opened in this game: it has no line up, and
         // the hour leaves it uncreated.

@@ -19,6 +19,7 @@ private slots:
         QVERIFY(noGameWindowBuilt());
     }
 
+private slots:
     void weddingByTheLifeStep() {
         Game().EatLevel = 50;
         QueueDraw(24, 25);

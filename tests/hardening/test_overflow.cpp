@@ -5,6 +5,7 @@
 #include "core/clock.h"
 #include "gameFixture.h"
 #include "online/dialUp.h"
+#include "gameTest.h"
 #include "online/frmNetwork.h"
 #include "plainSave.h"
 #include "saves/saveFile.h"
@@ -165,18 +166,15 @@ Q_DECLARE_METATYPE(Edits)
 Q_DECLARE_METATYPE(Act)
 Q_DECLARE_METATYPE(After)
 
-class TestOverflow : public QObject {
+class TestOverflow : public GameTest {
     Q_OBJECT
-private slots:
-    void init() {
-        resetGame();
-        startStoppedGame();
-    }
-    void cleanup() {
-        ClearQueuedRnd();
-        QVERIFY(scriptUsedUp());
-    }
+public:
+    TestOverflow() : GameTest(From::StoppedGame) {}
 
+protected:
+    void tearDown() override { ClearQueuedRnd(); }
+
+private slots:
     void sumsPastTheirRange_data() {
         QTest::addColumn<QString>("fixture");
         QTest::addColumn<Edits>("edits");

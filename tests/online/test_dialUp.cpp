@@ -4,6 +4,7 @@
 #include "computer/rating.h"
 #include "events/events.h"
 #include "gameFixture.h"
+#include "gameTest.h"
 #include "online/dialUp.h"
 #include "online/frmNetwork.h"
 #include "support/random.h"
@@ -115,19 +116,15 @@ bool perform(DialUp& dialUp, const QString& name) {
 
 } // namespace
 
-class TestDialUp : public QObject {
+class TestDialUp : public GameTest {
     Q_OBJECT
-private slots:
-    void init() {
-        resetGame();
-        startStoppedGame();
-    }
-    void cleanup() {
-        m_timer.reset();
-        QVERIFY(scriptUsedUp());
-        QCOMPARE(QueuedRndLeft(), 0);
-    }
+public:
+    TestDialUp() : GameTest(From::StoppedGame, Draws::UsedUp) {}
 
+protected:
+    void tearDown() override { m_timer.reset(); }
+
+private slots:
     void steps_data() {
         QTest::addColumn<QStringList>("before"); // done first, not logged
         QTest::addColumn<QString>("action");

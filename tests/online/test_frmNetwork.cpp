@@ -4,6 +4,7 @@
 #include "events/events.h"
 #include "gameFixture.h"
 #include "online/dialUp.h"
+#include "gameTest.h"
 #include "online/frmNetwork.h"
 #include "support/random.h"
 #include "tableControls.h"
@@ -72,24 +73,15 @@ const QString Disconnected = QStringLiteral("Status: Disconnected");
 
 } // namespace
 
-class TestFrmNetwork : public QObject {
+class TestFrmNetwork : public GameTest {
     Q_OBJECT
-private slots:
-    void init() {
-        resetGame();
-        // Each test starts from a new game's window.
-        startGame();
-        // Hours pass only where a test says so.
-        Form<frmMain>().stopClock();
-        scripted().clearRecords();
-        ClearQueuedRnd();
-    }
-    void cleanup() {
-        m_timers.clear();
-        QVERIFY(scriptUsedUp());
-        QCOMPARE(QueuedRndLeft(), 0);
-    }
+public:
+    TestFrmNetwork() : GameTest(From::StoppedGame, Draws::UsedUp) {}
 
+protected:
+    void tearDown() override { m_timers.clear(); }
+
+private slots:
     void opensWithModemAndBrowser() {
         // Without either, the main window says "Слабая машинка" and opens nothing.
         giveModemAndBrowser();

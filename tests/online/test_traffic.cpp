@@ -14,6 +14,7 @@ private slots:
         QVERIFY(noGameWindowBuilt());
     }
 
+private slots:
     void hoursOnlineAreCharged_data() {
         QTest::addColumn<int>("money");
         QTest::addColumn<int>("hoursOffline");

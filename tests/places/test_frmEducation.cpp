@@ -3,6 +3,7 @@
 // a window that may never have been opened.
 #include "events/events.h"
 #include "gameFixture.h"
+#include "gameTest.h"
 #include "places/frmEducation.h"
 #include "tableControls.h"
 #include "ui/twips.h"
@@ -36,18 +37,12 @@ Shown shownIn(const frmEducation& window) {
 
 } // namespace
 
-class TestFrmEducation : public QObject {
+class TestFrmEducation : public GameTest {
     Q_OBJECT
-private slots:
-    void init() {
-        resetGame();
-        startStoppedGame();
-    }
-    void cleanup() {
-        QCOMPARE(QueuedRndLeft(), 0);
-        QVERIFY(scriptUsedUp());
-    }
+public:
+    TestFrmEducation() : GameTest(From::StoppedGame, Draws::UsedUp) {}
 
+private slots:
     // Every test starts before the window has been created.
     void monthEndReachesAWindowNeverOpened() {
         QVERIFY(!detail::formInstance<frmEducation>());

@@ -1,5 +1,6 @@
 // The employment centre's window: its look, how it opens, and its jobs.
 #include "gameFixture.h"
+#include "gameTest.h"
 #include "places/frmWork.h"
 #include "tableControls.h"
 #include "ui/pictureBox.h"
@@ -7,15 +8,12 @@
 
 #include <QMenuBar>
 
-class TestFrmWork : public QObject {
+class TestFrmWork : public GameTest {
     Q_OBJECT
-private slots:
-    void init() {
-        resetGame();
-        startStoppedGame();
-    }
-    void cleanup() { QVERIFY(scriptUsedUp()); }
+public:
+    TestFrmWork() : GameTest(From::StoppedGame) {}
 
+private slots:
     void windowLook() {
         frmWork& window = Form<frmWork>();
         QCOMPARE(window.windowTitle(), QStringLiteral("Работа"));

@@ -56,6 +56,7 @@ private slots:
         QVERIFY(noGameWindowBuilt());
     }
 
+private slots:
     void newGameStartsUnemployed() {
         SetWork(7);
         startRulesGame();

@@ -2,6 +2,7 @@
 // what each way out costs.
 #include "events/events.h"
 #include "gameFixture.h"
+#include "gameTest.h"
 #include "places/frmVirus.h"
 #include "places/virus.h"
 #include "tableControls.h"
@@ -57,19 +58,15 @@ void pressInVirusWindow(const QString& button) {
 
 } // namespace
 
-class TestVirus : public QObject {
+class TestVirus : public GameTest {
     Q_OBJECT
-private slots:
-    void init() {
-        resetGame();
-        startStoppedGame();
-        Game().SoftLevel[OS] = 1;
-    }
-    void cleanup() {
-        QCOMPARE(QueuedRndLeft(), 0);
-        QVERIFY(scriptUsedUp());
-    }
+public:
+    TestVirus() : GameTest(From::StoppedGame, Draws::UsedUp) {}
 
+protected:
+    void setUp() override { Game().SoftLevel[OS] = 1; }
+
+private slots:
     void windowLook() {
         frmVirus& window = Form<frmVirus>();
         QCOMPARE(window.windowTitle(), QStringLiteral("Внимание! Вирус!"));

@@ -5,6 +5,7 @@
 #include "computer/frmHard.h"
 #include "computer/frmSoft.h"
 #include "gameFixture.h"
+#include "gameTest.h"
 #include "places/frmEducation.h"
 #include "places/frmHappy.h"
 #include "places/frmHospital.h"
@@ -107,16 +108,14 @@ TableWindow& openedForRow() {
 
 } // namespace
 
-class TestTownLook : public QObject {
+class TestTownLook : public GameTest {
     Q_OBJECT
+public:
+    TestTownLook() : GameTest(From::StoppedGame) {}
+
 private slots:
     // The fonts the game itself uses, so that the texts are measured as the player sees them.
     void initTestCase() { InstallGameFonts(); }
-    void init() {
-        resetGame();
-        startStoppedGame();
-    }
-    void cleanup() { QVERIFY(scriptUsedUp()); }
 
     void everyTextStandsOutFromThePicture_data() { addWindowRows(); }
     void everyTextStandsOutFromThePicture() {

@@ -2,6 +2,7 @@
 #include "chronicle/frmChronicle.h"
 #include "fontRows.h"
 #include "gameFixture.h"
+#include "gameTest.h"
 #include "saves/frmLocGame.h"
 #include "support/errors.h"
 #include "support/tableWindow.h"
@@ -141,8 +142,11 @@ void showOwnerAgain(QWidget& owner) {
 
 } // namespace
 
-class TestFontsAndTown : public QObject {
+class TestFontsAndTown : public GameTest {
     Q_OBJECT
+public:
+    TestFontsAndTown() : GameTest(From::ProgramStart) {}
+
 private slots:
     void initTestCase() {
         m_backend = &scripted();
@@ -152,7 +156,6 @@ private slots:
         InstallGameFonts();
         InstallClickLabelAccessibility();
     }
-    void init() { resetGame(); }
 
     void everyFamilyHoldsCyrillic_data() { addEveryFontRow(); }
     void everyFamilyHoldsCyrillic() {

@@ -1,6 +1,7 @@
 // The game on a screen of two device pixels per pixel: run with QT_SCALE_FACTOR=2.
 #include "fontRows.h"
 #include "gameFixture.h"
+#include "gameTest.h"
 #include "places/frmShop.h"
 #include "places/frmVirus.h"
 #include "support/jpegPicture.h"
@@ -33,8 +34,11 @@ double meanDifference(const QImage& a, const QImage& b) {
 
 } // namespace
 
-class TestHighDensity : public QObject {
+class TestHighDensity : public GameTest {
     Q_OBJECT
+public:
+    TestHighDensity() : GameTest(From::ProgramStart) {}
+
 private slots:
     void initTestCase() {
         // Without the doubled screen every check below would pass for nothing.
@@ -42,7 +46,6 @@ private slots:
         scripted();
         InstallGameFonts();
     }
-    void init() { resetGame(); }
 
     void everyFamilyIsAnOutlineFont_data() { addEveryFontRow(); }
     void everyFamilyIsAnOutlineFont() {

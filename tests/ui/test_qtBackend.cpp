@@ -1,6 +1,7 @@
 // The real Qt backend under the offscreen platform: the real name dialog, the
 // real main window, and ticks that keep coming under a real message box.
 #include "core/clock.h"
+#include "core/dateText.h"
 #include "core/frmMain.h"
 #include "core/frmPlayerName.h"
 #include "core/gameState.h"
