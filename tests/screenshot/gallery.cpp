@@ -159,7 +159,7 @@ void playerNameDialog() {
 void pauseWindow() {
     scripted().onModal([](QWidget& window) {
         shoot(window, QStringLiteral("pause"));
-        static_cast<frmPause&>(window).Command1->click();
+        control<QPushButton>(static_cast<frmPause&>(window), "Command1")->click();
     });
     PauseGame();
     Form<frmMain>().stopClock();
@@ -168,7 +168,7 @@ void pauseWindow() {
 void aboutBox() {
     scripted().onModal([](QWidget& window) {
         shoot(window, QStringLiteral("about"));
-        static_cast<frmAbout&>(window).Command1->click();
+        control<QPushButton>(static_cast<frmAbout&>(window), "Command1")->click();
     });
     Ui().showModal(&Form<frmAbout>());
 }
