@@ -30,6 +30,22 @@ public:
     frmChronicle();
     ~frmChronicle() override;
 
+    // What the chronicle holds now, into the chart and the log, and how far
+    // the game is from winning.
+    void refresh();
+    // Saves what the page on top shows: the day samples of the chart, the
+    // log, or the lives before.
+    void cmdSaveCsv_Click();
+
+protected:
+    void loadForm() override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    // The controls, each with its member's name as its object name: the
+    // window is built without a table, and the name is how a control is found
+    // from outside.
     QTabWidget* tabs;
     QComboBox* cboRange;
     ChronicleChart* chart;
@@ -49,19 +65,6 @@ public:
     QProgressBar* prgGoalJob;
     QProgressBar* prgGoalComputer;
 
-    // What the chronicle holds now, into the chart and the log, and how far
-    // the game is from winning.
-    void refresh();
-    // Saves what the page on top shows: the day samples of the chart, the
-    // log, or the lives before.
-    void cmdSaveCsv_Click();
-
-protected:
-    void loadForm() override;
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
-
-private:
     // The three pages, built once with their controls.
     QWidget* chartPage();
     QWidget* logPage();

@@ -22,36 +22,39 @@ ControlRow caption(const char* name, ControlBinding bind, int offset, const QCol
     return row;
 }
 
-const ControlRow Rows[] = {
-    caption("Label1", Into<&frmPause::Label1>, 0, ClassicShadow),
-    caption("Label2", Into<&frmPause::Label2>, 25, ClassicHighlight),
-    ButtonRow("Command3", Into<&frmPause::Command3>, u"Свернуть игру", {120, 960, 1695, 375},
-              SystemFont, On<&frmPause::Command3_Click>),
-    // Enter, like Space on the focused button, goes on with the game.
-    AsDefault(ButtonRow("Command1", Into<&frmPause::Command1>, u"Продолжить",
-                        {1920, 960, 1695, 375}, SystemFont, On<&frmPause::Command1_Click>)),
-    // Saving leaves the game paused.
-    ButtonRow("Command2", Into<&frmPause::Command2>, u"Сохранить игру", {3720, 960, 1695, 375},
-              SystemFont, On<&frmPause::Command2_Click>),
-};
-
-// Esc and the close button resume, rather than leave the game paused with no
-// window to resume it from.
-const WindowTable Table{.name = "frmPause",
-                        .caption = u"",
-                        .width = 5550,
-                        .height = 1455,
-                        .rows = Rows,
-                        .look = WindowLook::Untitled,
-                        .close = CloseRule::Handler,
-                        .onClose = On<&frmPause::Command1_Click>,
-                        .font = SystemFont,
-                        .classic = true};
-
 } // namespace
 
+const WindowTable& frmPause::design() {
+    static const ControlRow Rows[] = {
+        caption("Label1", Into<&frmPause::Label1>, 0, ClassicShadow),
+        caption("Label2", Into<&frmPause::Label2>, 25, ClassicHighlight),
+        ButtonRow("Command3", Into<&frmPause::Command3>, u"Свернуть игру", {120, 960, 1695, 375},
+                  SystemFont, On<&frmPause::Command3_Click>),
+        // Enter, like Space on the focused button, goes on with the game.
+        AsDefault(ButtonRow("Command1", Into<&frmPause::Command1>, u"Продолжить",
+                            {1920, 960, 1695, 375}, SystemFont, On<&frmPause::Command1_Click>)),
+        // Saving leaves the game paused.
+        ButtonRow("Command2", Into<&frmPause::Command2>, u"Сохранить игру", {3720, 960, 1695, 375},
+                  SystemFont, On<&frmPause::Command2_Click>),
+    };
+
+    // Esc and the close button resume, rather than leave the game paused with no
+    // window to resume it from.
+    static const WindowTable Table{.name = "frmPause",
+                                   .caption = u"",
+                                   .width = 5550,
+                                   .height = 1455,
+                                   .rows = Rows,
+                                   .look = WindowLook::Untitled,
+                                   .close = CloseRule::Handler,
+                                   .onClose = On<&frmPause::Command1_Click>,
+                                   .font = SystemFont,
+                                   .classic = true};
+    return Table;
+}
+
 frmPause::frmPause() {
-    build(Table);
+    build(design());
 }
 
 void frmPause::Command1_Click() {

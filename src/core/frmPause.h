@@ -10,18 +10,22 @@ class frmPause : public TableWindow {
 public:
     frmPause();
 
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QPushButton* Command1 = nullptr;
-    QPushButton* Command2 = nullptr;
-    QPushButton* Command3 = nullptr;
-
     void Command1_Click();
     void Command2_Click();
     void Command3_Click();
 
 protected:
     void showEvent(QShowEvent* event) override;
+
+private:
+    // The design, which binds the controls below.
+    static const WindowTable& design();
+
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QPushButton* Command1 = nullptr;
+    QPushButton* Command2 = nullptr;
+    QPushButton* Command3 = nullptr;
 };
 
 // The pause: the clock stops and the pause window stays open until its

@@ -50,58 +50,63 @@ ControlRow text(const char* name, ControlBinding bind, const char16_t* caption, 
     return row;
 }
 
-const ControlRow Rows[] = {
-    {.kind = ControlKind::Picture,
-     .name = "Image1",
-     .place = {120, 120, 1725, 1125},
-     .bind = Into<&frmAbout::Image1>},
-    {.kind = ControlKind::Picture,
-     .name = "Image2",
-     .place = {120, 2520, 1725, 1080},
-     .bind = Into<&frmAbout::Image2>},
-    text("Label1", Into<&frmAbout::Label1>, u"Tarnovel", {2040, 120, 3135, 255}),
-    text("Label2", Into<&frmAbout::Label2>, u"Quillmoret 1.5", {2040, 360, 3135, 375}, ProductFont),
-    text("Label3", Into<&frmAbout::Label3>, u"Версия 1.5 для Windows и Linux",
-         {2040, 840, 3135, 255}),
-    {.kind = ControlKind::TextArea,
-     .name = "Text2",
-     .place = {2040, 1200, 3135, 1695},
-     .caption = Credits,
-     .font = TextFont,
-     .bind = Into<&frmAbout::Text2>},
-    text("Label4", Into<&frmAbout::Label4>, u"© 2001–2026 Tarnovel. Все права защищены.",
-         {2040, 3000, 3135, 495}),
-    text("Label5", Into<&frmAbout::Label5>,
-         u"Tarnovel, ул. Кленовая, 15, г. Кварцевск\nhttp://tarnovel.test",
-         {2040, 3480, 3135, 495}),
-    text("Label6", Into<&frmAbout::Label6>,
-         u"Ваши идеи и пожелания присылайте на ideas@tarnovel.test — лучшие войдут в новую версию!",
-         {2040, 4080, 3135, 495}),
-    text("Label9", Into<&frmAbout::Label9>, u"Программа:\ncode@tarnovel.test",
-         {120, 1320, 1695, 495}),
-    text("Label7", Into<&frmAbout::Label7>, u"Рисунки города:", {120, 1920, 1695, 255}),
-    text("Label8", Into<&frmAbout::Label8>, u"art@tarnovel.test", {120, 2160, 1695, 255}),
-    ButtonRow("Command2", Into<&frmAbout::Command2>, u"О системе...", {120, 3720, 1815, 375},
-              TextFont, On<&frmAbout::Command2_Click>),
-    AsDefault(ButtonRow("Command1", Into<&frmAbout::Command1>, u"OK", {120, 4200, 1815, 375},
-                        TextFont, On<&frmAbout::Command1_Click>)),
-};
-
-// Esc and the close button mean OK.
-const WindowTable Table{.name = "frmAbout",
-                        .caption = u"О Quillmoret 1.5",
-                        .width = 5325,
-                        .height = 4740,
-                        .rows = Rows,
-                        .look = WindowLook::Dialog,
-                        .close = CloseRule::Handler,
-                        .onClose = On<&frmAbout::Command1_Click>,
-                        .font = TextFont};
-
 } // namespace
 
+const WindowTable& frmAbout::design() {
+    static const ControlRow Rows[] = {
+        {.kind = ControlKind::Picture,
+         .name = "Image1",
+         .place = {120, 120, 1725, 1125},
+         .bind = Into<&frmAbout::Image1>},
+        {.kind = ControlKind::Picture,
+         .name = "Image2",
+         .place = {120, 2520, 1725, 1080},
+         .bind = Into<&frmAbout::Image2>},
+        text("Label1", Into<&frmAbout::Label1>, u"Tarnovel", {2040, 120, 3135, 255}),
+        text("Label2", Into<&frmAbout::Label2>, u"Quillmoret 1.5", {2040, 360, 3135, 375},
+             ProductFont),
+        text("Label3", Into<&frmAbout::Label3>, u"Версия 1.5 для Windows и Linux",
+             {2040, 840, 3135, 255}),
+        {.kind = ControlKind::TextArea,
+         .name = "Text2",
+         .place = {2040, 1200, 3135, 1695},
+         .caption = Credits,
+         .font = TextFont,
+         .bind = Into<&frmAbout::Text2>},
+        text("Label4", Into<&frmAbout::Label4>, u"© 2001–2026 Tarnovel. Все права защищены.",
+             {2040, 3000, 3135, 495}),
+        text("Label5", Into<&frmAbout::Label5>,
+             u"Tarnovel, ул. Кленовая, 15, г. Кварцевск\nhttp://tarnovel.test",
+             {2040, 3480, 3135, 495}),
+        text("Label6", Into<&frmAbout::Label6>,
+             u"Ваши идеи и пожелания присылайте на ideas@tarnovel.test — лучшие войдут в новую "
+             u"версию!",
+             {2040, 4080, 3135, 495}),
+        text("Label9", Into<&frmAbout::Label9>, u"Программа:\ncode@tarnovel.test",
+             {120, 1320, 1695, 495}),
+        text("Label7", Into<&frmAbout::Label7>, u"Рисунки города:", {120, 1920, 1695, 255}),
+        text("Label8", Into<&frmAbout::Label8>, u"art@tarnovel.test", {120, 2160, 1695, 255}),
+        ButtonRow("Command2", Into<&frmAbout::Command2>, u"О системе...", {120, 3720, 1815, 375},
+                  TextFont, On<&frmAbout::Command2_Click>),
+        AsDefault(ButtonRow("Command1", Into<&frmAbout::Command1>, u"OK", {120, 4200, 1815, 375},
+                            TextFont, On<&frmAbout::Command1_Click>)),
+    };
+
+    // Esc and the close button mean OK.
+    static const WindowTable Table{.name = "frmAbout",
+                                   .caption = u"О Quillmoret 1.5",
+                                   .width = 5325,
+                                   .height = 4740,
+                                   .rows = Rows,
+                                   .look = WindowLook::Dialog,
+                                   .close = CloseRule::Handler,
+                                   .onClose = On<&frmAbout::Command1_Click>,
+                                   .font = TextFont};
+    return Table;
+}
+
 frmAbout::frmAbout() {
-    build(Table);
+    build(design());
     // The pictures are drawn, not loaded: they are part of the design.
     Image1->setPicture(logo(Image1->size(), QColor(40, 90, 170), devicePixelRatio()));
     Image2->setPicture(logo(Image2->size(), QColor(60, 140, 80), devicePixelRatio()));

@@ -12,6 +12,14 @@ class frmAbout : public TableWindow {
 public:
     frmAbout();
 
+    void Form_Load() override;
+    void Command1_Click();
+    void Command2_Click();
+
+private:
+    // The design, which binds the controls below.
+    static const WindowTable& design();
+
     PictureBox* Image1 = nullptr;
     PictureBox* Image2 = nullptr;
     QLabel* Label1 = nullptr;
@@ -26,8 +34,4 @@ public:
     QPlainTextEdit* Text2 = nullptr;
     QPushButton* Command1 = nullptr;
     QPushButton* Command2 = nullptr;
-
-    void Form_Load() override;
-    void Command1_Click();
-    void Command2_Click();
 };

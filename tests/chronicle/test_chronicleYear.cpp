@@ -4,6 +4,7 @@
 // QT_SCALE_FACTOR=2, at 200 %) and checked for what the player must see.
 #include "chronicle/chronicle.h"
 #include "chronicle/chronicleChart.h"
+#include "chronicle/chronicleControls.h"
 #include "chronicle/frmChronicle.h"
 #include "chronicle/lives.h"
 #include "core/clock.h"
@@ -19,6 +20,8 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+
+#include <span>
 
 namespace {
 
@@ -96,11 +99,12 @@ private slots:
             auto& chronicle = static_cast<frmChronicle&>(window);
             ratio = chronicle.devicePixelRatioF();
             size = chronicle.size();
-            shown.assign(chronicle.chart->shownSamples().begin(),
-                         chronicle.chart->shownSamples().end());
+            const std::span<const DaySample> drawn =
+                chronicleControl<ChronicleChart>(chronicle, "chart")->shownSamples();
+            shown.assign(drawn.begin(), drawn.end());
             chart = chronicle.grab().toImage();
-            chronicle.tabs->setCurrentIndex(1);
-            logLines = chronicle.lstLog->count();
+            chronicleControl<QTabWidget>(chronicle, "tabs")->setCurrentIndex(1);
+            logLines = chronicleControl<QListWidget>(chronicle, "lstLog")->count();
             log = chronicle.grab().toImage();
             chronicle.hide();
         });
@@ -131,10 +135,11 @@ private slots:
         QImage lives;
         scripted().onModal([&](QWidget& window) {
             auto& chronicle = static_cast<frmChronicle&>(window);
-            chronicle.tabs->setCurrentIndex(2);
-            if (chronicle.grdLives->rowCount() > 0)
-                for (int column = 0; column < chronicle.grdLives->columnCount(); ++column)
-                    life << chronicle.grdLives->item(0, column)->text();
+            chronicleControl<QTabWidget>(chronicle, "tabs")->setCurrentIndex(2);
+            const QTableWidget& table = *chronicleControl<QTableWidget>(chronicle, "grdLives");
+            if (table.rowCount() > 0)
+                for (int column = 0; column < table.columnCount(); ++column)
+                    life << table.item(0, column)->text();
             lives = chronicle.grab().toImage();
             chronicle.hide();
         });

@@ -2,6 +2,7 @@
 // log as it grows, the lives before, and the window's keys and buttons.
 #include "chronicle/chronicle.h"
 #include "chronicle/chronicleChart.h"
+#include "chronicle/chronicleControls.h"
 #include "chronicle/chronicleCsv.h"
 #include "chronicle/frmChronicle.h"
 #include "chronicle/lives.h"
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -57,9 +59,10 @@ bool activate(QWidget& window) {
 void whileOpen(const std::function<void(frmChronicle&)>& check) {
     scripted().onModal([check](QWidget& window) {
         auto& chronicle = static_cast<frmChronicle&>(window);
+        auto* const cmdClose = chronicleControl<QPushButton>(chronicle, "cmdClose");
         check(chronicle);
         if (!chronicle.isHidden())
-            QTest::mouseClick(chronicle.cmdClose, Qt::LeftButton);
+            QTest::mouseClick(cmdClose, Qt::LeftButton);
     });
     mainMenuItem(QStringLiteral("Игра"), QStringLiteral("Летопись..."))->trigger();
 }
@@ -141,27 +144,34 @@ private slots:
                             2000000, 12}));
         bool opened = false;
         whileOpen([&](frmChronicle& window) {
+            auto* const cboRange = chronicleControl<QComboBox>(window, "cboRange");
+            auto* const chart = chronicleControl<ChronicleChart>(window, "chart");
+            auto* const lblReadout = chronicleControl<QLabel>(window, "lblReadout");
+            auto* const lstLog = chronicleControl<QListWidget>(window, "lstLog");
+            auto* const lblDropped = chronicleControl<QLabel>(window, "lblDropped");
+            auto* const grdLives = chronicleControl<QTableWidget>(window, "grdLives");
+            auto* const lblLivesProblem = chronicleControl<QLabel>(window, "lblLivesProblem");
             opened = true;
             QCOMPARE(window.windowTitle(), QStringLiteral("Летопись"));
             QVERIFY(window.isVisible());
             // The last year by default: 1 July 1998 to 30 June 1999.
-            QCOMPARE(window.cboRange->currentText(), QStringLiteral("Последний год"));
-            QCOMPARE(int(window.chart->shownSamples().size()), 365);
-            QCOMPARE(window.chart->shownSamples().front().date, QDate(1998, 7, 1));
-            QCOMPARE(window.lblReadout->text(), SampleReadout(Chronicle().days.back()));
-            QCOMPARE(listed(*window.lstLog),
+            QCOMPARE(cboRange->currentText(), QStringLiteral("Последний год"));
+            QCOMPARE(int(chart->shownSamples().size()), 365);
+            QCOMPARE(chart->shownSamples().front().date, QDate(1998, 7, 1));
+            QCOMPARE(lblReadout->text(), SampleReadout(Chronicle().days.back()));
+            QCOMPARE(listed(*lstLog),
                      QStringList({"2 января 1998 г. - 08:00   Вы нашли на улице $5",
                                   "1 февраля 1998 г. - 00:00   Зарплата: Вам начислена зарплата"}));
-            QVERIFY(window.lblDropped->isHidden());
+            QVERIFY(lblDropped->isHidden());
             // Newest first, with the difficulty, the end and the job in words.
-            QCOMPARE(window.grdLives->rowCount(), 2);
-            QCOMPARE(tableRow(*window.grdLives, 0),
+            QCOMPARE(grdLives->rowCount(), 2);
+            QCOMPARE(tableRow(*grdLives, 0),
                      QStringList({"Петя", "Простой", "01.01.1991", "01.01.1995", "1461",
                                   LifeEndName(LifeEnd::Victory), "$2000000", "Босс hack-фирмы"}));
-            QCOMPARE(tableRow(*window.grdLives, 1),
+            QCOMPARE(tableRow(*grdLives, 1),
                      QStringList({"Вася", "Сложный", "01.01.1990", "01.03.1990", "59",
                                   LifeEndName(LifeEnd::Health), "$1500", "Инженер"}));
-            QVERIFY(window.lblLivesProblem->isHidden());
+            QVERIFY(lblLivesProblem->isHidden());
         });
         QVERIFY(opened);
         QVERIFY(Form<frmChronicle>().isHidden());
@@ -175,9 +185,11 @@ private slots:
         file.write("not the lives at all\n");
         file.close();
         whileOpen([](frmChronicle& window) {
-            QVERIFY(!window.lblLivesProblem->isHidden());
-            QVERIFY(!window.lblLivesProblem->text().isEmpty());
-            QCOMPARE(window.grdLives->rowCount(), 0);
+            auto* const lblLivesProblem = chronicleControl<QLabel>(window, "lblLivesProblem");
+            auto* const grdLives = chronicleControl<QTableWidget>(window, "grdLives");
+            QVERIFY(!lblLivesProblem->isHidden());
+            QVERIFY(!lblLivesProblem->text().isEmpty());
+            QCOMPARE(grdLives->rowCount(), 0);
         });
     }
 
@@ -199,8 +211,10 @@ private slots:
         Chronicle().days.push_back({QDate(1997, 5, 10), QTime(12, 0), 200, 0, 0, 0, 0});
         fillDays(QDate(1997, 5, 11), QDate(1999, 3, 31));
         whileOpen([&](frmChronicle& window) {
-            window.cboRange->setCurrentIndex(range);
-            const std::span<const DaySample> shown = window.chart->shownSamples();
+            auto* const cboRange = chronicleControl<QComboBox>(window, "cboRange");
+            auto* const chart = chronicleControl<ChronicleChart>(window, "chart");
+            cboRange->setCurrentIndex(range);
+            const std::span<const DaySample> shown = chart->shownSamples();
             QCOMPARE(int(shown.size()), count);
             QCOMPARE(shown.front().date, first);
             QCOMPARE(shown.back().date, QDate(1999, 3, 31));
@@ -212,8 +226,9 @@ private slots:
                             sample(QDate(1998, 1, 2), -20, -60, -30, -45, 41),
                             sample(QDate(1998, 1, 3), 1234, 100, 90, 80, 42)};
         whileOpen([](frmChronicle& window) {
-            ChronicleChart& chart = *window.chart;
-            const auto readout = [&window] { return window.lblReadout->text(); };
+            ChronicleChart& chart = *chronicleControl<ChronicleChart>(window, "chart");
+            auto* const lblReadout = chronicleControl<QLabel>(window, "lblReadout");
+            const auto readout = [lblReadout] { return lblReadout->text(); };
             QCOMPARE(readout(), QStringLiteral("3 января 1998 г. - 00:00: бюджет $1234, настроение "
                                                "100%, сытость 90%, здоровье 80%, образование 42%"));
             QTest::mouseMove(&chart, QPoint(chart.xOfSample(1) + 2, chart.height() / 2));
@@ -241,12 +256,15 @@ private slots:
                             sample(QDate(1998, 1, 2), -20, -60, -30, -45, 41),
                             sample(QDate(1998, 1, 3), 1234, 5, 90, 80, 42)};
         whileOpen([](frmChronicle& window) {
-            window.cboRange->setCurrentIndex(int(ChartRange::Month));
-            QAccessibleInterface* chart = QAccessible::queryAccessibleInterface(window.chart);
+            auto* const cboRange = chronicleControl<QComboBox>(window, "cboRange");
+            auto* const lblReadout = chronicleControl<QLabel>(window, "lblReadout");
+            cboRange->setCurrentIndex(int(ChartRange::Month));
+            QAccessibleInterface* chart = QAccessible::queryAccessibleInterface(
+                chronicleControl<ChronicleChart>(window, "chart"));
             QVERIFY(chart);
             QCOMPARE(chart->role(), QAccessible::Chart);
             QCOMPARE(chart->text(QAccessible::Name), QStringLiteral("График жизни"));
-            QCOMPARE(chart->text(QAccessible::Value), window.lblReadout->text());
+            QCOMPARE(chart->text(QAccessible::Value), lblReadout->text());
             QCOMPARE(chart->text(QAccessible::Description),
                      QStringLiteral("Промежуток: последний месяц, с 01.01.1998 по 03.01.1998. "
                                     "Бюджет: последнее $1234, наименьшее $-20, наибольшее $1234. "
@@ -255,7 +273,8 @@ private slots:
                                     "Здоровье: последнее 80%, наименьшее -45%, наибольшее 80%. "
                                     "Образование: последнее 42%, наименьшее 40%, наибольшее 42%."));
             // The log is a list to a screen reader.
-            QAccessibleInterface* log = QAccessible::queryAccessibleInterface(window.lstLog);
+            QAccessibleInterface* log = QAccessible::queryAccessibleInterface(
+                chronicleControl<QListWidget>(window, "lstLog"));
             QVERIFY(log);
             QCOMPARE(log->role(), QAccessible::List);
         });
@@ -263,18 +282,22 @@ private slots:
 
     void emptyChronicleSaysSo() {
         whileOpen([](frmChronicle& window) {
-            QCOMPARE(window.chart->cursor(), -1);
-            QCOMPARE(window.lblReadout->text(), QStringLiteral("Записей пока нет"));
-            QCOMPARE(window.chart->accessibleDescription(),
+            auto* const chart = chronicleControl<ChronicleChart>(window, "chart");
+            auto* const lblReadout = chronicleControl<QLabel>(window, "lblReadout");
+            QCOMPARE(chart->cursor(), -1);
+            QCOMPARE(lblReadout->text(), QStringLiteral("Записей пока нет"));
+            QCOMPARE(chart->accessibleDescription(),
                      QStringLiteral("Промежуток: последний год. Записей пока нет."));
-            window.chart->grab();
+            chart->grab();
         });
     }
 
     void logGrowingWhileOpenStaysAtTheNewest() {
         whileOpen([](frmChronicle& window) {
-            window.tabs->setCurrentIndex(1);
-            QListWidget& list = *window.lstLog;
+            auto* const tabs = chronicleControl<QTabWidget>(window, "tabs");
+            QListWidget& list = *chronicleControl<QListWidget>(window, "lstLog");
+            auto* const lblDropped = chronicleControl<QLabel>(window, "lblDropped");
+            tabs->setCurrentIndex(1);
             for (int hour = 0; hour < 200; ++hour)
                 Chronicle().log.push_back(entry(QDate(1998, 1, 1).addDays(hour / 24),
                                                 QTime(hour % 24, 0), "Запись " + Dec(hour)));
@@ -304,8 +327,8 @@ private slots:
             ChronicleChanged();
             QCOMPARE(list.count(), 200);
             QCOMPARE(list.item(0)->text(), LogLine(Chronicle().log.front()));
-            QVERIFY(!window.lblDropped->isHidden());
-            QCOMPARE(window.lblDropped->text(),
+            QVERIFY(!lblDropped->isHidden());
+            QCOMPARE(lblDropped->text(),
                      QStringLiteral("Более ранние записи (2) не сохранены: летопись хранит "
                                     "последние %1.")
                          .arg(MaxLogEntries));
@@ -317,7 +340,7 @@ private slots:
             ++Chronicle().life;
             ChronicleChanged();
             QCOMPARE(listed(list), QStringList({"1 января 2001 г. - 00:00   Новая жизнь"}));
-            QVERIFY(window.lblDropped->isHidden());
+            QVERIFY(lblDropped->isHidden());
         });
     }
 
@@ -325,27 +348,28 @@ private slots:
     // the same day): the list tells them apart by the life, not by its text.
     void anotherLifeEndingInTheSameLineIsListedAfresh() {
         whileOpen([](frmChronicle& window) {
-            window.tabs->setCurrentIndex(1);
+            auto* const tabs = chronicleControl<QTabWidget>(window, "tabs");
+            auto* const lstLog = chronicleControl<QListWidget>(window, "lstLog");
+            tabs->setCurrentIndex(1);
             Chronicle().life = 1;
             Chronicle().log = {entry(QDate(2001, 1, 1), QTime(9, 0), "Первая жизнь"),
                                entry(QDate(2001, 1, 2), QTime(9, 0), "Выговор от босса")};
             ChronicleChanged();
-            QCOMPARE(window.lstLog->count(), 2);
+            QCOMPARE(lstLog->count(), 2);
 
             Chronicle().life = 2;
             Chronicle().log = {entry(QDate(2001, 1, 1), QTime(9, 0), "Вторая жизнь"),
                                entry(QDate(2001, 1, 2), QTime(9, 0), "Выговор от босса")};
             ChronicleChanged();
-            QCOMPARE(listed(*window.lstLog),
-                     QStringList({"1 января 2001 г. - 09:00   Вторая жизнь",
-                                  "2 января 2001 г. - 09:00   Выговор от босса"}));
+            QCOMPARE(listed(*lstLog), QStringList({"1 января 2001 г. - 09:00   Вторая жизнь",
+                                                   "2 января 2001 г. - 09:00   Выговор от босса"}));
 
             // The same life growing keeps what is listed and adds the new line.
-            QListWidgetItem* first = window.lstLog->item(0);
+            QListWidgetItem* first = lstLog->item(0);
             Chronicle().log.push_back(entry(QDate(2001, 1, 3), QTime(9, 0), "Премия"));
             ChronicleChanged();
-            QCOMPARE(window.lstLog->count(), 3);
-            QCOMPARE(window.lstLog->item(0), first);
+            QCOMPARE(lstLog->count(), 3);
+            QCOMPARE(lstLog->item(0), first);
         });
     }
 
@@ -353,33 +377,38 @@ private slots:
         SetGameSpeed(60);
         Form<frmMain>().startClock();
         whileOpen([](frmChronicle& window) {
-            const auto before = window.chart->shownSamples().size();
+            auto* const chart = chronicleControl<ChronicleChart>(window, "chart");
+            auto* const lblReadout = chronicleControl<QLabel>(window, "lblReadout");
+            const auto before = chart->shownSamples().size();
             // Two game days at the fastest speed, the window open all along.
             scripted().advance(2 * 24 * 250);
             QVERIFY(Form<frmMain>().clockRunning());
-            const std::span<const DaySample> shown = window.chart->shownSamples();
+            const std::span<const DaySample> shown = chart->shownSamples();
             QVERIFY(shown.size() >= before + 2);
             QCOMPARE(shown.back().date, Game().GameDate);
-            QCOMPARE(window.lblReadout->text(), SampleReadout(shown.back()));
+            QCOMPARE(lblReadout->text(), SampleReadout(shown.back()));
         });
     }
 
     void chosenDayStaysChosenAsTheLifeGrows() {
         fillDays(QDate(1998, 1, 1), QDate(1998, 2, 15));
         whileOpen([](frmChronicle& window) {
+            auto* const cboRange = chronicleControl<QComboBox>(window, "cboRange");
+            auto* const chart = chronicleControl<ChronicleChart>(window, "chart");
+            auto* const lblReadout = chronicleControl<QLabel>(window, "lblReadout");
             // Though the month's first day moves on.
-            window.cboRange->setCurrentIndex(int(ChartRange::Month));
-            window.chart->setCursor(3);
-            const DaySample chosen = window.chart->shownSamples()[3];
+            cboRange->setCurrentIndex(int(ChartRange::Month));
+            chart->setCursor(3);
+            const DaySample chosen = chart->shownSamples()[3];
             Chronicle().days.push_back(sample(QDate(1998, 2, 16), 8, 8, 8, 8, 8));
             ChronicleChanged();
-            QCOMPARE(window.chart->shownSamples().front().date, QDate(1998, 1, 17));
-            QCOMPARE(window.lblReadout->text(), SampleReadout(chosen));
+            QCOMPARE(chart->shownSamples().front().date, QDate(1998, 1, 17));
+            QCOMPARE(lblReadout->text(), SampleReadout(chosen));
             // Back at the newest, the cursor follows it again.
-            QTest::keyClick(window.chart, Qt::Key_End);
+            QTest::keyClick(chart, Qt::Key_End);
             Chronicle().days.push_back(sample(QDate(1998, 2, 17), 9, 9, 9, 9, 9));
             ChronicleChanged();
-            QCOMPARE(window.lblReadout->text(), SampleReadout(Chronicle().days.back()));
+            QCOMPARE(lblReadout->text(), SampleReadout(Chronicle().days.back()));
         });
     }
 
@@ -388,12 +417,14 @@ private slots:
                            entry(QDate(1998, 1, 1), QTime(2, 0), "Вторая"),
                            entry(QDate(1998, 1, 1), QTime(3, 0), "Третья")};
         whileOpen([](frmChronicle& window) {
+            auto* const tabs = chronicleControl<QTabWidget>(window, "tabs");
+            auto* const lstLog = chronicleControl<QListWidget>(window, "lstLog");
             QVERIFY(activate(window));
-            window.tabs->setCurrentIndex(1);
-            window.lstLog->setFocus();
-            window.lstLog->item(0)->setSelected(true);
-            window.lstLog->item(2)->setSelected(true);
-            QTest::keyClick(window.lstLog, Qt::Key_C, Qt::ControlModifier);
+            tabs->setCurrentIndex(1);
+            lstLog->setFocus();
+            lstLog->item(0)->setSelected(true);
+            lstLog->item(2)->setSelected(true);
+            QTest::keyClick(lstLog, Qt::Key_C, Qt::ControlModifier);
             QCOMPARE(QApplication::clipboard()->text(),
                      QStringLiteral("1 января 1998 г. - 01:00   Первая\n"
                                     "1 января 1998 г. - 03:00   Третья"));
@@ -415,8 +446,9 @@ private slots:
         Chronicle().days = {sample(QDate(1998, 1, 1), 50, 10, 20, 30, 40),
                             sample(QDate(1998, 1, 2), -20, -60, -30, -45, 41)};
         scripted().answerSaveFile(path.isEmpty() ? std::nullopt : std::optional<QString>(path));
-        whileOpen(
-            [](frmChronicle& window) { QTest::mouseClick(window.cmdSaveCsv, Qt::LeftButton); });
+        whileOpen([](frmChronicle& window) {
+            QTest::mouseClick(chronicleControl<QPushButton>(window, "cmdSaveCsv"), Qt::LeftButton);
+        });
         QCOMPARE(scripted().saveDialogs.size(), 1);
         QCOMPARE(scripted().saveDialogs[0].title, QStringLiteral("Сохранить как CSV"));
         QVERIFY(scripted().saveDialogs[0].suggested.endsWith(QStringLiteral(".csv")));
@@ -479,8 +511,10 @@ private slots:
         const QString path = folder.filePath(QStringLiteral("page.csv"));
         scripted().answerSaveFile(path);
         whileOpen([page](frmChronicle& window) {
-            window.tabs->setCurrentIndex(page);
-            QTest::mouseClick(window.cmdSaveCsv, Qt::LeftButton);
+            auto* const tabs = chronicleControl<QTabWidget>(window, "tabs");
+            auto* const cmdSaveCsv = chronicleControl<QPushButton>(window, "cmdSaveCsv");
+            tabs->setCurrentIndex(page);
+            QTest::mouseClick(cmdSaveCsv, Qt::LeftButton);
         });
         QCOMPARE(scripted().saveDialogs.size(), 1);
         QCOMPARE(QFileInfo(scripted().saveDialogs[0].suggested).fileName(), suggested);
@@ -507,7 +541,7 @@ private slots:
         Chronicle().days = {sample(QDate(1998, 1, 1), 50, qint16(lowest), 20, 30, 40),
                             sample(QDate(1998, 1, 2), 60, 10, 20, 30, qint16(highest))};
         whileOpen([](frmChronicle& window) {
-            ChronicleChart& chart = *window.chart;
+            ChronicleChart& chart = *chronicleControl<ChronicleChart>(window, "chart");
             for (const QSize size : {chart.size(), chart.minimumSizeHint(),
                                      QSize(chart.minimumSizeHint().width(), chart.height())}) {
                 chart.resize(size);
@@ -567,21 +601,27 @@ private slots:
         // The clock is stopped: the goals met at once are no victory yet.
         TickHooks().rating = [rating] { return qint16(rating); };
         whileOpen([&](frmChronicle& window) {
+            auto* const lblGoalMoney = chronicleControl<QLabel>(window, "lblGoalMoney");
+            auto* const lblGoalJob = chronicleControl<QLabel>(window, "lblGoalJob");
+            auto* const lblGoalComputer = chronicleControl<QLabel>(window, "lblGoalComputer");
+            auto* const prgGoalMoney = chronicleControl<QProgressBar>(window, "prgGoalMoney");
+            auto* const prgGoalJob = chronicleControl<QProgressBar>(window, "prgGoalJob");
+            auto* const prgGoalComputer = chronicleControl<QProgressBar>(window, "prgGoalComputer");
+            auto* const chart = chronicleControl<ChronicleChart>(window, "chart");
             // Changed while the window is open, as a wage or a purchase does.
             SetWork(qint16(job));
             SetMoney(money);
-            QCOMPARE(QStringList({window.lblGoalMoney->text(), window.lblGoalJob->text(),
-                                  window.lblGoalComputer->text()}),
-                     lines);
-            const QProgressBar* bars[] = {window.prgGoalMoney, window.prgGoalJob,
-                                          window.prgGoalComputer};
+            QCOMPARE(
+                QStringList({lblGoalMoney->text(), lblGoalJob->text(), lblGoalComputer->text()}),
+                lines);
+            const QProgressBar* bars[] = {prgGoalMoney, prgGoalJob, prgGoalComputer};
             for (int bar = 0; bar < 3; ++bar) {
                 QCOMPARE(bars[bar]->maximum(), 1000);
                 QCOMPARE(bars[bar]->value(), shares[bar]);
             }
             // Beside the chart, to its right.
-            QVERIFY(window.lblGoalMoney->mapTo(&window, QPoint(0, 0)).x() >=
-                    window.chart->mapTo(&window, QPoint(window.chart->width(), 0)).x());
+            QVERIFY(lblGoalMoney->mapTo(&window, QPoint(0, 0)).x() >=
+                    chart->mapTo(&window, QPoint(chart->width(), 0)).x());
         });
     }
 
@@ -594,11 +634,13 @@ private slots:
         QFETCH(bool, escape);
         scripted().onModal([escape](QWidget& window) {
             auto& chronicle = static_cast<frmChronicle&>(window);
-            QCOMPARE(chronicle.cmdClose->text(), QStringLiteral("Закрыть"));
+            auto* const cmdClose = chronicleControl<QPushButton>(chronicle, "cmdClose");
+            auto* const chart = chronicleControl<ChronicleChart>(chronicle, "chart");
+            QCOMPARE(cmdClose->text(), QStringLiteral("Закрыть"));
             if (escape)
-                QTest::keyClick(chronicle.chart, Qt::Key_Escape);
+                QTest::keyClick(chart, Qt::Key_Escape);
             else
-                QTest::mouseClick(chronicle.cmdClose, Qt::LeftButton);
+                QTest::mouseClick(cmdClose, Qt::LeftButton);
         });
         OpenChronicle();
         QVERIFY(Form<frmChronicle>().isHidden());
@@ -607,17 +649,20 @@ private slots:
 
     void everyControlIsReachedWithTab() {
         whileOpen([](frmChronicle& window) {
+            auto* const tabs = chronicleControl<QTabWidget>(window, "tabs");
+            auto* const cmdSaveCsv = chronicleControl<QPushButton>(window, "cmdSaveCsv");
+            auto* const cmdClose = chronicleControl<QPushButton>(window, "cmdClose");
             QVERIFY(activate(window));
-            for (int page = 0; page < window.tabs->count(); ++page) {
-                window.tabs->setCurrentIndex(page);
+            for (int page = 0; page < tabs->count(); ++page) {
+                tabs->setCurrentIndex(page);
                 QList<QWidget*> expected;
                 for (QWidget* child : window.findChildren<QWidget*>())
                     if (child->isVisibleTo(&window) && (child->focusPolicy() & Qt::TabFocus) &&
                         !child->focusProxy() && child->isEnabled())
                         expected << child;
-                QVERIFY(expected.contains(window.cmdSaveCsv));
-                QVERIFY(expected.contains(window.cmdClose));
-                window.cmdClose->setFocus();
+                QVERIFY(expected.contains(cmdSaveCsv));
+                QVERIFY(expected.contains(cmdClose));
+                cmdClose->setFocus();
                 QSet<QWidget*> reached;
                 for (int step = 0; step < 2 * int(expected.size()); ++step) {
                     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

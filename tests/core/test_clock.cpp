@@ -6,6 +6,7 @@
 #include "core/hooks.h"
 #include "gameFixture.h"
 #include "gameTest.h"
+#include "tableControls.h"
 
 namespace {
 
@@ -246,7 +247,7 @@ private slots:
         scripted().onModal([&](QWidget& window) {
             scripted().advance(5000);
             duringPause = Game().GameTime;
-            QTest::mouseClick(static_cast<frmPause&>(window).Command1, Qt::LeftButton);
+            QTest::mouseClick(control(static_cast<frmPause&>(window), "Command1"), Qt::LeftButton);
         });
         PauseGame();
         QCOMPARE(scripted().modalsShown, QStringList{"frmPause"});

@@ -9,6 +9,7 @@
 #include "support/files.h"
 #include "support/frmAbout.h"
 #include "support/palette.h"
+#include "tableControls.h"
 #include "ui/fittedLabel.h"
 #include "ui/pictureBox.h"
 #include "ui/textViewer.h"
@@ -441,7 +442,8 @@ private slots:
         QFETCH(bool, asksCheat);
         if (pauses)
             scripted().onModal([](QWidget& window) {
-                QTest::mouseClick(static_cast<frmPause&>(window).Command1, Qt::LeftButton);
+                QTest::mouseClick(control(static_cast<frmPause&>(window), "Command1"),
+                                  Qt::LeftButton);
             });
         // Typed while a button, not the window, has the focus.
         QTest::sendKeyEvent(QTest::Click, mainButton("cmdShop"), Qt::Key_unknown, typed,
@@ -455,9 +457,9 @@ private slots:
         bool stillOpenAfterSave = false;
         scripted().onModal([&](QWidget& window) {
             auto& pause = static_cast<frmPause&>(window);
-            QTest::mouseClick(pause.Command2, Qt::LeftButton);
+            QTest::mouseClick(control(pause, "Command2"), Qt::LeftButton);
             stillOpenAfterSave = pause.isVisible() && !Form<frmMain>().clockRunning();
-            QTest::mouseClick(pause.Command1, Qt::LeftButton);
+            QTest::mouseClick(control(pause, "Command1"), Qt::LeftButton);
         });
         PauseGame();
         // The save dialog opened over the pause window.
@@ -474,14 +476,14 @@ private slots:
     void pauseWindowGoesOnWithTheKeysOfGoingOn() {
         QFETCH(int, key);
         // Whatever had the focus when the window last closed.
-        Form<frmPause>().Command3->setFocus();
+        control(Form<frmPause>(), "Command3")->setFocus();
         QWidget* focused = nullptr;
         scripted().onModal([&](QWidget& window) {
             focused = window.focusWidget();
             QTest::keyClick(focused ? focused : &window, Qt::Key(key));
         });
         PauseGame();
-        QCOMPARE(focused, Form<frmPause>().Command1);
+        QCOMPARE(focused, control(Form<frmPause>(), "Command1"));
         QVERIFY(Form<frmPause>().isHidden());
         QVERIFY(!Form<frmMain>().isMinimized());
         QVERIFY(Form<frmMain>().clockRunning());
@@ -491,12 +493,14 @@ private slots:
         frmPause& pause = Form<frmPause>();
         const QColor face(192, 192, 192);
         QCOMPARE(pause.palette().color(QPalette::Window), face);
+        QLabel* shadow = control<QLabel>(pause, "Label1");
+        QLabel* highlight = control<QLabel>(pause, "Label2");
         // The shadow copy below, the white highlight copy on top of it.
-        QCOMPARE(textColour(pause.Label1), QColor(128, 128, 128));
-        QCOMPARE(textColour(pause.Label2), QColor(Qt::white));
-        QCOMPARE(pause.Label2->pos(), pause.Label1->pos() + QPoint(2, 2));
-        const QObjectList order = pause.Label1->parentWidget()->children();
-        QVERIFY(order.indexOf(pause.Label1) < order.indexOf(pause.Label2));
+        QCOMPARE(textColour(shadow), QColor(128, 128, 128));
+        QCOMPARE(textColour(highlight), QColor(Qt::white));
+        QCOMPARE(highlight->pos(), shadow->pos() + QPoint(2, 2));
+        const QObjectList order = shadow->parentWidget()->children();
+        QVERIFY(order.indexOf(shadow) < order.indexOf(highlight));
     }
 
     void windowsReloadToTheirDesign_data() {

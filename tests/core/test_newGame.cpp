@@ -7,6 +7,7 @@
 #include "gameFixture.h"
 #include "gameTest.h"
 #include "support/palette.h"
+#include "tableControls.h"
 
 #include <QMenuBar>
 #include <QScreen>
@@ -250,8 +251,8 @@ private slots:
         if (minimised) {
             scripted().onModal([](QWidget& window) {
                 auto& pause = static_cast<frmPause&>(window);
-                QTest::mouseClick(pause.Command3, Qt::LeftButton);
-                QTest::mouseClick(pause.Command1, Qt::LeftButton);
+                QTest::mouseClick(control(pause, "Command3"), Qt::LeftButton);
+                QTest::mouseClick(control(pause, "Command1"), Qt::LeftButton);
             });
             PauseGame();
             QVERIFY(main.isMinimized());

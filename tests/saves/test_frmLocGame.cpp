@@ -662,10 +662,10 @@ private slots:
         scripted().onModal([&](QWidget& window) {
             auto& pause = static_cast<frmPause&>(window);
             typeAndConfirm(QStringLiteral("пауза"));
-            QTest::mouseClick(pause.Command2, Qt::LeftButton);
+            QTest::mouseClick(control(pause, "Command2"), Qt::LeftButton);
             pausedAfterSaving = !Form<frmMain>().clockRunning();
             pauseOpen = pause.isVisible();
-            QTest::mouseClick(pause.Command1, Qt::LeftButton);
+            QTest::mouseClick(control(pause, "Command1"), Qt::LeftButton);
         });
         Form<frmMain>().startClock();
         PauseGame();

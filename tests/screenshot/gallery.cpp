@@ -5,6 +5,7 @@
 // whether a change to the windows' code changed anything the player sees.
 // Usage: window_gallery OUTPUT_FOLDER (with QT_QPA_PLATFORM=offscreen)
 #include "chronicle/chronicle.h"
+#include "chronicle/chronicleControls.h"
 #include "chronicle/frmChronicle.h"
 #include "chronicle/lives.h"
 #include "computer/catalogue.h"
@@ -159,7 +160,7 @@ void playerNameDialog() {
 void pauseWindow() {
     scripted().onModal([](QWidget& window) {
         shoot(window, QStringLiteral("pause"));
-        static_cast<frmPause&>(window).Command1->click();
+        control<QPushButton>(static_cast<frmPause&>(window), "Command1")->click();
     });
     PauseGame();
     Form<frmMain>().stopClock();
@@ -168,7 +169,7 @@ void pauseWindow() {
 void aboutBox() {
     scripted().onModal([](QWidget& window) {
         shoot(window, QStringLiteral("about"));
-        static_cast<frmAbout&>(window).Command1->click();
+        control<QPushButton>(static_cast<frmAbout&>(window), "Command1")->click();
     });
     Ui().showModal(&Form<frmAbout>());
 }
@@ -319,9 +320,9 @@ void chronicleWindow() {
     scripted().onModal([](QWidget& window) {
         auto& chronicleWindow = static_cast<frmChronicle&>(window);
         shoot(window, QStringLiteral("chronicle"));
-        chronicleWindow.tabs->setCurrentIndex(1);
+        chronicleControl<QTabWidget>(chronicleWindow, "tabs")->setCurrentIndex(1);
         shoot(window, QStringLiteral("chronicle-log"));
-        chronicleWindow.tabs->setCurrentIndex(2);
+        chronicleControl<QTabWidget>(chronicleWindow, "tabs")->setCurrentIndex(2);
         shoot(window, QStringLiteral("chronicle-lives"));
         window.hide();
     });

@@ -7,10 +7,13 @@
 #include "support/frmAbout.h"
 #include "support/jpegPicture.h"
 #include "support/systemInfo.h"
+#include "tableControls.h"
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
 
@@ -257,11 +260,11 @@ private slots:
         frmAbout& about = Form<frmAbout>();
         QCOMPARE(about.windowTitle(), QStringLiteral("О Quillmoret 1.5"));
         QCOMPARE(about.size(), QSize(355, 316));
-        QCOMPARE(about.Label1->text(), QStringLiteral("Tarnovel"));
-        QCOMPARE(about.Label2->text(), QStringLiteral("Quillmoret 1.5"));
-        QVERIFY(about.Text2->isReadOnly());
-        QCOMPARE(about.Command2->text(), QStringLiteral("О системе..."));
-        QTest::mouseClick(about.Command2, Qt::LeftButton);
+        QCOMPARE(control<QLabel>(about, "Label1")->text(), QStringLiteral("Tarnovel"));
+        QCOMPARE(control<QLabel>(about, "Label2")->text(), QStringLiteral("Quillmoret 1.5"));
+        QVERIFY(control<QPlainTextEdit>(about, "Text2")->isReadOnly());
+        QCOMPARE(control<QPushButton>(about, "Command2")->text(), QStringLiteral("О системе..."));
+        QTest::mouseClick(control(about, "Command2"), Qt::LeftButton);
         QCOMPARE(scripted().boxes.size(), 1);
         QCOMPARE(scripted().boxes.first().title, QStringLiteral("General Error"));
         QCOMPARE(scripted().boxes.first().text,
@@ -269,7 +272,7 @@ private slots:
         QCOMPARE(scripted().boxes.first().icon, MsgIcon::Critical);
         about.show();
         // The credits' scroll bar stands there whether or not they need it.
-        QVERIFY(about.Text2->verticalScrollBar()->isVisible());
+        QVERIFY(control<QPlainTextEdit>(about, "Text2")->verticalScrollBar()->isVisible());
         QTest::keyClick(&about, Qt::Key_Escape);
         QVERIFY(about.isHidden());
         QVERIFY(!about.isLoaded());

@@ -13,6 +13,7 @@
 #include "core/startUp.h"
 #include "nameDialog.h"
 #include "quietGame.h"
+#include "tableControls.h"
 #include "ui/application.h"
 
 #include <QApplication>
@@ -140,7 +141,7 @@ int main(int argc, char* argv[]) {
     steps.push_back({"the pause window's answer", after(700), [] {
                          auto& pause = FormObject<frmPause>();
                          say(QStringLiteral("pause window after maximise %1").arg(sizeOf(pause)));
-                         pause.Command3->click();
+                         control<QPushButton>(pause, "Command3")->click();
                      }});
     // A moment later, as a player who looks for the game in the task bar.
     steps.push_back({"the game to be minimised",
@@ -158,7 +159,7 @@ int main(int argc, char* argv[]) {
                          say(QStringLiteral("restored main %1 pause %2")
                                  .arg(shown(FormObject<frmMain>()) ? "shown" : "gone",
                                       shown(pause) ? "shown" : "gone"));
-                         pause.Command1->click();
+                         control<QPushButton>(pause, "Command1")->click();
                      }});
     steps.push_back(
         {"the game to go on", [] { return FormObject<frmPause>().isHidden(); },
