@@ -13,6 +13,7 @@
 #include "ui/forms.h"
 #include "ui/pictureBox.h"
 #include "ui/scriptedBackend.h"
+#include "ui/scriptedWindows.h"
 #include "wiring.h"
 
 #include <QAccessible>
@@ -36,7 +37,7 @@ inline ScriptedBackend*& scriptedIfMade() {
 inline ScriptedBackend& scripted() {
     ScriptedBackend*& backend = scriptedIfMade();
     if (!backend) {
-        auto owned = std::make_unique<ScriptedBackend>();
+        auto owned = std::make_unique<ScriptedWindowBackend>();
         backend = owned.get();
         SetUiBackend(std::move(owned));
         WireGame();

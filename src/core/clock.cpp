@@ -9,6 +9,7 @@
 #include "core/newGame.h"
 #include "support/errors.h"
 #include "support/random.h"
+#include "ui/modal.h"
 #include "ui/ui.h"
 
 #include <QScopeGuard>
@@ -230,7 +231,7 @@ void SetGameSpeed(qint16 minutesPerTick) {
 void PauseGame() {
     Guarded([] {
         Form<frmMain>().stopClock();
-        Ui().showModal(&Form<frmPause>());
+        Modals().showModal(&Form<frmPause>());
     });
 }
 

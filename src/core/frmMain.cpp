@@ -16,6 +16,7 @@
 #include "support/tableWindow.h"
 #include "ui/controls.h"
 #include "ui/fonts.h"
+#include "ui/modal.h"
 #include "ui/pictureBox.h"
 #include "ui/twips.h"
 
@@ -294,7 +295,7 @@ void frmMain::buildMenus() {
     });
     help->addSeparator();
     help->addAction(QStringLiteral("&О программе..."), this,
-                    [] { Silently([] { Ui().showModal(&Form<frmAbout>()); }); });
+                    [] { Silently([] { Modals().showModal(&Form<frmAbout>()); }); });
 }
 
 namespace {

@@ -9,6 +9,7 @@
 #include "core/hooks.h"
 #include "support/errors.h"
 #include "ui/forms.h"
+#include "ui/modal.h"
 #include "ui/printableText.h"
 
 #include <QApplication>
@@ -94,7 +95,7 @@ void startNewGame() {
     RestoreWindowState(&main);
     CentreOnScreen(&main);
     main.show();
-    Ui().setOwnerWindow(&main);
+    Modals().setOwnerWindow(&main);
 }
 
 } // namespace
@@ -181,11 +182,11 @@ QString AskPlayerName() {
         UnloadAllForms();
     });
     game.UnloadingAll = False;
-    Ui().setOwnerWindow(nullptr);
+    Modals().setOwnerWindow(nullptr);
     frmPlayerName& dialog = Form<frmPlayerName>();
     for (;;) {
         Silently([&] { dialog.Text1->selectAll(); });
-        Silently([&] { Ui().showModal(&dialog); });
+        Silently([&] { Modals().showModal(&dialog); });
         // The box drops what the player types or pastes of these; text put
         // there some other way is cleaned all the same.
         const QString name = PrintableText(dialog.Text1->text());

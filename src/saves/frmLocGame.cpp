@@ -6,6 +6,7 @@
 #include "support/errors.h"
 #include "support/files.h"
 #include "support/palette.h"
+#include "ui/modal.h"
 
 #include <QFile>
 #include <QLabel>
@@ -79,7 +80,7 @@ QString askName(Command command, const QStringList& folders, const QString& name
             dialog.List1->setCurrentRow(0);
         dialog.List1->setFocus();
     }
-    Ui().showModal(&dialog);
+    Modals().showModal(&dialog);
     return dialog.Text1->text();
 }
 

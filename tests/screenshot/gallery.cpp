@@ -31,6 +31,7 @@
 #include "support/frmAbout.h"
 #include "ui/clickLabel.h"
 #include "ui/fonts.h"
+#include "ui/modal.h"
 #include "ui/textViewer.h"
 
 #include <QApplication>
@@ -168,7 +169,7 @@ void aboutBox() {
         shoot(window, QStringLiteral("about"));
         static_cast<frmAbout&>(window).Command1->click();
     });
-    Ui().showModal(&Form<frmAbout>());
+    Modals().showModal(&Form<frmAbout>());
 }
 
 void townPlaces() {
@@ -210,7 +211,7 @@ void virusWindow() {
         shoot(window, QStringLiteral("virus"));
         window.hide();
     });
-    Ui().showModal(&Form<frmVirus>());
+    Modals().showModal(&Form<frmVirus>());
 }
 
 void onlineWindow() {

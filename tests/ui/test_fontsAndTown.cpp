@@ -8,6 +8,7 @@
 #include "ui/clickLabel.h"
 #include "ui/controls.h"
 #include "ui/fonts.h"
+#include "ui/modal.h"
 #include "ui/pictureBox.h"
 #include "ui/textViewer.h"
 
@@ -232,7 +233,7 @@ private slots:
             QTest::keyClick(window.Command1, Qt::Key_Return);
             QTest::mouseClick(window.Command8, Qt::LeftButton);
         });
-        Ui().showModal(&window);
+        Modals().showModal(&window);
         QVERIFY(window.isHidden());
         QCOMPARE(window.clicked, QStringList({"Command1", "cmdItem0", "cmdItem0", "Command1"}));
     }
@@ -268,7 +269,7 @@ private slots:
     void escapeActsAsBack() {
         frmSample& window = Form<frmSample>();
         m_backend->onModal([&](QWidget&) { QTest::keyClick(&window, Qt::Key_Escape); });
-        Ui().showModal(&window);
+        Modals().showModal(&window);
         QVERIFY(window.isHidden());
     }
 
@@ -303,7 +304,7 @@ private slots:
             ownerWhileOpen = window.parentWidget();
             QTest::mouseClick(window.Command8, Qt::LeftButton);
         });
-        Ui().showModal(&window);
+        Modals().showModal(&window);
         QCOMPARE(ownerWhileOpen, &Form<frmMain>());
         QCOMPARE(window.parentWidget(), nullptr);
         window.Command1->setText(QStringLiteral("Продано"));
@@ -314,7 +315,7 @@ private slots:
         QVERIFY(main.isNull());
         QVERIFY(!detail::formInstance<frmSample>());
         QVERIFY(!detail::formInstance<frmMain>());
-        QCOMPARE(Ui().ownerWindow(), nullptr);
+        QCOMPARE(Modals().ownerWindow(), nullptr);
         frmSample& again = Form<frmSample>();
         QCOMPARE(again.loads, 1);
         QCOMPARE(again.Command1->text(), QStringLiteral("Хлеб - $5"));
@@ -348,12 +349,12 @@ private slots:
         bool hiddenAfterNewGame = false;
         scripted().onModal([&](QWidget& window) {
             opened = &window;
-            ownerWhileOpen = Ui().ownerWindow();
+            ownerWhileOpen = Modals().ownerWindow();
             if (newGame) {
                 scriptNameDialog(QStringLiteral("Второй"));
                 NewGame();
                 hiddenAfterNewGame = window.isHidden() && !window.isVisible();
-                ownerAfterNewGame = Ui().ownerWindow();
+                ownerAfterNewGame = Modals().ownerWindow();
             } else {
                 window.close();
             }
@@ -373,7 +374,7 @@ private slots:
         QVERIFY(Form<frmMain>().isVisible());
         QVERIFY(opened->isHidden());
         QVERIFY(!opened->isVisible());
-        QCOMPARE(Ui().ownerWindow(), &Form<frmMain>());
+        QCOMPARE(Modals().ownerWindow(), &Form<frmMain>());
     }
 
 private:
