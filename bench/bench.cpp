@@ -17,14 +17,31 @@
 //   by callgrind tick by tick over the first ticks (after a few to warm up)
 //   and over steady ticks (after the new digits have all been drawn once).
 //
-// Every figure is measured several times, game and bare paired: the start-up
+// Then the game's own program beside floor-design, the least a bare Qt
+// program does to show the game's pixels (its pictures, fonts, texts and
+// places), both started as a player starts them and driven alike by the
+// preload shim that comes with it:
+// - start to the name dialog's first drawing, and start to the main window's
+//   with the name typed at once, each timed twice: by waitpaint, the X
+//   server's stopwatch, which no order of a program's own timers can move,
+//   and by the shim's milestone of the window's first paint;
+// - OK pressed to the main window's first frame, the name typed a while after
+//   the dialog's, floor-design building its main window ahead as the game does;
+// - the peak memory of a stretch of play at the fastest speed;
+// - the instructions from the start to the main window, counted by callgrind.
+// They need floor-design, the shim and waitpaint built into the build tree
+// (configure with -DQUILLMORET_FLOOR_DIR=the folder of their sources) and an
+// X display without a window manager (bench/underXvfb.sh gives one beside the
+// display with a window manager that the minimised figure needs).
+//
+// Every figure is measured several times, game and bare (or floor-design) paired: the start-up
 // figures in rounds of whole processes one after another, which side goes
 // first alternating from round to round; the memory and minimised figures in
 // pairs of processes that run at the same time; the clock in alternating
 // rounds inside one process; the ticks tick by tick. A figure prints the
 // median, lowest, quartiles and highest of each side and of the pairs' own
-// ratios (game over bare), and the aim is checked on the median of those
-// ratios, or on the game's own median where there is no bare side.
+// ratios (game over the other), and the aim is checked on the median of those
+// ratios, or on the game's own median where there is no other side.
 //
 // Exit status: 1 when some figure misses its aim by more than its spread,
 // that is when its median lies beyond the aim by more than half the
@@ -33,7 +50,7 @@
 // failed. The quartiles, not the lowest and highest, because one round that
 // the loaded machine stalled widens the range as far as it likes, and more
 // rounds only find wilder ones. Otherwise 2 when some figure could not be
-// measured (no valgrind, no window manager), else 0.
+// measured (no valgrind, no window manager, no floor-design), else 0.
 //
 // Usage: quillmoret_bench [ROUNDS [SECONDS]]
 //   ROUNDS: paired rounds of the start-up figures and of the clock (41);
@@ -41,11 +58,13 @@
 #include "benchGame.h"
 #include "computer/rating.h"
 #include "core/clock.h"
+#include "core/dateText.h"
 #include "core/frmMain.h"
 #include "core/frmPlayerName.h"
 #include "core/gameState.h"
 #include "core/hooks.h"
 #include "core/newGame.h"
+#include "core/startUp.h"
 #include "ui/application.h"
 #include "ui/fonts.h"
 #include "ui/scriptedBackend.h"
@@ -83,8 +102,11 @@
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <sched.h>
 #include <spawn.h>
+#include <sstream>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -112,6 +134,11 @@ constexpr int MinimiseLimitMs = 5000;
 constexpr int ClockYears = 5;
 constexpr qint64 TicksPerYear = 365 * 48;
 constexpr int BareMinutesPerTick = 30;
+// The name the player types, and the titles of the windows it is typed into
+// and that it opens.
+constexpr char PlayerName[] = "Бенчмарк";
+constexpr char NameDialogTitle[] = "Имя игрока";
+const std::string MainTitle = std::string("Tarnovel Quillmoret 1.5 - ") + PlayerName;
 
 constexpr qint16 fastestSpeed() {
     qint16 fastest = 0;
@@ -276,9 +303,9 @@ QElapsedTimer& sinceOk() {
 
 void pressOk() {
     frmPlayerName& dialog = Form<frmPlayerName>();
-    dialog.Text1->setText(QStringLiteral("Бенчмарк"));
+    qobject_cast<QLineEdit*>(dialog.controls().find("Text1"))->setText(QString::fromUtf8(PlayerName));
     sinceOk().start();
-    dialog.Command1->click();
+    qobject_cast<QPushButton*>(dialog.controls().find("Command1"))->click();
 }
 
 // The game as the player starts it, up to its event loop; `atMain` runs once
@@ -479,31 +506,62 @@ struct Running {
     QElapsedTimer clock;
 };
 
-// What a run of another program printed, and the milliseconds from its start
-// to its first line.
+// What a run of another program printed, the milliseconds from its start to
+// its first line, and its peak resident memory in KiB as the kernel counted it.
 struct Child {
     std::string output;
     double firstLineMs = 0;
+    long peakKiB = 0;
     bool ok = false;
 };
 
-Running startChild(const std::vector<std::string>& arguments) {
+// Whether a child's standard error is read with its output or thrown away.
+enum class Errors { Discard, Read };
+
+// This program's environment with the NAME=VALUE entries of `extra` over it.
+std::vector<std::string> environmentWith(const std::vector<std::string>& extra) {
+    std::vector<std::string> result;
+    for (char** entry = environ; *entry; ++entry) {
+        const std::string variable(*entry);
+        const std::string name = variable.substr(0, variable.find('=') + 1);
+        if (std::none_of(extra.begin(), extra.end(),
+                         [&](const std::string& set) { return set.rfind(name, 0) == 0; }))
+            result.push_back(variable);
+    }
+    result.insert(result.end(), extra.begin(), extra.end());
+    return result;
+}
+
+std::vector<char*> pointersTo(const std::vector<std::string>& strings) {
+    std::vector<char*> pointers;
+    for (const std::string& string : strings)
+        pointers.push_back(const_cast<char*>(string.c_str()));
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
+Running startChild(const std::vector<std::string>& arguments,
+                   const std::vector<std::string>& environment = {},
+                   Errors errors = Errors::Discard) {
     Running running;
     int out[2];
-    if (pipe(out) != 0)
+    // Close-on-exec: a child started later must not hold this one's pipe
+    // open, or reading it would wait for that other child's end too.
+    if (pipe2(out, O_CLOEXEC) != 0)
         return running;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    std::vector<char*> argv;
-    for (const std::string& argument : arguments)
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
+    if (errors == Errors::Read)
+        posix_spawn_file_actions_adddup2(&actions, out[1], STDERR_FILENO);
+    else
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    const std::vector<std::string> variables = environmentWith(environment);
+    std::vector<char*> argv = pointersTo(arguments);
+    std::vector<char*> envp = pointersTo(variables);
     running.clock.start();
     const int spawned =
-        posix_spawnp(&running.pid, argv[0], &actions, nullptr, argv.data(), environ);
+        posix_spawnp(&running.pid, argv[0], &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);
     if (spawned != 0) {
@@ -533,14 +591,17 @@ Child finishChild(Running& running) {
     }
     close(running.out);
     int status = 0;
-    while (waitpid(running.pid, &status, 0) < 0 && errno == EINTR) {
+    rusage usage{};
+    while (wait4(running.pid, &status, 0, &usage) < 0 && errno == EINTR) {
     }
+    child.peakKiB = usage.ru_maxrss;
     child.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     return child;
 }
 
-Child runChild(const std::vector<std::string>& arguments) {
-    Running running = startChild(arguments);
+Child runChild(const std::vector<std::string>& arguments,
+               const std::vector<std::string>& environment = {}, Errors errors = Errors::Discard) {
+    Running running = startChild(arguments, environment, errors);
     return finishChild(running);
 }
 
@@ -576,22 +637,24 @@ enum class Verdict { Met, MissedWithinSpread, Missed, NotMeasured };
 struct Figure {
     std::string title;
     // The samples' unit as printed: value / scale with that many decimals.
-    const char* unit;
-    double scale;
-    int decimals;
-    // Paired by index; with no bare side the aim is on the game's own value.
-    std::vector<double> game, bare;
-    bool atMost;
-    double aim;
+    const char* unit = "ms";
+    double scale = 1;
+    int decimals = 1;
+    bool atMost = true;
+    double aim = 1;
+    // The side the game is paired with, as printed; its samples are paired
+    // with the game's by index. With none the aim is on the game's own value.
+    const char* against = "bare";
+    std::vector<double> game{}, other{};
     // Why the figure has no samples.
-    std::string notMeasured;
+    std::string notMeasured{};
 };
 
 std::vector<double> ratios(const Figure& figure) {
     std::vector<double> result;
-    for (std::size_t i = 0; i < std::min(figure.game.size(), figure.bare.size()); ++i)
-        if (figure.bare[i] > 0)
-            result.push_back(figure.game[i] / figure.bare[i]);
+    for (std::size_t i = 0; i < std::min(figure.game.size(), figure.other.size()); ++i)
+        if (figure.other[i] > 0)
+            result.push_back(figure.game[i] / figure.other[i]);
     return result;
 }
 
@@ -615,13 +678,14 @@ Verdict judge(const Figure& figure) {
         std::printf("    not measured: %s\n\n", figure.notMeasured.c_str());
         return Verdict::NotMeasured;
     }
-    const bool paired = !figure.bare.empty();
+    const bool paired = !figure.other.empty();
     printSpread("game", spreadOf(figure.game), figure.scale, figure.decimals, figure.unit);
     const char* unit = "x";
     double scale = 1;
     std::vector<double> checked = figure.game;
     if (paired) {
-        printSpread("bare", spreadOf(figure.bare), figure.scale, figure.decimals, figure.unit);
+        printSpread(figure.against, spreadOf(figure.other), figure.scale, figure.decimals,
+                    figure.unit);
         checked = ratios(figure);
         printSpread("ratio", spreadOf(checked), 1, 2, "x");
     } else {
@@ -647,6 +711,26 @@ Verdict judge(const Figure& figure) {
     return verdict;
 }
 
+// The instructions that callgrind counted into one file of its output, or
+// nothing when the file holds no total.
+std::optional<double> callgrindTotal(const std::string& file) {
+    std::ifstream dump(file);
+    for (std::string line; std::getline(dump, line);)
+        if (line.rfind("totals:", 0) == 0 || line.rfind("summary:", 0) == 0)
+            return std::strtod(line.c_str() + line.find(':') + 1, nullptr);
+    return std::nullopt;
+}
+
+// A file of our own for callgrind to write, or empty.
+std::string temporaryFile() {
+    char file[] = "/tmp/quillmoret-callgrind-XXXXXX";
+    const int fd = mkstemp(file);
+    if (fd < 0)
+        return {};
+    close(fd);
+    return file;
+}
+
 // The instructions of each tick that callgrind dumped, in the order counted.
 struct TickCount {
     Running running;
@@ -655,12 +739,9 @@ struct TickCount {
 
 TickCount startTickCount(const std::string& self, const char* side) {
     TickCount count;
-    char file[] = "/tmp/quillmoret-callgrind-XXXXXX";
-    const int fd = mkstemp(file);
-    if (fd < 0)
+    count.file = temporaryFile();
+    if (count.file.empty())
         return count;
-    close(fd);
-    count.file = file;
     count.running = startChild({"valgrind", "--tool=callgrind", "--collect-atstart=no",
                                 "--callgrind-out-file=" + count.file, self, "--ticks", side});
     return count;
@@ -675,13 +756,8 @@ std::vector<double> finishTickCount(TickCount& count) {
     // one more may follow at the program's end.
     for (int part = 1; part <= 2 * CountedTicks + 1; ++part) {
         const std::string name = count.file + "." + std::to_string(part);
-        std::ifstream dump(name);
-        for (std::string line; std::getline(dump, line);) {
-            if (line.rfind("totals:", 0) == 0 || line.rfind("summary:", 0) == 0) {
-                ticks.push_back(std::strtod(line.c_str() + line.find(':') + 1, nullptr));
-                break;
-            }
-        }
+        if (const auto total = callgrindTotal(name))
+            ticks.push_back(*total);
         std::remove(name.c_str());
     }
     std::remove(count.file.c_str());
@@ -706,203 +782,539 @@ std::optional<double> valueAfter(const Child& child, const std::string& word) {
     return std::strtod(child.output.c_str() + word.size() + 1, nullptr);
 }
 
-int drive(int rounds, int seconds) {
-    // Without a display the windows are painted offscreen.
-    if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY") &&
-        !std::getenv("WAYLAND_DISPLAY"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+bool haveValgrind() {
+    return std::system("valgrind --version >/dev/null 2>&1") == 0;
+}
+
+// ---- Against the design's own floor: the game's own program beside
+// floor-design, the least a bare Qt program does to show the same pixels,
+// both started as a player starts them and driven alike by the preload shim.
+
+enum class Side { Game, Design };
+
+// The programs of the pairs, and the display they run on.
+struct FloorPrograms {
+    std::string game, design, resources, shim, qtShim, waitpaint;
+    // The X server's stopwatch sees a window's own drawing only where no
+    // window manager has taken the window into a frame of its own, so the
+    // pairs run on a display without one where there is one to spare.
+    std::string display;
+    // Why the pairs cannot run, or empty.
+    std::string missing;
+};
+
+FloorPrograms findFloorPrograms([[maybe_unused]] const std::string& self) {
+    FloorPrograms programs;
+#ifdef QUILLMORET_FLOOR_BUILD
+    const std::string floor = QUILLMORET_FLOOR_BUILD;
+    programs.game = self.substr(0, self.rfind('/') + 1) + "quillmoret";
+    programs.design = floor + "/floor-design";
+    programs.resources = QUILLMORET_RESOURCES;
+    programs.shim = floor + "/benchshim.so";
+    programs.qtShim = floor + "/benchshim-qt.so";
+    programs.waitpaint = floor + "/waitpaint";
+    for (const std::string* path :
+         {&programs.game, &programs.design, &programs.waitpaint, &programs.shim, &programs.qtShim})
+        if (access(path->c_str(), R_OK) != 0)
+            programs.missing = *path + " is missing (build quillmoret_bench again; waitpaint "
+                                       "needs libxdamage-dev)";
+#else
+    programs.missing = "built without floor-design (configure with "
+                       "-DQUILLMORET_FLOOR_DIR=the folder of its sources)";
+#endif
+    const char* plain = std::getenv("QUILLMORET_BENCH_PLAIN_DISPLAY");
+    const char* display = std::getenv("DISPLAY");
+    programs.display = plain && *plain ? plain : display ? display : "";
+    if (programs.missing.empty() && programs.display.empty())
+        programs.missing = "no X display, which the X server's stopwatch needs, without a "
+                           "window manager (bench/underXvfb.sh gives one)";
+    return programs;
+}
+
+const char* nameOf(Side side) {
+    return side == Side::Game ? "the game" : "floor-design";
+}
+
+// The program of a side with its arguments; `ahead` has floor-design build
+// its main window unseen while the name dialog waits, as the game does.
+std::vector<std::string> commandOf(const FloorPrograms& programs, Side side, bool ahead = false) {
+    if (side == Side::Game)
+        return {programs.game};
+    std::vector<std::string> command{programs.design, "--resources", programs.resources};
+    if (ahead)
+        command.push_back("--main-ahead");
+    return command;
+}
+
+// The variables of a start on the pairs' display, `variables` among them.
+std::vector<std::string> onDisplay(const FloorPrograms& programs,
+                                   std::vector<std::string> variables) {
+    variables.push_back("DISPLAY=" + programs.display);
+    variables.push_back("QT_QPA_PLATFORM=xcb");
+    return variables;
+}
+
+// ... with the shim preloaded and printing its milestones, counted from this
+// moment, just before the start.
+std::vector<std::string> shimTimed(const FloorPrograms& programs,
+                                   std::vector<std::string> variables) {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    variables.push_back("LD_PRELOAD=" + programs.shim);
+    variables.push_back("BENCH_TIMINGS=1");
+    variables.push_back("BENCH_T0_NS=" +
+                        std::to_string(qint64(now.tv_sec) * 1000000000 + now.tv_nsec));
+    return onDisplay(programs, std::move(variables));
+}
+
+const std::string PlayerNameVariable = std::string("BENCH_TYPE_NAME=") + PlayerName;
+
+// The fastest speed's item: the game's menus mark the letter of each
+// keyboard accelerator, floor-design's show the same texts without.
+std::string fastestMenuItem(Side side) {
+    return side == Side::Game ? "С&корость игры/&Быстрый" : "Скорость игры/Быстрый";
+}
+
+// The milliseconds of the shim's first milestone whose text begins with
+// `text` ("bench   12.34 ms  first paint of '...'"), or nothing.
+std::optional<double> milestone(const std::string& output, const std::string& text) {
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);) {
+        const std::size_t ms = line.find(" ms  ");
+        if (line.rfind("bench ", 0) == 0 && ms != std::string::npos &&
+            line.compare(ms + 5, text.size(), text) == 0)
+            return std::strtod(line.c_str() + 6, nullptr);
+    }
+    return std::nullopt;
+}
+
+// waitpaint's own line, "MAP_MS PAINT_MS": the milliseconds from the start to
+// the first drawing into the window.
+std::optional<double> serverPaint(const std::string& output) {
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);) {
+        double map = 0, paint = 0;
+        int used = 0;
+        if (std::sscanf(line.c_str(), "%lf %lf%n", &map, &paint, &used) == 2 &&
+            std::size_t(used) == line.size())
+            return paint;
+    }
+    return std::nullopt;
+}
+
+// One start of a side up to the first drawing into the window whose title
+// begins with `title`, by the X server's stopwatch.
+std::optional<double> timeServerPaint(const FloorPrograms& programs, Side side,
+                                      const std::string& title,
+                                      const std::vector<std::string>& variables) {
+    // The shim goes into the side alone: the stopwatch has no toolkit to bind
+    // it to.
+    std::vector<std::string> command{programs.waitpaint, title, "env",
+                                     "LD_PRELOAD=" + programs.shim};
+    for (std::string& argument : commandOf(programs, side))
+        command.push_back(std::move(argument));
+    const Child child = runChild(command, onDisplay(programs, variables));
+    const auto paint = serverPaint(child.output);
+    return child.ok ? paint : std::nullopt;
+}
+
+// The same start by the shim's milestone of that window's first paint. The
+// stopwatch's own start cannot be told to the shim, so this is a start of
+// its own, the side started directly.
+std::optional<double> timeShimPaint(const FloorPrograms& programs, Side side,
+                                    const std::string& title,
+                                    const std::vector<std::string>& variables) {
+    const Child child =
+        runChild(commandOf(programs, side), shimTimed(programs, variables), Errors::Read);
+    const auto paint = milestone(child.output, "first paint of '" + title);
+    return child.ok ? paint : std::nullopt;
+}
+
+// OK pressed TypingMs after the name dialog's first frame, to the main
+// window's first frame done, by the shim's milestones.
+std::optional<double> timeOkToMain(const FloorPrograms& programs, Side side) {
+    const Child child = runChild(
+        commandOf(programs, side, true),
+        shimTimed(programs, {PlayerNameVariable, "BENCH_TYPE_DELAY_MS=" + std::to_string(TypingMs),
+                             "BENCH_FIRST_PAINT_EXIT=main"}),
+        Errors::Read);
+    const auto typed = milestone(child.output, "typed a name");
+    const auto shown = milestone(child.output, "first frame of '" + MainTitle + "' done");
+    if (!child.ok || !typed || !shown)
+        return std::nullopt;
+    return *shown - *typed;
+}
+
+Running startPlay(const FloorPrograms& programs, Side side, int seconds) {
+    return startChild(
+        commandOf(programs, side),
+        shimTimed(programs, {PlayerNameVariable, "BENCH_MENU=" + fastestMenuItem(side),
+                             "BENCH_RUN_SECONDS=" + std::to_string(seconds)}),
+        Errors::Read);
+}
+
+// The stretch of play's peak memory in KiB, once the fastest speed was chosen.
+std::optional<double> finishPlay(Running& running, Side side) {
+    const Child child = finishChild(running);
+    if (!child.ok || !milestone(child.output, "menu " + fastestMenuItem(side)))
+        return std::nullopt;
+    return double(child.peakKiB);
+}
+
+// Every instruction from the program's start to the main window's first
+// frame, the name typed at once. Under valgrind the shim linked to the
+// toolkit goes in, since valgrind's own launcher receives it too, and no
+// session bus is looked for, as under the other shim.
+std::optional<double> countToMain(const FloorPrograms& programs, Side side) {
+    const std::string file = temporaryFile();
+    if (file.empty())
+        return std::nullopt;
+    std::vector<std::string> command{"valgrind", "--tool=callgrind",
+                                     "--callgrind-out-file=" + file};
+    for (std::string& argument : commandOf(programs, side))
+        command.push_back(std::move(argument));
+    const Child child =
+        runChild(command, onDisplay(programs, {"LD_PRELOAD=" + programs.qtShim, PlayerNameVariable,
+                                               "BENCH_FIRST_PAINT_EXIT=main",
+                                               "DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent"}));
+    const auto total = callgrindTotal(file);
+    std::remove(file.c_str());
+    if (!child.ok)
+        return std::nullopt;
+    return total;
+}
+
+// The side that goes first alternates from pair to pair.
+Side sideOf(int pair, int turn) {
+    return (turn == 0) == (pair % 2 == 0) ? Side::Game : Side::Design;
+}
+
+void add(Figure& figure, Side side, double value) {
+    (side == Side::Game ? figure.game : figure.other).push_back(value);
+}
+
+// ---- The figures and the order they are measured in.
+
+struct BareFigures {
+    Figure firstWindow, okToMain, mainWindow, memory, minimised, clock, firstTicks, steadyTicks;
+};
+
+struct DesignFigures {
+    Figure firstServer, firstShim, mainServer, mainShim, okToMain, memory, instructions;
+};
+
+// Of the design's figures, the stretch of play is no longer than this.
+constexpr int DesignPlaySeconds = 20;
+constexpr int InstructionPairs = 5;
+
+BareFigures bareFigures(int rounds, int seconds) {
+    const std::string paired = std::to_string(rounds) + " paired rounds";
+    const std::string longPairs = std::to_string(LongPairs) + " pairs at once";
+    const std::string over = std::to_string(seconds) + " s";
+    BareFigures figures;
+    figures.firstWindow = {.title = "start to the first window painted (the game's name dialog), " +
+                                    paired,
+                           .aim = 1.03};
+    figures.okToMain = {.title = "OK pressed to the main window painted, the name typed " +
+                                 std::to_string(TypingMs) + " ms after the dialog painted, " +
+                                 std::to_string(rounds) + " rounds",
+                        .aim = 8};
+    figures.mainWindow = {
+        .title = "start to the main window painted, the name typed at once, " + paired, .aim = 1.2};
+    figures.memory = {.title = "peak memory over " + over + " of play at the fastest speed, " +
+                               longPairs,
+                      .unit = "MiB",
+                      .scale = 1024,
+                      .aim = 1.1};
+    figures.minimised = {
+        .title = "CPU per minute, minimised, measured over " + over + ", " + longPairs, .aim = 1.1};
+    figures.clock = {.title = "the clock on the scripted backend, ticks per second, " +
+                              std::to_string(ClockYears) + " game years a round, " +
+                              std::to_string(rounds) + " alternating rounds",
+                     .unit = "M/s",
+                     .scale = 1e6,
+                     .decimals = 3,
+                     .atMost = false,
+                     .aim = 0.97};
+    figures.firstTicks = {.title = "instructions of one tick, ticks " +
+                                   std::to_string(FirstTicksFrom + 1) + " to " +
+                                   std::to_string(FirstTicksFrom + CountedTicks) + ", tick by tick",
+                          .unit = "k",
+                          .scale = 1e3,
+                          .aim = 1.1};
+    figures.steadyTicks = figures.firstTicks;
+    figures.steadyTicks.title = "instructions of one tick, steady: ticks " +
+                                std::to_string(SteadyTicksFrom + 1) + " to " +
+                                std::to_string(SteadyTicksFrom + CountedTicks) + ", tick by tick";
+    return figures;
+}
+
+DesignFigures designFigures(const FloorPrograms& programs, int rounds, int seconds) {
+    const std::string paired =
+        ", against floor-design, " + std::to_string(rounds) + " paired rounds";
+    const std::string byServer = "first drawing at the X server";
+    const std::string byShim = "first paint by the shim's milestone";
+    DesignFigures figures;
+    figures.firstServer = {.title = "start to the first window (\"" + std::string(NameDialogTitle) +
+                                    "\"), " + byServer + paired,
+                           .aim = 1.0,
+                           .against = "design"};
+    figures.firstShim = figures.firstServer;
+    figures.firstShim.title = "start to the first window, " + byShim + paired;
+    figures.mainServer = {.title = "start to the main window, the name typed at once, " + byServer +
+                                   paired,
+                          .aim = 0.95,
+                          .against = "design"};
+    figures.mainShim = figures.mainServer;
+    figures.mainShim.title = "start to the main window, the name typed at once, " + byShim + paired;
+    figures.okToMain = {.title = "OK pressed to the main window's first frame, the name typed " +
+                                 std::to_string(TypingMs) +
+                                 " ms after the dialog's, against floor-design --main-ahead, " +
+                                 std::to_string(rounds) + " paired rounds",
+                        .decimals = 2,
+                        .aim = 1.0,
+                        .against = "design"};
+    figures.memory = {.title = "peak memory over " +
+                               std::to_string(std::min(seconds, DesignPlaySeconds)) +
+                               " s of play at the fastest speed, against floor-design, " +
+                               std::to_string(LongPairs) + " pairs at once",
+                      .unit = "MiB",
+                      .scale = 1024,
+                      .aim = 1.0,
+                      .against = "design"};
+    figures.instructions = {.title = "instructions from the start to the main window's first "
+                                     "frame, the name typed at once, against floor-design, " +
+                                     std::to_string(InstructionPairs) + " paired runs",
+                            .unit = "M",
+                            .scale = 1e6,
+                            .decimals = 2,
+                            .aim = 1.0,
+                            .against = "design"};
+    if (!programs.missing.empty())
+        for (Figure* figure :
+             {&figures.firstServer, &figures.firstShim, &figures.mainServer, &figures.mainShim,
+              &figures.okToMain, &figures.memory, &figures.instructions})
+            figure->notMeasured = programs.missing;
+    return figures;
+}
+
+void printConditions() {
     const char* platform = std::getenv("QT_QPA_PLATFORM");
     const char* display = std::getenv("DISPLAY");
     if (platform)
         std::printf("platform: %s\n", platform);
     else
         std::printf("platform: the session's own (DISPLAY=%s)\n", display ? display : "");
+    cpu_set_t processors;
+    CPU_ZERO(&processors);
+    if (sched_getaffinity(0, sizeof processors, &processors) == 0)
+        std::printf("processors this run may use: %d\n", CPU_COUNT(&processors));
     std::printf("load average at the start: %s\n\n", loadAverage().c_str());
     std::fflush(stdout);
-    const std::string self = selfPath();
-    const std::string secondsArgument = std::to_string(seconds);
+}
 
-    Figure firstWindow{"start to the first window painted (the game's name dialog), " +
-                           std::to_string(rounds) + " paired rounds",
-                       "ms",
-                       1,
-                       1,
-                       {},
-                       {},
-                       true,
-                       1.03,
-                       {}};
-    Figure okToMain{"OK pressed to the main window painted, the name typed " +
-                        std::to_string(TypingMs) + " ms after the dialog painted, " +
-                        std::to_string(rounds) + " rounds",
-                    "ms",
-                    1,
-                    1,
-                    {},
-                    {},
-                    true,
-                    8,
-                    {}};
-    Figure mainWindow{"start to the main window painted, the name typed at once, " +
-                          std::to_string(rounds) + " paired rounds",
-                      "ms",
-                      1,
-                      1,
-                      {},
-                      {},
-                      true,
-                      1.2,
-                      {}};
-    Figure memory{"peak memory over " + secondsArgument + " s of play at the fastest speed, " +
-                      std::to_string(LongPairs) + " pairs at once",
-                  "MiB",
-                  1024,
-                  1,
-                  {},
-                  {},
-                  true,
-                  1.1,
-                  {}};
-    Figure minimised{"CPU per minute, minimised, measured over " + secondsArgument + " s, " +
-                         std::to_string(LongPairs) + " pairs at once",
-                     "ms",
-                     1,
-                     1,
-                     {},
-                     {},
-                     true,
-                     1.1,
-                     {}};
-    Figure clock{"the clock on the scripted backend, ticks per second, " +
-                     std::to_string(ClockYears) + " game years a round, " + std::to_string(rounds) +
-                     " alternating rounds",
-                 "M/s",
-                 1e6,
-                 3,
-                 {},
-                 {},
-                 false,
-                 0.97,
-                 {}};
-    Figure firstTicks{"instructions of one tick, ticks " + std::to_string(FirstTicksFrom + 1) +
-                          " to " + std::to_string(FirstTicksFrom + CountedTicks) + ", tick by tick",
-                      "k",
-                      1e3,
-                      1,
-                      {},
-                      {},
-                      true,
-                      1.1,
-                      {}};
-    Figure steadyTicks{"instructions of one tick, steady: ticks " +
-                           std::to_string(SteadyTicksFrom + 1) + " to " +
-                           std::to_string(SteadyTicksFrom + CountedTicks) + ", tick by tick",
-                       "k",
-                       1e3,
-                       1,
-                       {},
-                       {},
-                       true,
-                       1.1,
-                       {}};
-
-    // Start-up: whole processes one after another, the side that goes first
-    // alternating from round to round so that neither always finds the
-    // caches warm or the machine in the same mood.
+// Start-up against the bare window: whole processes one after another, the
+// side that goes first alternating from round to round so that neither
+// always finds the caches warm or the machine in the same mood. False when
+// the game did not paint.
+bool measureBareStartUp(const std::string& self, int rounds, BareFigures& figures) {
     for (int round = 0; round < rounds; ++round) {
-        for (Figure* figure : {&firstWindow, &mainWindow}) {
-            const std::string gameSide = figure == &firstWindow ? "dialog" : "main";
+        for (Figure* figure : {&figures.firstWindow, &figures.mainWindow}) {
+            const std::string gameSide = figure == &figures.firstWindow ? "dialog" : "main";
             for (int turn = 0; turn < 2; ++turn) {
                 const bool game = (turn == 0) == (round % 2 == 0);
                 const Child child = runChild({self, "--start", game ? gameSide : "bare"});
                 if (!child.ok || child.output.find("painted") == std::string::npos) {
                     std::fprintf(stderr, "the %s did not paint its window\n",
                                  game ? "game" : "bare window");
-                    return 1;
+                    return false;
                 }
-                (game ? figure->game : figure->bare).push_back(child.firstLineMs);
+                (game ? figure->game : figure->other).push_back(child.firstLineMs);
             }
         }
         const Child child = runChild({self, "--ok-to-main"});
-        if (const auto ms = valueAfter(child, "painted")) {
-            okToMain.game.push_back(*ms);
-        } else {
+        const auto ms = valueAfter(child, "painted");
+        if (!ms) {
             std::fprintf(stderr, "the game did not paint its main window after OK\n");
-            return 1;
+            return false;
+        }
+        figures.okToMain.game.push_back(*ms);
+    }
+    return true;
+}
+
+// A start-up figure against floor-design: the window, how it is reached and
+// how it is timed.
+struct DesignStart {
+    Figure& figure;
+    std::optional<double> (*time)(const FloorPrograms&, Side, const std::string&,
+                                  const std::vector<std::string>&);
+    std::string title;
+    std::vector<std::string> variables;
+    const char* window;
+};
+
+// Start-up against floor-design, paired the same way; a pair that could not
+// be timed leaves its figure unmeasured and says which side failed.
+void measureDesignStartUp(const FloorPrograms& programs, int rounds, DesignFigures& figures) {
+    if (!programs.missing.empty())
+        return;
+    // Under the X server's stopwatch a side does not end by itself: the
+    // stopwatch reads the title of every window it sees mapped, and a window
+    // already gone by then, its program ended on a loaded machine, ends the
+    // stopwatch with an X error. It ends the side once it has seen the drawing.
+    const std::vector<std::string> dialog{};
+    const std::vector<std::string> dialogThenEnd{"BENCH_FIRST_PAINT_EXIT=1"};
+    const std::vector<std::string> atOnce{PlayerNameVariable};
+    const std::vector<std::string> atOnceThenEnd{PlayerNameVariable, "BENCH_FIRST_PAINT_EXIT=main"};
+    const DesignStart starts[] = {
+        {figures.firstServer, timeServerPaint, NameDialogTitle, dialog, "its name dialog"},
+        {figures.firstShim, timeShimPaint, NameDialogTitle, dialogThenEnd, "its name dialog"},
+        {figures.mainServer, timeServerPaint, MainTitle, atOnce, "its main window"},
+        {figures.mainShim, timeShimPaint, MainTitle, atOnceThenEnd, "its main window"},
+    };
+    // Each figure's pair one right after the other, so that the two find the
+    // machine alike.
+    for (int round = 0; round < rounds; ++round) {
+        for (const DesignStart& start : starts) {
+            for (int turn = 0; turn < 2; ++turn) {
+                const Side side = sideOf(round, turn);
+                if (const auto ms = start.time(programs, side, start.title, start.variables))
+                    add(start.figure, side, *ms);
+                else
+                    start.figure.notMeasured =
+                        std::string(nameOf(side)) + " did not draw " + start.window;
+            }
+        }
+        for (int turn = 0; turn < 2; ++turn) {
+            const Side side = sideOf(round, turn);
+            if (const auto ms = timeOkToMain(programs, side))
+                add(figures.okToMain, side, *ms);
+            else
+                figures.okToMain.notMeasured =
+                    std::string(nameOf(side)) + " did not show its main window after OK";
         }
     }
+}
 
-    // The clock wants the machine to itself as far as this run goes, so it
-    // comes before the processes that run at the same time.
-    {
-        const Child child = runChild({self, "--clock", std::to_string(rounds)});
-        const char* line = child.output.c_str();
-        double game = 0, bare = 0;
-        int used = 0;
-        while (child.ok && std::sscanf(line, "%lf %lf\n%n", &game, &bare, &used) == 2) {
-            clock.game.push_back(game);
-            clock.bare.push_back(bare);
-            line += used;
-        }
-        if (clock.game.empty())
-            clock.notMeasured = "the clock benchmark failed";
+// The clock wants the machine to itself as far as this run goes, so it
+// comes before the processes that run at the same time.
+void measureClock(const std::string& self, int rounds, Figure& clock) {
+    const Child child = runChild({self, "--clock", std::to_string(rounds)});
+    const char* line = child.output.c_str();
+    double game = 0, bare = 0;
+    int used = 0;
+    while (child.ok && std::sscanf(line, "%lf %lf\n%n", &game, &bare, &used) == 2) {
+        clock.game.push_back(game);
+        clock.other.push_back(bare);
+        line += used;
     }
+    if (clock.game.empty())
+        clock.notMeasured = "the clock benchmark failed";
+}
 
-    // Memory, the minimised windows and callgrind's counts take seconds of
-    // the clock each and little of the processors: they all run at once.
-    const bool canCount =
-        QUILLMORET_CALLGRIND && std::system("valgrind --version >/dev/null 2>&1") == 0;
+void finishMinimised(Running& running, bool game, Figure& minimised) {
+    const Child quiet = finishChild(running);
+    if (const auto ms = valueAfter(quiet, "cpu"))
+        (game ? minimised.game : minimised.other).push_back(*ms);
+    else if (quiet.output.rfind("not minimised", 0) == 0)
+        minimised.notMeasured = "no window manager minimised the window (run it under "
+                                "bench/underXvfb.sh, or on a desktop)";
+    else if (quiet.output.rfind("restored", 0) == 0)
+        minimised.notMeasured = "a minimised window came back onto the screen";
+    else
+        minimised.notMeasured = "a minimised window did not end as it should";
+}
+
+void finishTickCounts(bool canCount, std::vector<TickCount>& counts, BareFigures& figures) {
+    Figure& first = figures.firstTicks;
+    Figure& steady = figures.steadyTicks;
+    if (!canCount) {
+        first.notMeasured = steady.notMeasured =
+            QUILLMORET_CALLGRIND ? "valgrind is not installed (apt-get install valgrind)"
+                                 : "built without valgrind's headers (apt-get install valgrind)";
+        return;
+    }
+    const std::vector<double> game = finishTickCount(counts[0]);
+    const std::vector<double> bare = finishTickCount(counts[1]);
+    if (game.empty() || bare.empty()) {
+        first.notMeasured = steady.notMeasured = "callgrind did not count the ticks";
+        return;
+    }
+    first.game.assign(game.begin(), game.begin() + CountedTicks);
+    first.other.assign(bare.begin(), bare.begin() + CountedTicks);
+    steady.game.assign(game.begin() + CountedTicks, game.end());
+    steady.other.assign(bare.begin() + CountedTicks, bare.end());
+}
+
+// The instructions to the main window, pair after pair, while the stretches
+// of play go on: a count does not depend on the time it takes.
+void countDesignInstructions(const FloorPrograms& programs, Figure& instructions) {
+    if (!programs.missing.empty())
+        return;
+    if (!haveValgrind()) {
+        instructions.notMeasured = "valgrind is not installed (apt-get install valgrind)";
+        return;
+    }
+    for (int pair = 0; pair < InstructionPairs; ++pair) {
+        for (int turn = 0; turn < 2; ++turn) {
+            const Side side = sideOf(pair, turn);
+            if (const auto count = countToMain(programs, side))
+                add(instructions, side, *count);
+            else
+                instructions.notMeasured =
+                    std::string("callgrind did not count ") + nameOf(side) + " to its main window";
+        }
+    }
+}
+
+// Memory, the minimised windows and callgrind's counts take seconds of the
+// clock each and little of the processors: they all run at once.
+void measureAlongside(const std::string& self, int seconds, const FloorPrograms& programs,
+                      BareFigures& bare, DesignFigures& design) {
+    const bool canCount = QUILLMORET_CALLGRIND && haveValgrind();
     std::vector<TickCount> counts;
     if (canCount) {
         counts.push_back(startTickCount(self, "game"));
         counts.push_back(startTickCount(self, "bare"));
     }
-    std::vector<Running> plays, minimisedRuns;
+    const std::string secondsArgument = std::to_string(seconds);
+    std::vector<Running> plays, minimisedRuns, designPlays;
     for (int pair = 0; pair < LongPairs; ++pair) {
         for (int turn = 0; turn < 2; ++turn) {
-            const char* side = (turn == 0) == (pair % 2 == 0) ? "game" : "bare";
+            const char* side = sideOf(pair, turn) == Side::Game ? "game" : "bare";
             plays.push_back(startChild({self, "--play", side, secondsArgument}));
             minimisedRuns.push_back(startChild({self, "--minimised", side, secondsArgument}));
+            if (programs.missing.empty())
+                designPlays.push_back(
+                    startPlay(programs, sideOf(pair, turn), std::min(seconds, DesignPlaySeconds)));
         }
+    }
+    countDesignInstructions(programs, design.instructions);
+    for (std::size_t i = 0; i < designPlays.size(); ++i) {
+        const Side side = sideOf(int(i / 2), int(i % 2));
+        if (const auto kib = finishPlay(designPlays[i], side))
+            add(design.memory, side, *kib);
+        else
+            design.memory.notMeasured =
+                std::string(nameOf(side)) + " did not play at the fastest speed to the end";
     }
     for (std::size_t i = 0; i < plays.size(); ++i) {
-        const bool game = (i % 2 == 0) == (i / 2 % 2 == 0);
+        const bool game = sideOf(int(i / 2), int(i % 2)) == Side::Game;
         const Child play = finishChild(plays[i]);
         if (const auto kib = valueAfter(play, "peak"))
-            (game ? memory.game : memory.bare).push_back(*kib);
+            (game ? bare.memory.game : bare.memory.other).push_back(*kib);
         else
-            memory.notMeasured = "a stretch of play did not end as it should";
-        const Child quiet = finishChild(minimisedRuns[i]);
-        if (const auto ms = valueAfter(quiet, "cpu"))
-            (game ? minimised.game : minimised.bare).push_back(*ms);
-        else if (quiet.output.rfind("not minimised", 0) == 0)
-            minimised.notMeasured = "no window manager minimised the window (run it under "
-                                    "bench/underXvfb.sh, or on a desktop)";
-        else if (quiet.output.rfind("restored", 0) == 0)
-            minimised.notMeasured = "a minimised window came back onto the screen";
-        else
-            minimised.notMeasured = "a minimised window did not end as it should";
+            bare.memory.notMeasured = "a stretch of play did not end as it should";
+        finishMinimised(minimisedRuns[i], game, bare.minimised);
     }
-    if (!canCount) {
-        firstTicks.notMeasured = steadyTicks.notMeasured =
-            QUILLMORET_CALLGRIND ? "valgrind is not installed (apt-get install valgrind)"
-                                 : "built without valgrind's headers (apt-get install valgrind)";
-    } else {
-        const std::vector<double> game = finishTickCount(counts[0]);
-        const std::vector<double> bare = finishTickCount(counts[1]);
-        if (game.empty() || bare.empty()) {
-            firstTicks.notMeasured = steadyTicks.notMeasured = "callgrind did not count the ticks";
-        } else {
-            firstTicks.game.assign(game.begin(), game.begin() + CountedTicks);
-            firstTicks.bare.assign(bare.begin(), bare.begin() + CountedTicks);
-            steadyTicks.game.assign(game.begin() + CountedTicks, game.end());
-            steadyTicks.bare.assign(bare.begin() + CountedTicks, bare.end());
-        }
-    }
+    finishTickCounts(canCount, counts, bare);
+}
 
+// The exit status of the whole run, every figure printed with its verdict.
+int judgeAll(const std::vector<const Figure*>& figures) {
     int missed = 0, unmeasured = 0;
-    for (const Figure* figure : {&firstWindow, &okToMain, &mainWindow, &memory, &minimised, &clock,
-                                 &firstTicks, &steadyTicks}) {
+    for (const Figure* figure : figures) {
         const Verdict verdict = judge(*figure);
         missed += verdict == Verdict::Missed;
         unmeasured += verdict == Verdict::NotMeasured;
@@ -918,6 +1330,27 @@ int drive(int rounds, int seconds) {
     }
     std::printf("every figure meets its aim, or misses it by less than its spread\n");
     return 0;
+}
+
+int drive(int rounds, int seconds) {
+    // Without a display the windows are painted offscreen.
+    if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY") &&
+        !std::getenv("WAYLAND_DISPLAY"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    printConditions();
+    const std::string self = selfPath();
+    const FloorPrograms programs = findFloorPrograms(self);
+    BareFigures bare = bareFigures(rounds, seconds);
+    DesignFigures design = designFigures(programs, rounds, seconds);
+    if (!measureBareStartUp(self, rounds, bare))
+        return 1;
+    measureDesignStartUp(programs, rounds, design);
+    measureClock(self, rounds, bare.clock);
+    measureAlongside(self, seconds, programs, bare, design);
+    return judgeAll({&bare.firstWindow, &bare.okToMain, &bare.mainWindow, &bare.memory,
+                     &bare.minimised, &bare.clock, &bare.firstTicks, &bare.steadyTicks,
+                     &design.firstServer, &design.firstShim, &design.mainServer, &design.mainShim,
+                     &design.okToMain, &design.memory, &design.instructions});
 }
 
 } // namespace

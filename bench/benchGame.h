@@ -17,7 +17,7 @@ inline ScriptedBackend& StartBenchGame(const QString& name) {
     WireGame();
     backend.onModal([name](QWidget& window) {
         auto& dialog = static_cast<frmPlayerName&>(window);
-        dialog.Text1->setText(name);
+        qobject_cast<QLineEdit*>(dialog.controls().find("Text1"))->setText(name);
         dialog.hide();
     });
     NewGame();

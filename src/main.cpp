@@ -1,5 +1,5 @@
 // Quillmoret 1.5: starts the first game and hands over to the main window's event loop.
-#include "core/newGame.h"
+#include "core/startUp.h"
 #include "ui/application.h"
 #include "ui/fonts.h"
 #include "wiring.h"

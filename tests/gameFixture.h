@@ -7,6 +7,9 @@
 #include "core/frmPlayerName.h"
 #include "core/gameState.h"
 #include "core/newGame.h"
+#include "nameDialog.h"
+#include "online/dialUp.h"
+#include "places/education.h"
 #include "saves/saveFile.h"
 #include "support/random.h"
 #include "support/tableWindow.h"
@@ -24,6 +27,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 // The scripted backend once it has been set; a test of the real backend sets
@@ -49,9 +53,9 @@ inline ScriptedBackend& scripted() {
 inline void scriptNameDialog(const QString& name, int level = 1) {
     scripted().onModal([name, level](QWidget& window) {
         auto& dialog = static_cast<frmPlayerName&>(window);
-        dialog.Text1->setText(name);
-        dialog.Combo1->setCurrentIndex(level);
-        QTest::mouseClick(dialog.Command1, Qt::LeftButton);
+        nameBox(dialog)->setText(name);
+        levelList(dialog)->setCurrentIndex(level);
+        QTest::mouseClick(okButton(dialog), Qt::LeftButton);
     });
 }
 
@@ -171,6 +175,8 @@ inline void resetGame() {
     ResetNewGameForTest();
     ResetChronicleForTest();
     ResetLivesForTest();
+    ResetGameLinesForTest();
+    ForgetFinishedStudies();
     RestartGenerator();
     WireGame();
     SetSavePointHook(nullptr);
@@ -178,6 +184,15 @@ inline void resetGame() {
         scripted();
     if (ScriptedBackend* backend = scriptedIfMade())
         backend->reset();
+}
+
+// A data folder of the calling test function's own, for the lives that its
+// games end: no other test and no other run shares it. It lasts as long as
+// the folder returned.
+inline std::unique_ptr<QTemporaryDir> ownDataFolder() {
+    auto folder = std::make_unique<QTemporaryDir>();
+    qputenv("XDG_DATA_HOME", QFile::encodeName(folder->path()));
+    return folder;
 }
 
 // The run-time errors that the game reported: its error boxes have no title

@@ -14,10 +14,11 @@ game_packages=(
 # 19 on Debian 13); its runtime libraries bring the sanitizers and libFuzzer,
 # and llvm the symbolizer that names the frames of their reports. valgrind
 # counts the benchmark's instructions, and cpack needs file to build the
-# Debian package.
+# Debian package. The benchmark's stopwatch at the X server, built with
+# floor-design beside it, is written with Xlib and the DAMAGE extension.
 test_packages=(xvfb xauth openbox xdotool imagemagick x11-utils desktop-file-utils appstream
     weston xwayland
-    clang libclang-rt-dev llvm valgrind file)
+    clang libclang-rt-dev llvm valgrind file libx11-dev libxdamage-dev)
 
 install_missing() {
     local missing=()

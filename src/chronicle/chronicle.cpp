@@ -4,25 +4,21 @@
 
 #include "chronicle/chronicleFile.h"
 #include "chronicle/lives.h"
-#include "core/clock.h"
-#include "core/gameState.h"
 
 #include <QSet>
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 namespace {
 
-// What the main window shows now, as its view operations said.
-struct Shown {
-    qint32 money = 0;
-    qint16 happy = 0;
-    qint16 eatLevel = 0;
-    qint16 health = 0;
-    qint16 education = 0;
-    qint16 job = 0;
-};
+// What the player is shown now, by value, as the view was told.
+using Shown = std::array<qint32, PlayerValueCount>;
+
+qint32& shownValue(Shown& shown, PlayerValue value) {
+    return shown[std::size_t(value)];
+}
 
 // Texts that the log holds again and again (the same event's message, the
 // boss's words to the same player) share their characters. Texts that differ
@@ -33,7 +29,7 @@ constexpr qsizetype PooledTexts = 256;
 struct Recorder {
     LifeChronicle chronicle;
     std::function<void()> listener;
-    Shown shown;
+    Shown shown{};
     // A game has started and not ended: the first game's start and a death
     // already counted are no lives to end.
     bool lifeRunning = false;
@@ -60,8 +56,15 @@ QString pooled(const QString& text) {
 }
 
 DaySample sampleAt(const QDate& date, const QTime& time) {
-    const Shown& now = recorder().shown;
-    return {date, time, now.money, now.happy, now.eatLevel, now.health, now.education};
+    Shown& now = recorder().shown;
+    const auto percent = [&now](PlayerValue value) { return qint16(shownValue(now, value)); };
+    return {date,
+            time,
+            shownValue(now, PlayerValue::Money),
+            percent(PlayerValue::Happy),
+            percent(PlayerValue::EatLevel),
+            percent(PlayerValue::Health),
+            percent(PlayerValue::Education)};
 }
 
 void addSample(const DaySample& sample) {
@@ -81,9 +84,10 @@ void addSample(const DaySample& sample) {
     ChronicleChanged();
 }
 
-void addEntry(LogKind kind, const QString& title, const QString& text) {
+void addEntry(const QDate& date, const QTime& time, LogKind kind, const QString& title,
+              const QString& text) {
     LifeChronicle& chronicle = record();
-    chronicle.log.push_back({MomentDate(), Game().GameTime, kind, pooled(title), pooled(text)});
+    chronicle.log.push_back({date, time, kind, pooled(title), pooled(text)});
     while (chronicle.log.size() > std::size_t(MaxLogEntries)) {
         chronicle.log.pop_front();
         ++chronicle.droppedLogEntries;
@@ -99,21 +103,20 @@ QDate rowDate(const QDate& date) {
 }
 
 // The running life's row, if one is running, in the lives file.
-void endLife(LifeEnd end) {
+void endLife(const LifeEnding& ending) {
     Recorder& state = recorder();
     if (!state.lifeRunning)
         return;
     state.lifeRunning = false;
-    const GameState& game = Game();
     const LifeChronicle& chronicle = state.chronicle;
-    const QDate last = rowDate(MomentDate());
+    const QDate last = rowDate(ending.date);
     LifeRow row;
-    row.player = game.PlayerName;
-    row.level = game.GameLevel;
+    row.player = ending.player;
+    row.level = ending.level;
     row.firstDate = rowDate(chronicle.firstDate);
     row.lastDate = last;
     row.daysLived = qint32(chronicle.firstDate.daysTo(last));
-    row.end = end;
+    row.end = ending.end;
     row.highestMoney = chronicle.highestMoney;
     row.bestJob = chronicle.bestJob;
     // A row that can't be written is lost; the game goes on all the same.
@@ -121,21 +124,24 @@ void endLife(LifeEnd end) {
 }
 
 // The chronicle of a life that begins now, or goes on from a save.
-void beginLife(LifeChronicle chronicle) {
+void beginLife(const LifeStart& start, LifeChronicle chronicle) {
     Recorder& state = recorder();
-    const GameState& game = Game();
-    chronicle.highestMoney = std::max(chronicle.highestMoney, state.shown.money);
-    chronicle.bestJob = std::max(chronicle.bestJob, state.shown.job);
+    chronicle.life = start.life;
+    chronicle.highestMoney =
+        std::max(chronicle.highestMoney, shownValue(state.shown, PlayerValue::Money));
+    chronicle.bestJob =
+        std::max(chronicle.bestJob, qint16(shownValue(state.shown, PlayerValue::Work)));
     state.chronicle = std::move(chronicle);
     state.lifeRunning = true;
-    addSample(sampleAt(game.GameDate, game.GameTime));
+    addSample(sampleAt(start.date, start.time));
 }
 
-LifeChronicle freshChronicle() {
+LifeChronicle freshChronicle(const LifeStart& start) {
     LifeChronicle chronicle;
-    chronicle.firstDate = Game().GameDate;
-    chronicle.highestMoney = recorder().shown.money;
-    chronicle.bestJob = recorder().shown.job;
+    chronicle.firstDate = start.date;
+    Shown& now = recorder().shown;
+    chronicle.highestMoney = shownValue(now, PlayerValue::Money);
+    chronicle.bestJob = qint16(shownValue(now, PlayerValue::Work));
     return chronicle;
 }
 
@@ -143,20 +149,6 @@ void clearChronicle() {
     recorder().chronicle = LifeChronicle();
     recorder().pool.clear();
     ChronicleChanged();
-}
-
-LifeEnd lifeEndOf(GameEnd end) {
-    switch (end) {
-    case GameEnd::Happy:
-        return LifeEnd::Happy;
-    case GameEnd::Health:
-        return LifeEnd::Health;
-    case GameEnd::EatLevel:
-        return LifeEnd::EatLevel;
-    case GameEnd::Victory:
-        break;
-    }
-    return LifeEnd::Victory;
 }
 
 } // namespace
@@ -175,87 +167,64 @@ void ChronicleChanged() {
         function();
 }
 
-void RecordShown(ShownValue value, qint32 shown) {
+void RecordShown(PlayerValue value, qint32 shown) {
     Recorder& state = recorder();
-    Shown& now = state.shown;
-    switch (value) {
-    case ShownValue::Money:
-        if (std::exchange(now.money, shown) == shown)
-            return;
+    if (std::exchange(shownValue(state.shown, value), shown) == shown)
+        return;
+    // The money and the job make the life's row; the window's way to victory
+    // shows both as they change.
+    LifeChronicle& chronicle = state.chronicle;
+    if (value == PlayerValue::Money) {
         if (state.lifeRunning)
-            state.chronicle.highestMoney = std::max(state.chronicle.highestMoney, shown);
-        // The window's way to victory shows the money as it changes.
+            chronicle.highestMoney = std::max(chronicle.highestMoney, shown);
         ChronicleChanged();
-        return;
-    case ShownValue::Happy:
-        now.happy = qint16(shown);
-        return;
-    case ShownValue::Health:
-        now.health = qint16(shown);
-        return;
-    case ShownValue::EatLevel:
-        now.eatLevel = qint16(shown);
-        return;
-    case ShownValue::Education:
-        now.education = qint16(shown);
-        return;
-    case ShownValue::Job:
-        if (std::exchange(now.job, qint16(shown)) == qint16(shown))
-            return;
+    } else if (value == PlayerValue::Work) {
         if (state.lifeRunning)
-            state.chronicle.bestJob = std::max(state.chronicle.bestJob, now.job);
+            chronicle.bestJob = std::max(chronicle.bestJob, qint16(shown));
         ChronicleChanged();
-        return;
     }
 }
 
-void RecordMessageLine(const QString& text) {
-    addEntry(LogKind::MessageLine, QString(), text);
+void RecordMessageLine(const QDate& date, const QTime& time, const QString& text) {
+    addEntry(date, time, LogKind::MessageLine, QString(), text);
 }
 
-void RecordEventBox(const QString& title, const QString& text) {
-    addEntry(LogKind::MessageBox, title, text);
+void RecordEventBox(const QDate& date, const QTime& time, const QString& title,
+                    const QString& text) {
+    addEntry(date, time, LogKind::MessageBox, title, text);
 }
 
-void RecordDayDone(const QDate& day) {
+void RecordDayDone(const QDate& day, const QDate& today) {
     if (!recorder().lifeRunning)
         return;
     // The morning after the day. A game loaded while the day's work waited
     // has days of its own: one outside them is not its day.
     const QDate morning = day.addDays(1);
     const std::vector<DaySample>& days = record().days;
-    if ((!days.empty() && days.back().date >= morning) || morning > Game().GameDate)
+    if ((!days.empty() && days.back().date >= morning) || morning > today)
         return;
     addSample(sampleAt(morning, QTime(0, 0)));
 }
 
-void RecordGameEnded(GameEnd end) {
-    endLife(lifeEndOf(end));
+void RecordLifeEnded(const LifeEnding& ending) {
+    endLife(ending);
 }
 
-void RecordGameStarting() {
-    endLife(LifeEnd::NewGame);
+void RecordLifeReplaced(const LifeEnding& ending) {
+    endLife(ending);
     clearChronicle();
 }
 
-void RecordGameStarted() {
-    beginLife(freshChronicle());
+void RecordGameStarted(const LifeStart& start) {
+    beginLife(start, freshChronicle(start));
 }
 
-void RecordProgramEnding() {
-    endLife(LifeEnd::Quit);
-}
-
-void RecordLoadStarting() {
-    endLife(LifeEnd::Load);
-    clearChronicle();
-}
-
-void RecordLoadDone(const QByteArray& nativeSavePath, const QByteArray& saveBytes) {
+void RecordLoadDone(const LifeStart& start, const QByteArray& nativeSavePath,
+                    const QByteArray& saveBytes) {
     std::optional<LifeChronicle> saved;
     if (!nativeSavePath.isEmpty())
-        saved = ReadChronicleFile(nativeSavePath, saveBytes, Game().GameDate);
-    beginLife(saved ? std::move(*saved) : freshChronicle());
+        saved = ReadChronicleFile(nativeSavePath, saveBytes, start.date);
+    beginLife(start, saved ? std::move(*saved) : freshChronicle(start));
 }
 
 QByteArray RecordedChronicleFile(const QByteArray& saveBytes) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/hooks.h"
+#include "core/view.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -46,6 +47,10 @@ struct LogEntry {
 inline constexpr int MaxLogEntries = 3000;
 
 struct LifeChronicle {
+    // The life's number in the running program, counted from 1; 0 before the
+    // first life begins. A window that lists the log can tell by it that
+    // another life began.
+    quint64 life = 0;
     // One sample at the start of the life or at its load, then one a game day.
     std::vector<DaySample> days;
     std::deque<LogEntry> log;
@@ -65,28 +70,32 @@ LifeChronicle& Chronicle();
 void SetChronicleListener(std::function<void()> listener);
 void ChronicleChanged();
 
-// The recording, which the wiring hands to the game core's chronicle hooks:
-// the values as the main window shows them, the messages, and the moments
-// where a day is done or a game ends or begins.
-void RecordShown(ShownValue value, qint32 shown);
-void RecordMessageLine(const QString& text);
-void RecordEventBox(const QString& title, const QString& text);
+// The recording. The values as the player is shown them come from the view
+// that the wiring installs; the rest from the game core's chronicle hooks,
+// each dated by what it is given.
+void RecordShown(PlayerValue value, qint32 shown);
+void RecordMessageLine(const QDate& date, const QTime& time, const QString& text);
+void RecordEventBox(const QDate& date, const QTime& time, const QString& title,
+                    const QString& text);
 // One sample after all of the work of the midnight after this day, dated
 // the next day at 00:00; a day already sampled, or one of another game that
-// was loaded meanwhile, gives none.
-void RecordDayDone(const QDate& day);
-void RecordGameEnded(GameEnd end);
-void RecordGameStarting();
-void RecordGameStarted();
-// The program is ending: the running life ends with it, and keeps its row.
-void RecordProgramEnding();
-// A saved game is about to be applied: the running life ends, replaced by it.
-void RecordLoadStarting();
+// was loaded meanwhile (whose date `today` has not reached that morning),
+// gives none.
+void RecordDayDone(const QDate& day, const QDate& today);
+// The running life, if one is running, ends and keeps its row: by its own
+// rules, or with the program.
+void RecordLifeEnded(const LifeEnding& ending);
+// A new game has its player, or a saved game is about to be applied: the
+// running life ends, if it has not already, and its chronicle is emptied.
+void RecordLifeReplaced(const LifeEnding& ending);
+// A new game has all of its starting values: its life begins.
+void RecordGameStarted(const LifeStart& start);
 // The saved game has been applied. The chronicle written beside the save is
 // taken when it belongs to these very bytes and to the life up to the day
 // loaded; otherwise the chronicle begins at the load. An empty path has no
 // chronicle beside it.
-void RecordLoadDone(const QByteArray& nativeSavePath, const QByteArray& saveBytes);
+void RecordLoadDone(const LifeStart& start, const QByteArray& nativeSavePath,
+                    const QByteArray& saveBytes);
 // The file of the running life's chronicle that goes beside a save of these
 // bytes; the save writes it with its own file.
 QByteArray RecordedChronicleFile(const QByteArray& saveBytes);

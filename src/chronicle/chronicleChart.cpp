@@ -2,7 +2,7 @@
 // why there is no chart library).
 #include "chronicle/chronicleChart.h"
 
-#include "core/clock.h"
+#include "core/dateText.h"
 #include "core/gameState.h"
 #include "support/numeric.h"
 
@@ -60,10 +60,6 @@ const QColor Ink(224, 228, 240);
 
 QString valueText(const Series& series, qint32 value) {
     return series.money ? QLatin1Char('$') + Dec(value) : Dec(value) + QLatin1Char('%');
-}
-
-QString dateText(const QDate& date) {
-    return date.toString(QStringLiteral("dd.MM.yyyy"));
 }
 
 // The game time of a sample in days from the first date of the range.
@@ -160,8 +156,8 @@ QString ChartDescription(std::span<const DaySample> shown, ChartRange range) {
         QStringLiteral("Промежуток: ") + QString::fromUtf16(RangeNames[std::size_t(range)]);
     if (shown.empty())
         return text + QStringLiteral(". Записей пока нет.");
-    text += QStringLiteral(", с ") + dateText(shown.front().date) + QStringLiteral(" по ") +
-            dateText(shown.back().date) + QLatin1Char('.');
+    text += QStringLiteral(", с ") + GameDateText(shown.front().date) + QStringLiteral(" по ") +
+            GameDateText(shown.back().date) + QLatin1Char('.');
     for (const Series& series : Lines) {
         const Extremes values = extremesOf(shown, series);
         text += QLatin1Char(' ') + QString::fromUtf16(series.name) +
@@ -441,15 +437,8 @@ QSize ChronicleChart::minimumSizeHint() const {
     return {line * 24, line * 12};
 }
 
-void ChronicleChart::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.fillRect(rect(), Background);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const Plot where = plot();
-    const QFontMetricsF metrics(font());
-    const std::span<const DaySample> shown = shownSamples();
-
-    // The grid and both axes' labels: dollars on the left, percent on the right.
+// The grid and both axes' labels: dollars on the left, percent on the right.
+void ChronicleChart::paintAxes(QPainter& painter, const Plot& where, const QFontMetricsF& metrics) {
     painter.setPen(QPen(Grid, 1));
     painter.drawRect(where.area);
     for (double value = where.percent.low; value <= where.percent.high + where.percent.step / 2;
@@ -476,8 +465,11 @@ void ChronicleChart::paintEvent(QPaintEvent*) {
         const double y = where.y(where.money, 0);
         painter.drawLine(QPointF(where.area.left(), y), QPointF(where.area.right(), y));
     }
+}
 
-    // The dates under the plot, a label every hundred pixels or so.
+// The dates under the plot, a label every hundred pixels or so.
+void ChronicleChart::paintDates(QPainter& painter, const Plot& where, const QFontMetricsF& metrics,
+                                std::span<const DaySample> shown) const {
     painter.setPen(Ink);
     if (!shown.empty()) {
         const int labels = std::max(2, int(where.area.width() / (metrics.height() * 7)));
@@ -487,7 +479,7 @@ void ChronicleChart::paintEvent(QPaintEvent*) {
                 where.firstDay + (where.lastDay - where.firstDay) * label / double(labels - 1);
             const QDate date = where.firstDate.addDays(qint64(std::floor(day)));
             const double x = where.x(day);
-            const QString text = dateText(date);
+            const QString text = GameDateText(date);
             // A range of a few days has fewer dates than labels.
             if (text == lastText)
                 continue;
@@ -500,8 +492,11 @@ void ChronicleChart::paintEvent(QPaintEvent*) {
             painter.setPen(Ink);
         }
     }
+}
 
-    // The legend: each line's sample and name.
+// The legend: each line's sample and name.
+void ChronicleChart::paintLegend(QPainter& painter, const Plot& where,
+                                 const QFontMetricsF& metrics) {
     for (std::size_t index = 0; index < Lines.size(); ++index) {
         const Series& series = Lines[index];
         const QPointF at = where.legendItems[index];
@@ -517,11 +512,10 @@ void ChronicleChart::paintEvent(QPaintEvent*) {
             QPointF(at.x() + LegendSample, at.y() - metrics.height() / 2 + metrics.ascent()),
             QString::fromUtf16(series.name));
     }
+}
 
-    painter.save();
-    painter.setClipRect(where.area.adjusted(-3, -3, 3, 3));
-    // The death limits, each in its line's colour; their names come after
-    // the lines, so that no line crosses a name.
+// The death limits, each in its line's colour, dotted across the plot.
+void ChronicleChart::paintDeathLimits(QPainter& painter, const Plot& where) {
     for (const Series& series : Lines) {
         if (!series.deathLimit)
             continue;
@@ -531,8 +525,11 @@ void ChronicleChart::paintEvent(QPaintEvent*) {
         painter.setPen(pen);
         painter.drawLine(QPointF(where.area.left(), y), QPointF(where.area.right(), y));
     }
+}
 
-    // The lines, each a path through its samples.
+// The lines, each a path through its samples.
+void ChronicleChart::paintLines(QPainter& painter, const Plot& where,
+                                std::span<const DaySample> shown) {
     for (const Series& series : Lines) {
         const Axis& axis = series.money ? where.money : where.percent;
         QPainterPath path;
@@ -564,16 +561,21 @@ void ChronicleChart::paintEvent(QPaintEvent*) {
             painter.setBrush(Qt::NoBrush);
         }
     }
+}
 
-    // Each limit named at its right end, on a patch of the ground.
+// Each limit named at its right end, on a patch of the ground.
+void ChronicleChart::paintLimitCaptions(QPainter& painter, const Plot& where) {
     for (const LimitCaption& caption : where.limits) {
         painter.fillRect(caption.place,
                          QColor(Background.red(), Background.green(), Background.blue(), 220));
         painter.setPen(caption.series->colour);
         painter.drawText(caption.place, Qt::AlignCenter, limitText(*caption.series));
     }
+}
 
-    // The day under the cursor: a line down the plot and a dot on each value.
+// The day under the cursor: a line down the plot and a dot on each value.
+void ChronicleChart::paintCursor(QPainter& painter, const Plot& where,
+                                 std::span<const DaySample> shown) const {
     if (const int index = cursor(); index >= 0) {
         const DaySample& sample = shown[std::size_t(index)];
         const double x = where.x(dayOf(sample, where.firstDate));
@@ -588,6 +590,27 @@ void ChronicleChart::paintEvent(QPaintEvent*) {
         }
         painter.setBrush(Qt::NoBrush);
     }
+}
+
+void ChronicleChart::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), Background);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const Plot where = plot();
+    const QFontMetricsF metrics(font());
+    const std::span<const DaySample> shown = shownSamples();
+
+    paintAxes(painter, where, metrics);
+    paintDates(painter, where, metrics, shown);
+    paintLegend(painter, where, metrics);
+
+    painter.save();
+    painter.setClipRect(where.area.adjusted(-3, -3, 3, 3));
+    // The limits' names come after the lines, so that no line crosses a name.
+    paintDeathLimits(painter, where);
+    paintLines(painter, where, shown);
+    paintLimitCaptions(painter, where);
+    paintCursor(painter, where, shown);
     painter.restore();
 
     if (hasFocus()) {

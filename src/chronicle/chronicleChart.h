@@ -18,6 +18,9 @@
 #include <utility>
 #include <vector>
 
+class QFontMetricsF;
+class QPainter;
+
 // How far back the chart looks from the newest sample.
 enum class ChartRange { Month, Year, Life };
 
@@ -70,6 +73,15 @@ protected:
 private:
     struct Plot;
     Plot plot() const;
+    // The parts of a drawing, in the order they are painted.
+    static void paintAxes(QPainter& painter, const Plot& where, const QFontMetricsF& metrics);
+    void paintDates(QPainter& painter, const Plot& where, const QFontMetricsF& metrics,
+                    std::span<const DaySample> shown) const;
+    static void paintLegend(QPainter& painter, const Plot& where, const QFontMetricsF& metrics);
+    static void paintDeathLimits(QPainter& painter, const Plot& where);
+    static void paintLines(QPainter& painter, const Plot& where, std::span<const DaySample> shown);
+    static void paintLimitCaptions(QPainter& painter, const Plot& where);
+    void paintCursor(QPainter& painter, const Plot& where, std::span<const DaySample> shown) const;
     int sampleNearest(int x) const;
     void changed();
 

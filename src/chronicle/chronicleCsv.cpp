@@ -54,8 +54,8 @@ bool writeTable(const QString& path, const QStringList& headings,
 } // namespace
 
 QString LifeDifficultyName(qint16 level) {
-    if (level >= 0 && level < qint16(Difficulties.size()))
-        return QString::fromUtf16(Difficulties[std::size_t(level)].name);
+    if (const Difficulty* row = FindDifficulty(level))
+        return QString::fromUtf16(row->name);
     return Dec(level);
 }
 

@@ -14,7 +14,7 @@
 #include "chronicle/chronicleFile.h"
 
 #include "chronicle/textFields.h"
-#include "core/frmPlayerName.h"
+#include "core/gameState.h"
 #include "support/files.h"
 
 #include <QCryptographicHash>

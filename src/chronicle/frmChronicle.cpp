@@ -5,7 +5,7 @@
 #include "chronicle/chronicleChart.h"
 #include "chronicle/chronicleCsv.h"
 #include "chronicle/lives.h"
-#include "core/clock.h"
+#include "core/dateText.h"
 #include "core/gameState.h"
 #include "core/hooks.h"
 #include "support/errors.h"
@@ -41,10 +41,6 @@ namespace {
 
 const char16_t* const RangeItems[] = {u"Последний месяц", u"Последний год", u"Вся жизнь"};
 constexpr ChartRange DesignRange = ChartRange::Year;
-
-QString dateText(const QDate& date) {
-    return date.toString(QStringLiteral("dd.MM.yyyy"));
-}
 
 // The page whose table "Сохранить как CSV..." writes, by its index.
 enum Page { ChartPage, LogPage, LivesPage };
@@ -275,6 +271,7 @@ void frmChronicle::loadForm() {
     chart->setRange(DesignRange);
     lstLog->clear();
     m_listedFrom = 0;
+    m_listedLife = 0;
     m_followNewest = true;
     grdLives->setRowCount(0);
     m_lives.clear();
@@ -338,17 +335,11 @@ void frmChronicle::refreshLog() {
     const LifeChronicle& chronicle = Chronicle();
     const qint64 dropped = chronicle.droppedLogEntries;
     const qint64 total = dropped + qint64(chronicle.log.size());
-    // A list that no longer ends in the chronicle's entry of its index was
-    // begun by another life: it is listed afresh.
-    const qint64 listedEnd = m_listedFrom + lstLog->count();
-    if (lstLog->count() > 0) {
-        const qint64 last = listedEnd - 1;
-        if (last < dropped || last >= total ||
-            lstLog->item(lstLog->count() - 1)->text() !=
-                LogLine(chronicle.log[std::size_t(last - dropped)])) {
-            lstLog->clear();
-            m_listedFrom = dropped;
-        }
+    // A list begun by another life is listed afresh.
+    if (chronicle.life != m_listedLife) {
+        lstLog->clear();
+        m_listedFrom = dropped;
+        m_listedLife = chronicle.life;
     }
     while (lstLog->count() > 0 && m_listedFrom < dropped) {
         delete lstLog->takeItem(0);
@@ -376,8 +367,8 @@ void frmChronicle::showLives() {
     for (auto life = m_lives.begin(); life != m_lives.end(); ++life, ++row) {
         const QString cells[] = {life->player,
                                  LifeDifficultyName(life->level),
-                                 dateText(life->firstDate),
-                                 dateText(life->lastDate),
+                                 GameDateText(life->firstDate),
+                                 GameDateText(life->lastDate),
                                  Dec(life->daysLived),
                                  LifeEndName(life->end),
                                  QLatin1Char('$') + Dec(life->highestMoney),

@@ -78,6 +78,8 @@ private:
     // How much of the log the list shows: the entries from the number
     // dropped when the list began, so that only new ones are added.
     qint64 m_listedFrom = 0;
+    // The life whose log the list shows.
+    quint64 m_listedLife = 0;
     bool m_followNewest = true;
 };
 

@@ -61,7 +61,7 @@ QByteArray rowLine(const LifeRow& row) {
     return fields.join(QLatin1Char('\t')).toUtf8();
 }
 
-std::optional<LifeEnd> lifeEndOf(const QString& word) {
+std::optional<LifeEnd> endNamed(const QString& word) {
     for (std::size_t index = 0; index < std::size(LifeEndWords); ++index)
         if (word == QLatin1String(LifeEndWords[index]))
             return LifeEnd(index);
@@ -80,7 +80,7 @@ std::optional<LifeRow> parseRow(const QByteArray& line) {
     const std::optional<QString> player = UnescapeField(fields[0]);
     const std::optional<qint16> level = Number16(fields[1]);
     const std::optional<qint32> days = Number32(fields[4]);
-    const std::optional<LifeEnd> end = lifeEndOf(fields[5]);
+    const std::optional<LifeEnd> end = endNamed(fields[5]);
     const std::optional<qint32> money = Number32(fields[6]);
     const std::optional<qint16> job = Number16(fields[7]);
     row.firstDate = QDate::fromString(fields[2], Qt::ISODate);

@@ -2,15 +2,13 @@
 // runs of the program in the player's own data folder.
 #pragma once
 
+#include "core/hooks.h"
+
 #include <QDate>
 #include <QString>
 #include <QtGlobal>
 
 #include <vector>
-
-// How a life ended: one of the three deaths, the victory, or the player
-// leaving it for a new game or a loaded one, or leaving the program.
-enum class LifeEnd { Happy, Health, EatLevel, Victory, NewGame, Load, Quit };
 
 struct LifeRow {
     QString player;

@@ -6,9 +6,7 @@
 #include "computer/ladderWindow.h"
 #include "support/errors.h"
 
-namespace {
-
-const std::vector<ControlRow>& rows() {
+const std::vector<ControlRow>& frmHard::rows() {
     static const std::vector<ControlRow> table = LadderWindowRows(
         // Two lines: the heading is wider than the window.
         {.text = u"Железо оно и на Тайване железо",
@@ -26,6 +24,8 @@ const std::vector<ControlRow>& rows() {
          .top = 4200});
     return table;
 }
+
+namespace {
 
 QString slotCaption(qint16 slot, qint16 level) {
     const QString name = HardName(slot, level);
@@ -74,4 +74,9 @@ void frmHard::Command8_Click() {
 
 void OpenHardware() {
     OpenRefreshed<frmHard>();
+}
+
+void RefreshHardware() {
+    if (frmHard* window = LoadedForm<frmHard>())
+        window->Form_Load();
 }

@@ -7,9 +7,7 @@
 #include "core/gameState.h"
 #include "support/errors.h"
 
-namespace {
-
-const std::vector<ControlRow>& rows() {
+const std::vector<ControlRow>& frmSoft::rows() {
     static const std::vector<ControlRow> table =
         LadderWindowRows({.text = u"А Вы удалили MS DOS 1.0?",
                           .name = "cmdUpgraded",
@@ -30,6 +28,8 @@ const std::vector<ControlRow>& rows() {
                           .top = 2640});
     return table;
 }
+
+namespace {
 
 QString categoryCaption(qint16 category, qint16 level) {
     const QString name = SoftName(category, level);

@@ -2,8 +2,9 @@
 #include "computer/hardware.h"
 
 #include "computer/catalogue.h"
-#include "core/frmMain.h"
 #include "core/gameState.h"
+#include "core/view.h"
+#include "core/money.h"
 #include "support/errors.h"
 
 void SetHardware(qint16 slot, qint16 level, Bool16 buy) {
@@ -11,9 +12,10 @@ void SetHardware(qint16 slot, qint16 level, Bool16 buy) {
         // A rung outside the catalogue has no item string, and its split fails.
         const HardItemParts item = SplitHardItem(HardItem(slot, level));
         if (IsTrue(buy)) {
-            // Exact money buys: only a balance that would go below zero is refused.
+            // Exact money buys. The balance is worked out first: one past its
+            // range is the overflow error, whether the money suffices or not.
             const qint32 left = CheckedAdd32(Game().Money, -qint64(item.price));
-            if (left < 0) {
+            if (!MoneySuffices(Game().Money, item.price, Afford::AtPrice)) {
                 MsgBox(QStringLiteral("У вас недостаточно денег на покупку ") + item.name +
                            QStringLiteral(" за $") + Dec(item.price),
                        QStringLiteral("Я тоже много хочу!!!"), MsgIcon::Information);
@@ -21,7 +23,7 @@ void SetHardware(qint16 slot, qint16 level, Bool16 buy) {
             }
             SetMoney(left);
         }
-        Form<frmMain>().showHardware(slot, item.name);
+        View().showHardware(slot, item.name);
         Game().HardLevel[std::size_t(slot)] = level;
     });
 }

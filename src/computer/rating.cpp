@@ -2,8 +2,8 @@
 // shown in the main window's "Прочее:" row.
 #include "computer/rating.h"
 
-#include "core/frmMain.h"
 #include "core/gameState.h"
+#include "core/view.h"
 #include "support/errors.h"
 
 qint16 ComputerRating() {
@@ -18,7 +18,7 @@ qint16 ComputerRating() {
 void SetSoftSize(qint16 megabytes) {
     Guarded([&] {
         // A failure while writing the label leaves the old size stored.
-        Form<frmMain>().showDiskUsage(megabytes);
+        View().showDiskUsage(megabytes);
         Game().SoftSize = megabytes;
     });
 }

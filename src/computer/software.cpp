@@ -3,8 +3,8 @@
 
 #include "computer/catalogue.h"
 #include "computer/prerequisites.h"
-#include "core/frmMain.h"
 #include "core/gameState.h"
+#include "core/view.h"
 #include "support/errors.h"
 
 Bool16 InstallSoftware(qint16 category, qint16 level) {
@@ -16,7 +16,7 @@ Bool16 InstallSoftware(qint16 category, qint16 level) {
             MsgBox(unmet, QStringLiteral("Ну у Вас и запросы..."), MsgIcon::Information);
             return;
         }
-        Form<frmMain>().showSoftware(category, SoftName(category, level));
+        View().showSoftware(category, SoftName(category, level));
         Game().SoftLevel[std::size_t(category)] = level;
         installed = True;
     });

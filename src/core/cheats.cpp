@@ -10,14 +10,14 @@ namespace {
 
 struct Cheat {
     const char* code;
-    GameValue value;
+    PlayerValue value;
     qint16 bonus;
 };
 
 const Cheat Cheats[] = {
-    {"ZORKMUNDI", GameValue::Money, 5000},   {"QUARV", GameValue::Happy, 50},
-    {"MILVEN", GameValue::EatLevel, 50},     {"RASKET", GameValue::Health, 50},
-    {"TULBERANK", GameValue::Education, 10}, {"FESKOLD", GameValue::Status, 1},
+    {"ZORKMUNDI", PlayerValue::Money, 5000},   {"QUARV", PlayerValue::Happy, 50},
+    {"MILVEN", PlayerValue::EatLevel, 50},     {"RASKET", PlayerValue::Health, 50},
+    {"TULBERANK", PlayerValue::Education, 10}, {"FESKOLD", PlayerValue::Status, 1},
 };
 
 } // namespace

@@ -2,11 +2,10 @@
 // days, months and years it passes, tests for victory and writes the time label.
 #include "core/clock.h"
 
-#include "core/frmMain.h"
-#include "core/frmPause.h"
 #include "core/gameState.h"
 #include "core/hooks.h"
 #include "core/newGame.h"
+#include "core/view.h"
 #include "support/errors.h"
 #include "support/random.h"
 #include "ui/modal.h"
@@ -19,10 +18,6 @@
 #include <vector>
 
 namespace {
-
-const char16_t* const MonthNames[] = {u"января",   u"февраля", u"марта",  u"апреля",
-                                      u"мая",      u"июня",    u"июля",   u"августа",
-                                      u"сентября", u"октября", u"ноября", u"декабря"};
 
 // The work of a midnight (the day's events, the wage, the life step, the month
 // end and the year end) waits on boxes and typed messages, and ticks run under
@@ -75,7 +70,7 @@ void sampleDay(Midnights::Day& day) {
     if (day.sampled || GameIsEnding())
         return;
     day.sampled = true;
-    Chronicling().dayDone(day.date);
+    ChronicleEvents().dayDone(day.date, Game().GameDate);
 }
 
 // What midnight after this day brings.
@@ -126,30 +121,6 @@ bool midnight(quint64 generation) {
 
 } // namespace
 
-QString GameTimeText(const QDate& date, const QTime& time) {
-    // The label is rewritten every tick, and its date changes once a game
-    // day: the date's words are built once for each day, the time's four
-    // digits every tick.
-    static QDate cachedDate;
-    static QString datePart;
-    if (date != cachedDate) {
-        datePart = QString::number(date.day()) + QLatin1Char(' ') +
-                   QString::fromUtf16(MonthNames[date.month() - 1]) + QLatin1Char(' ') +
-                   QString::number(date.year()) + QStringLiteral(" г. - ");
-        cachedDate = date;
-    }
-    const int hour = time.hour();
-    const int minute = time.minute();
-    const QChar clock[] = {QLatin1Char(char('0' + hour / 10)), QLatin1Char(char('0' + hour % 10)),
-                           QLatin1Char(':'), QLatin1Char(char('0' + minute / 10)),
-                           QLatin1Char(char('0' + minute % 10))};
-    QString text;
-    text.reserve(datePart.size() + qsizetype(std::size(clock)));
-    text += datePart;
-    text.append(clock, qsizetype(std::size(clock)));
-    return text;
-}
-
 QDate MomentDate() {
     const Midnights& state = midnights();
     const GameState& game = Game();
@@ -163,20 +134,13 @@ bool IsLastDayOfMonth(const QDate& date) {
     return date.day() == date.daysInMonth();
 }
 
-// Events of a game that has just ended (its death or victory message is open,
-// or the next game is being set up) are not run: the clock goes on, but
-// nothing more happens to that game.
-void tmrTime_Timer() {
+namespace {
+
+// Moves the game time on by one tick's minutes, with the hour's events and
+// the midnight's work that it passes. Returns false when a new game began
+// under them: the rest of the tick belonged to the game that is over.
+bool advanceTime(quint64 generation) {
     GameState& game = Game();
-    // A new game started by an event ends this tick: its remaining steps
-    // belonged to the game that is over.
-    const quint64 generation = GameGeneration();
-    auto stillSameGame = [&] { return GameGeneration() == generation; };
-
-    Silently([] { Randomize(10); });
-    // A tick under the work of the last midnight runs in the next day.
-    turnTheDate();
-
     const int speed = game.GameSpeed;
     int minute = game.GameTime.minute();
     int hour = game.GameTime.hour();
@@ -186,8 +150,8 @@ void tmrTime_Timer() {
         hour += 1;
         if (!GameIsEnding())
             TickHooks().hourly();
-        if (!stillSameGame())
-            return;
+        if (GameGeneration() != generation)
+            return false;
     } else {
         minute += speed;
     }
@@ -199,45 +163,48 @@ void tmrTime_Timer() {
                 RaiseError(ErrInvalidCall);
             game.GameTime = time;
         });
-    } else {
-        game.GameTime = QTime(0, 0);
-        if (!midnight(generation))
-            return;
+        return true;
     }
+    game.GameTime = QTime(0, 0);
+    return midnight(generation);
+}
 
-    Silently([&] {
-        // The rating is asked on every tick, whatever the other conditions say.
-        const qint16 rating = TickHooks().rating();
-        const VictoryThresholds& top = Victory();
-        if (!GameIsEnding() && game.Money > game.WinMoney && game.Work == top.topJob &&
-            top.topRating && rating >= *top.topRating)
-            EndGame(GameEnd::Victory, QStringLiteral("Наконец-то"),
-                    QStringLiteral("Вы прошли всю игру"), MsgIcon::Exclamation);
-    });
-    if (!stillSameGame())
+void testForVictory() {
+    const GameState& game = Game();
+    // The rating is asked on every tick, whatever the other conditions say.
+    const qint16 rating = TickHooks().rating();
+    const VictoryThresholds& top = Victory();
+    if (!GameIsEnding() && game.Money > game.WinMoney && game.Work == top.topJob && top.topRating &&
+        rating >= *top.topRating)
+        EndGame(LifeEnd::Victory, QStringLiteral("Наконец-то"),
+                QStringLiteral("Вы прошли всю игру"), MsgIcon::Exclamation);
+}
+
+} // namespace
+
+// Events of a game that has just ended (its death or victory message is open,
+// or the next game is being set up) are not run: the clock goes on, but
+// nothing more happens to that game.
+void tmrTime_Timer() {
+    // A new game started by an event ends this tick: its remaining steps
+    // belonged to the game that is over.
+    const quint64 generation = GameGeneration();
+
+    Silently([] { Randomize(10); });
+    // A tick under the work of the last midnight runs in the next day.
+    turnTheDate();
+    if (!advanceTime(generation))
         return;
-
-    Silently([&] { Form<frmMain>().showTime(game.GameDate, game.GameTime); });
+    Silently(testForVictory);
+    if (GameGeneration() != generation)
+        return;
+    Silently([] { View().showTime(Game().GameDate, Game().GameTime); });
 }
 
 void SetGameSpeed(qint16 minutesPerTick) {
     Guarded([&] {
         Game().GameSpeed = minutesPerTick;
         if (const SpeedRow* speed = FindGameSpeed(minutesPerTick))
-            Form<frmMain>().showGameSpeed(minutesPerTick, QString::fromUtf16(speed->label));
-    });
-}
-
-void PauseGame() {
-    Guarded([] {
-        Form<frmMain>().stopClock();
-        Modals().showModal(&Form<frmPause>());
-    });
-}
-
-void ResumeGame() {
-    Guarded([] {
-        Form<frmPause>().hide();
-        Form<frmMain>().startClock();
+            View().showGameSpeed(minutesPerTick, QString::fromUtf16(speed->label));
     });
 }

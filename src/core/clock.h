@@ -1,4 +1,4 @@
-// Game time: the 250 ms tick, the speed and the pause.
+// Game time: the 250 ms tick and the speed.
 #pragma once
 
 #include <QDate>
@@ -33,11 +33,6 @@ constexpr const SpeedRow* FindGameSpeed(qint64 minutesPerTick) {
 
 // Any number of minutes is kept; only the speeds of the table are shown.
 void SetGameSpeed(qint16 minutesPerTick);
-void PauseGame();
-void ResumeGame();
-
-// The text of the date-and-time label, e.g. "1 января 2001 г. - 09:05".
-QString GameTimeText(const QDate& date, const QTime& time);
 
 // The day that the present moment belongs to: the game's date, or the next
 // day while the work of a midnight runs before the date has turned (the

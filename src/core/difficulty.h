@@ -28,3 +28,7 @@ extern const std::array<Difficulty, 3> Difficulties;
 
 // The level that the name dialog offers first, and the one given when none was chosen.
 inline constexpr qint16 NormalLevel = 1;
+
+// The row of a level; null for a level outside the table, which each place
+// that meets one treats in its own way.
+const Difficulty* FindDifficulty(qint64 level);

@@ -4,7 +4,9 @@
 
 #include "core/cheats.h"
 #include "core/clock.h"
+#include "core/dateText.h"
 #include "core/difficulty.h"
+#include "core/frmPause.h"
 #include "core/gameState.h"
 #include "core/helpFiles.h"
 #include "core/hooks.h"
@@ -27,6 +29,7 @@
 #include <QMenuBar>
 #include <QPixmap>
 #include <QPushButton>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -194,11 +197,11 @@ struct TownPlace {
 };
 
 void saveGame() {
-    SavedGames().saveGame();
+    GameSaving().saveGame();
 }
 
 void loadGame() {
-    SavedGames().loadGame();
+    GameSaving().loadGame();
 }
 
 // The menu items of the level and the speed are picked by their first letters.
@@ -233,6 +236,13 @@ frmMain::frmMain() : GameForm(this) {
 // keys typed for the pause and the cheats, "p"/"з" and "w"/"ц", and no two
 // menus or two items of a menu share one.
 void frmMain::buildMenus() {
+    buildFileMenu();
+    buildPlayMenu();
+    buildLevelAndSpeedMenus();
+    buildHelpMenu();
+}
+
+void frmMain::buildFileMenu() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&Файл"));
     file->addAction(QStringLiteral("&Новая игра"), NewGameShortcut, this,
                     [] { Silently(NewGame); });
@@ -244,7 +254,9 @@ void frmMain::buildMenus() {
     file->addSeparator();
     // The key asks the closing question, as the item and the window's close do.
     file->addAction(QStringLiteral("&Выход"), ExitShortcut, this, [this] { Form_Unload(); });
+}
 
+void frmMain::buildPlayMenu() {
     static const TownPlace Places[] = {
         {&frmMain::cmdHard, u"&Апгрейд компьютера", [] { TownPlaces().openHardware(); }},
         {&frmMain::cmdSoft, u"&Установка ПО", [] { TownPlaces().openSoftware(); }},
@@ -265,10 +277,12 @@ void frmMain::buildMenus() {
     }
     play->addSeparator();
     play->addAction(QStringLiteral("&Летопись..."), ChronicleShortcut, this,
-                    [] { Silently([] { TownPlaces().openChronicle(); }); });
+                    [] { Silently([] { ChronicleWindow().open(); }); });
+}
 
-    // The current level and speed carry a check mark, which their view
-    // operations set: a click on the checked item leaves it checked.
+// The current level and speed carry a check mark, which their view
+// operations set: a click on the checked item leaves it checked.
+void frmMain::buildLevelAndSpeedMenus() {
     QMenu* level = menuBar()->addMenu(QStringLiteral("&Уровень игры"));
     for (qint16 index = 0; index < qint16(Difficulties.size()); ++index) {
         QAction* item = level->addAction(firstLetterMarked(Difficulties[std::size_t(index)].name),
@@ -284,14 +298,17 @@ void frmMain::buildMenus() {
         item->setCheckable(true);
         m_speedItems.push_back(item);
     }
+}
 
+void frmMain::buildHelpMenu() {
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Справка"));
-    help->addAction(QStringLiteral("&Справка"), this, [] {
-        ShowHelpFile(QStringLiteral("Readme.txt"), QStringLiteral("Файл справочной информации '"));
+    help->addAction(QStringLiteral("&Справка"), this, [this] {
+        ShowHelpFile(QStringLiteral("Readme.txt"), QStringLiteral("Файл справочной информации '"),
+                     this);
     });
-    help->addAction(QStringLiteral("&Лицензионное соглашение"), this, [] {
+    help->addAction(QStringLiteral("&Лицензионное соглашение"), this, [this] {
         ShowHelpFile(QStringLiteral("License.txt"),
-                     QStringLiteral("Файл лицензионного соглашения '"));
+                     QStringLiteral("Файл лицензионного соглашения '"), this);
     });
     help->addSeparator();
     help->addAction(QStringLiteral("&О программе..."), this,
@@ -306,46 +323,30 @@ QString percent(qint16 value) {
 
 } // namespace
 
-// Each view operation of a value tells the chronicle what the player now sees.
 void frmMain::showMoney(qint32 dollars) {
     lblMoney->setText(QLatin1Char('$') + Dec(dollars));
-    Chronicling().shown(ShownValue::Money, dollars);
 }
 
-void frmMain::showVital(Vital vital, qint16 value, bool alarm) {
-    QLabel* label = lblEat;
-    ShownValue shown = ShownValue::EatLevel;
-    switch (vital) {
-    case Vital::Happy:
-        label = lblHappy;
-        shown = ShownValue::Happy;
-        break;
-    case Vital::Health:
-        label = lblHealth;
-        shown = ShownValue::Health;
-        break;
-    case Vital::EatLevel:
-        break;
-    }
+void frmMain::showVital(PlayerValue vital, qint16 value, bool alarm) {
+    QLabel* label = vital == PlayerValue::Happy    ? lblHappy
+                    : vital == PlayerValue::Health ? lblHealth
+                                                   : lblEat;
     label->setText(percent(value));
     SetTextColour(label, alarm ? AlarmColour : NormalColour);
-    Chronicling().shown(shown, value);
 }
 
 void frmMain::showEducation(qint16 percentage) {
     lblEducation->setText(percent(percentage));
-    Chronicling().shown(ShownValue::Education, percentage);
 }
 
 void frmMain::showStatus(qint16 status) {
     lblStatus->setText(StatusName(status));
 }
 
-void frmMain::showJob(const QString& title, qint16 pay) {
+void frmMain::showJob(qint16, const QString& title, qint16 pay) {
+    // The rung is the rules' business: the line shows its title and pay.
     lblCurrWork->setText(QStringLiteral("Работа: ") + title + QStringLiteral(" ($") + Dec(pay) +
                          QStringLiteral("/день)"));
-    // The rung of the ladder that the title and pay belong to.
-    Chronicling().shown(ShownValue::Job, Game().Work);
 }
 
 void frmMain::showFamily(const QString& family) {
@@ -388,6 +389,10 @@ void frmMain::showMessageLine(const QString& text) {
     lblMessage->setToolTip(text);
 }
 
+void frmMain::showPlayerName(const QString& name) {
+    setWindowTitle(QStringLiteral("Tarnovel Quillmoret 1.5 - ") + name);
+}
+
 QString frmMain::messageLine() const {
     return lblMessage->text();
 }
@@ -402,6 +407,23 @@ void frmMain::stopClock() {
 
 bool frmMain::clockRunning() const {
     return tmrTime->isEnabled();
+}
+
+void frmMain::showForNewGame() {
+    RestoreWindowState(this);
+    CentreOnScreen(this);
+    show();
+    Modals().setOwnerWindow(this);
+}
+
+void frmMain::drawAhead() {
+    if (FormCreated<frmMain>())
+        return;
+    frmMain& main = FormObject<frmMain>();
+    QTimer::singleShot(0, &main, [&main] {
+        if (!main.isVisible())
+            main.prepareFirstPaint();
+    });
 }
 
 void frmMain::resetToDesign() {

@@ -2,6 +2,7 @@
 // game in labels, the clock's timer, eight buttons and the menu bar.
 #pragma once
 
+#include "core/view.h"
 #include "ui/controlTable.h"
 #include "ui/forms.h"
 #include "ui/ui.h"
@@ -29,38 +30,44 @@ inline const QKeySequence SaveGameShortcut{Qt::CTRL | Qt::Key_S};
 inline const QKeySequence LoadGameShortcut{Qt::CTRL | Qt::Key_O};
 inline const QKeySequence ExitShortcut{Qt::CTRL | Qt::Key_Q};
 
-// The vital values, each shown with its alarm colour.
-enum class Vital { Happy, Health, EatLevel };
-
-class frmMain : public QMainWindow, public GameForm {
+class frmMain : public QMainWindow, public GameForm, public GameView {
 public:
     frmMain();
 
     // What the player sees of the game. These are the one place where a
     // value's label changes; each shows one kind of value in its format.
-    void showMoney(qint32 dollars);
-    void showVital(Vital vital, qint16 percent, bool alarm);
-    void showEducation(qint16 percent);
-    void showStatus(qint16 status);
-    void showJob(const QString& title, qint16 pay);
-    void showFamily(const QString& family);
-    // The device in a hardware slot (0..8), the program of a software category (0..5).
-    void showHardware(qint16 slot, const QString& device);
-    void showSoftware(qint16 category, const QString& program);
-    void showDiskUsage(qint16 megabytes);
+    void showMoney(qint32 dollars) override;
+    void showVital(PlayerValue vital, qint16 percent, bool alarm) override;
+    void showEducation(qint16 percent) override;
+    void showStatus(qint16 status) override;
+    void showJob(qint16 work, const QString& title, qint16 pay) override;
+    void showFamily(const QString& family) override;
+    void showHardware(qint16 slot, const QString& device) override;
+    void showSoftware(qint16 category, const QString& program) override;
+    void showDiskUsage(qint16 megabytes) override;
     // The label of the speed or the difficulty, and the check mark at its
     // item of the menu.
-    void showGameSpeed(qint16 minutesPerTick, const QString& speed);
-    void showGameLevel(qint16 level, const QString& label);
-    void showTime(const QDate& date, const QTime& time);
+    void showGameSpeed(qint16 minutesPerTick, const QString& speed) override;
+    void showGameLevel(qint16 level, const QString& label) override;
+    void showTime(const QDate& date, const QTime& time) override;
+    // The window's title carries the player's name.
+    void showPlayerName(const QString& name) override;
     // The message line, which the message ticker types into letter by letter.
-    void showMessageLine(const QString& text);
+    void showMessageLine(const QString& text) override;
     QString messageLine() const;
 
     // The clock's timer.
-    void startClock();
-    void stopClock();
+    void startClock() override;
+    void stopClock() override;
     bool clockRunning() const;
+
+    // A new game's window: restored and centred, wherever the last game left
+    // it (minimised from the pause window, maximised, or moved by the
+    // player), shown, and the owner of the windows that open next.
+    void showForNewGame();
+    // Builds the window's object, unless it exists, and draws it unseen from
+    // the event queue unless it is shown by then.
+    static void drawAhead();
 
     // Draws the window once where nobody sees it, neither loaded nor shown,
     // so that its first showing finds its fonts, glyphs and button faces ready.
@@ -97,6 +104,10 @@ private:
     static QLabel* frmMain::*const SoftRows[];
 
     void buildMenus();
+    void buildFileMenu();
+    void buildPlayMenu();
+    void buildLevelAndSpeedMenus();
+    void buildHelpMenu();
     void resetToDesign();
 
     QLabel* lblGameSpeed;

@@ -1,11 +1,13 @@
 // The pause window's controls: the engraved caption and the three buttons.
 #include "core/frmPause.h"
 
-#include "core/clock.h"
-#include "core/frmMain.h"
 #include "core/hooks.h"
+#include "core/startUp.h"
+#include "core/view.h"
+#include "support/errors.h"
 #include "support/palette.h"
 #include "ui/classicLook.h"
+#include "ui/modal.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -58,12 +60,12 @@ void frmPause::Command1_Click() {
 }
 
 void frmPause::Command2_Click() {
-    SavedGames().saveGame();
+    GameSaving().saveGame();
 }
 
 void frmPause::Command3_Click() {
     // The pause window is owned by the main window and goes with it.
-    Form<frmMain>().showMinimized();
+    MainWindow().minimise();
 }
 
 void frmPause::showEvent(QShowEvent* event) {
@@ -71,4 +73,18 @@ void frmPause::showEvent(QShowEvent* event) {
     // when the window last closed.
     Command1->setFocus();
     TableWindow::showEvent(event);
+}
+
+void PauseGame() {
+    Guarded([] {
+        View().stopClock();
+        Modals().showModal(&Form<frmPause>());
+    });
+}
+
+void ResumeGame() {
+    Guarded([] {
+        Form<frmPause>().hide();
+        View().startClock();
+    });
 }

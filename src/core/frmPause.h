@@ -23,3 +23,8 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
 };
+
+// The pause: the clock stops and the pause window stays open until its
+// "Продолжить", which starts the clock again.
+void PauseGame();
+void ResumeGame();

@@ -3,8 +3,10 @@
 
 #include "core/difficulty.h"
 
+#include "support/errors.h"
 #include "support/jpegPicture.h"
 #include "support/palette.h"
+#include "ui/modal.h"
 #include "ui/pictureBox.h"
 #include "ui/printableText.h"
 #include "ui/ui.h"
@@ -35,37 +37,42 @@ ControlRow wrapped(ControlRow row) {
     return row;
 }
 
-const ControlRow Rows[] = {
-    picture("Image1", Into<&frmPlayerName::Image1>, 120),
-    picture("Image2", Into<&frmPlayerName::Image2>, 2760),
-    wrapped(LabelRow("Label2", Into<&frmPlayerName::Label2>,
-                     u"Введите Ваше имя и выберите уровень сложности, нажмите ОК и играйте!",
-                     {120, 1080, 5160, 435}, TextFont)),
-    LabelRow("Label1", Into<&frmPlayerName::Label1>, u"Введите Ваше имя:", {120, 1650, 1740, 255},
-             TextFont),
-    box(ControlKind::TextBox, "Text1", Into<&frmPlayerName::Text1>, 1590, u"Введите Ваше имя"),
-    box(ControlKind::ComboBox, "Combo1", Into<&frmPlayerName::Combo1>, 2070),
-    AsDefault(ButtonRow("Command1", Into<&frmPlayerName::Command1>, u"OK", {1920, 2640, 1575, 375},
-                        TextFont, On<&frmPlayerName::Command1_Click>)),
-    ButtonRow("Command2", Into<&frmPlayerName::Command2>, u"Отмена", {3705, 2640, 1575, 375},
-              TextFont, On<&frmPlayerName::Command2_Click>),
-};
-
-// Esc and the title bar's close button mean "Отмена", as in any dialog.
-const WindowTable Table{.name = "frmPlayerName",
-                        .caption = u"Имя игрока",
-                        .width = 5400,
-                        .height = 3240,
-                        .rows = Rows,
-                        .look = WindowLook::Dialog,
-                        .close = CloseRule::Handler,
-                        .onClose = On<&frmPlayerName::Command2_Click>,
-                        .font = TextFont};
+const QString NamePrompt = QStringLiteral("Введите Ваше имя");
 
 } // namespace
 
+const WindowTable& frmPlayerName::design() {
+    static const ControlRow Rows[] = {
+        picture("Image1", Into<&frmPlayerName::Image1>, 120),
+        picture("Image2", Into<&frmPlayerName::Image2>, 2760),
+        wrapped(LabelRow("Label2", Into<&frmPlayerName::Label2>,
+                         u"Введите Ваше имя и выберите уровень сложности, нажмите ОК и играйте!",
+                         {120, 1080, 5160, 435}, TextFont)),
+        LabelRow("Label1", Into<&frmPlayerName::Label1>, u"Введите Ваше имя:",
+                 {120, 1650, 1740, 255}, TextFont),
+        box(ControlKind::TextBox, "Text1", Into<&frmPlayerName::Text1>, 1590, u"Введите Ваше имя"),
+        box(ControlKind::ComboBox, "Combo1", Into<&frmPlayerName::Combo1>, 2070),
+        AsDefault(ButtonRow("Command1", Into<&frmPlayerName::Command1>, u"OK",
+                            {1920, 2640, 1575, 375}, TextFont, On<&frmPlayerName::Command1_Click>)),
+        ButtonRow("Command2", Into<&frmPlayerName::Command2>, u"Отмена", {3705, 2640, 1575, 375},
+                  TextFont, On<&frmPlayerName::Command2_Click>),
+    };
+
+    // Esc and the title bar's close button mean "Отмена", as in any dialog.
+    static const WindowTable Table{.name = "frmPlayerName",
+                                   .caption = u"Имя игрока",
+                                   .width = 5400,
+                                   .height = 3240,
+                                   .rows = Rows,
+                                   .look = WindowLook::Dialog,
+                                   .close = CloseRule::Handler,
+                                   .onClose = On<&frmPlayerName::Command2_Click>,
+                                   .font = TextFont};
+    return Table;
+}
+
 frmPlayerName::frmPlayerName() {
-    build(Table);
+    build(design());
     Text1->installEventFilter(this);
     Text1->setValidator(new PrintableTextValidator(Text1));
     Text1->setMaxLength(PlayerNameMaxLength);
@@ -106,4 +113,35 @@ bool frmPlayerName::eventFilter(QObject* watched, QEvent* event) {
 
 void frmPlayerName::releaseWindow() {
     destroy();
+}
+
+QString frmPlayerName::playerName() const {
+    // The box drops what the player types or pastes of these; text put
+    // there some other way is cleaned all the same.
+    return PrintableText(Text1->text());
+}
+
+qint16 frmPlayerName::level() const {
+    // The list's index is the level.
+    return qint16(Combo1->currentIndex());
+}
+
+void frmPlayerName::selectName() {
+    Text1->selectAll();
+}
+
+PlayerChoice AskPlayerByDialog() {
+    frmPlayerName& dialog = Form<frmPlayerName>();
+    for (;;) {
+        Silently([&] { dialog.selectName(); });
+        Silently([&] { Modals().showModal(&dialog); });
+        const QString name = dialog.playerName();
+        if (name.contains(NamePrompt) || name.isEmpty()) {
+            MsgBox(QStringLiteral("Введите корректное имя"), QStringLiteral("Внимание"),
+                   MsgIcon::Exclamation);
+            continue;
+        }
+        dialog.releaseWindow();
+        return {name, dialog.level()};
+    }
 }

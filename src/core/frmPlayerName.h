@@ -1,7 +1,12 @@
 // The name dialog of a new game: the player's name and the difficulty.
 #pragma once
 
+#include "core/gameState.h"
+#include "core/hooks.h"
 #include "support/tableWindow.h"
+
+#include <QString>
+#include <QtGlobal>
 
 class QComboBox;
 class QLabel;
@@ -9,23 +14,15 @@ class QLineEdit;
 class QPushButton;
 class PictureBox;
 
-// The longest name the name dialog takes. A saved game holds no longer one:
-// the main window's caption carries the name, and the window system takes
-// only so much in one request.
-inline constexpr int PlayerNameMaxLength = 32767;
-
 class frmPlayerName : public TableWindow {
 public:
     frmPlayerName();
 
-    PictureBox* Image1 = nullptr;
-    PictureBox* Image2 = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLineEdit* Text1 = nullptr;
-    QComboBox* Combo1 = nullptr;
-    QPushButton* Command1 = nullptr;
-    QPushButton* Command2 = nullptr;
+    // The name as typed, cleaned of what no name holds, and the level picked.
+    QString playerName() const;
+    qint16 level() const;
+    // Selects the whole name, so that typing replaces it.
+    void selectName();
 
     void Form_Load() override;
     void Command1_Click();
@@ -39,4 +36,21 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // The design, which binds the controls below.
+    static const WindowTable& design();
+
+    PictureBox* Image1 = nullptr;
+    PictureBox* Image2 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLineEdit* Text1 = nullptr;
+    QComboBox* Combo1 = nullptr;
+    QPushButton* Command1 = nullptr;
+    QPushButton* Command2 = nullptr;
 };
+
+// Shows the name dialog until the player gives a name that is one, and
+// returns it with the level; "Отмена" ends the program instead.
+PlayerChoice AskPlayerByDialog();

@@ -1,9 +1,11 @@
-// The game state's setters and the message ticker of the main window.
+// The game state's setters, which store a value and tell the view.
 #include "core/gameState.h"
 
-#include "core/frmMain.h"
+#include "core/clock.h"
 #include "core/hooks.h"
+#include "core/messageTicker.h"
 #include "core/newGame.h"
+#include "core/view.h"
 #include "support/errors.h"
 #include "ui/ui.h"
 
@@ -19,51 +21,52 @@ void ResetGameStateForTest() {
     GameState& state = Game();
     std::destroy_at(&state);
     std::construct_at(&state);
+    ForgetMessageLine();
 }
 
 namespace {
 
 struct VitalRule {
     qint16 GameState::*field;
-    Vital vital;
+    PlayerValue vital;
     int alarmBelow;
     int deathAtOrBelow;
     const char16_t* deathTitle;
     const char16_t* deathText;
     // The health death message ends in the time of death.
     bool deathTextEndsInTime;
-    GameEnd death;
+    LifeEnd death;
 };
 
 const VitalRule HappyRule{&GameState::Happy,
-                          Vital::Happy,
+                          PlayerValue::Happy,
                           -100,
                           HappyDeathLimit,
                           u"Критический уровень настроения",
                           u"Вы спрыгнули с 15 этажа и разбились насмерть!!!",
                           false,
-                          GameEnd::Happy};
+                          LifeEnd::Happy};
 const VitalRule HealthRule{&GameState::Health,
-                           Vital::Health,
+                           PlayerValue::Health,
                            -30,
                            HealthDeathLimit,
                            u"Дара Тимина",
                            u"Вы скончались от полученных травм. Время смерти -- ",
                            true,
-                           GameEnd::Health};
+                           LifeEnd::Health};
 const VitalRule EatRule{&GameState::EatLevel,
-                        Vital::EatLevel,
+                        PlayerValue::EatLevel,
                         -20,
                         EatLevelDeathLimit,
                         u"Желаю тебе быть большим и тольстым",
                         u"Вы умерли голодной смертью!",
                         false,
-                        GameEnd::EatLevel};
+                        LifeEnd::EatLevel};
 
 void setVital(const VitalRule& rule, qint16 value) {
     Guarded([&] {
         Game().*rule.field = value;
-        Form<frmMain>().showVital(rule.vital, value, value < rule.alarmBelow);
+        View().showVital(rule.vital, value, value < rule.alarmBelow);
         if (Game().*rule.field <= rule.deathAtOrBelow) {
             QString text = QString::fromUtf16(rule.deathText);
             if (rule.deathTextEndsInTime)
@@ -78,7 +81,7 @@ void setVital(const VitalRule& rule, qint16 value) {
 void SetMoney(qint32 value) {
     Guarded([&] {
         Game().Money = value;
-        Form<frmMain>().showMoney(value);
+        View().showMoney(value);
     });
 }
 
@@ -97,14 +100,14 @@ void SetEatLevel(qint16 value) {
 void SetEducation(qint16 value) {
     Guarded([&] {
         Game().Education = value;
-        Form<frmMain>().showEducation(value);
+        View().showEducation(value);
     });
 }
 
 void SetStatus(qint16 value) {
     // The label is written before the field is stored: a failure leaves the old rank.
     Guarded([&] {
-        Form<frmMain>().showStatus(value);
+        View().showStatus(value);
         Game().Status = value;
     });
 }
@@ -118,58 +121,34 @@ QString StatusName(qint16 status) {
     return QString::fromLatin1(names[status - 1]);
 }
 
-void ShowMessage(const QString& text) {
-    Guarded([&] {
-        Chronicling().messageLine(text);
-        Form<frmMain>().showMessageLine(QString());
-        // Every pass appends to whatever the label holds then: a message started
-        // during one of these waits clears the line and types its own text, and
-        // this one carries on with its remaining letters afterwards.
-        for (qsizetype position = 1;; ++position) {
-            Ui().wait(100);
-            frmMain& main = Form<frmMain>();
-            if (position > text.size())
-                break;
-            main.showMessageLine(main.messageLine() + text.at(position - 1));
-        }
-        Ui().wait(2000);
-        Form<frmMain>().showMessageLine(QString());
-    });
-}
-
-void WriteMessageLine(const QString& text) {
-    Guarded([&] {
-        Chronicling().messageLine(text);
-        Form<frmMain>().showMessageLine(text);
-    });
-}
-
 MsgAnswer EventBox(const QString& text, const QString& title, MsgIcon icon) {
-    Chronicling().eventBox(title, text);
+    ChronicleEvents().eventBox(MomentDate(), Game().GameTime, title, text);
     return MsgBox(text, title, icon);
 }
 
-void AddToValue(GameValue value, qint64 change) {
+void AddToValue(PlayerValue value, qint64 change) {
     GameState& game = Game();
     switch (value) {
-    case GameValue::Money:
+    case PlayerValue::Money:
         SetMoney(CheckedAdd32(game.Money, change));
         break;
-    case GameValue::Happy:
+    case PlayerValue::Happy:
         SetHappy(CheckedAdd16(game.Happy, change));
         break;
-    case GameValue::Health:
+    case PlayerValue::Health:
         SetHealth(CheckedAdd16(game.Health, change));
         break;
-    case GameValue::EatLevel:
+    case PlayerValue::EatLevel:
         SetEatLevel(CheckedAdd16(game.EatLevel, change));
         break;
-    case GameValue::Education:
+    case PlayerValue::Education:
         SetEducation(CheckedAdd16(game.Education, change));
         break;
-    case GameValue::Status:
+    case PlayerValue::Status:
         SetStatus(CheckedAdd16(game.Status, change));
         break;
+    case PlayerValue::Work:
+        RaiseError(ErrInvalidCall);
     }
 }
 

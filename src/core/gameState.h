@@ -1,8 +1,9 @@
 // The one record of the running game, and the setters that change what the
-// main window shows: each stores its value, refreshes the label and, for the
+// player is shown: each stores its value, refreshes the label and, for the
 // three vital values, applies the colour and death rules.
 #pragma once
 
+#include "core/view.h"
 #include "support/numeric.h"
 #include "ui/ui.h"
 
@@ -40,6 +41,11 @@ static_assert(std::size(SoftCategoryNames) == SoftCategoryCount);
 // school ends.
 inline constexpr qint16 TopStatus = 8;
 inline constexpr qint16 FullEducation = 100;
+
+// The longest name a player has. A saved game holds no longer one: the main
+// window's caption carries the name, and the window system takes only so
+// much in one request.
+inline constexpr int PlayerNameMaxLength = 32767;
 
 // Every game starts on this day.
 inline const QDate GameStartDate(2001, 1, 1);
@@ -95,20 +101,18 @@ void SetEatLevel(qint16 value);
 void SetEducation(qint16 value);
 void SetStatus(qint16 value);
 
-// The values that the rules of the game add to, each through its setter.
-enum class GameValue { Money, Happy, Health, EatLevel, Education, Status };
-
-// Adds the change to the value and stores the sum through the value's setter.
+// Adds the change to the value and stores the sum through the value's setter;
+// the job is no sum, and a change to it is an invalid call (error 5).
 // The sum is checked against the field's range (32 bits for Money, 16 for the
 // others) before the setter runs: an overflow raises error 6 to the caller and
 // changes nothing.
-void AddToValue(GameValue value, qint64 change);
+void AddToValue(PlayerValue value, qint64 change);
 
 // One setter call of a rule: the value moves by `amount`, plus `per` times a
 // number that only the moment knows (the dollars that a message names, the
 // price of an item).
 struct ValueChange {
-    GameValue value;
+    PlayerValue value;
     int amount = 0;
     int per = 0;
 };
@@ -121,12 +125,6 @@ void AddToValues(const ValueChanges& changes, qint64 number = 0);
 
 QString StatusName(qint16 status);
 
-// Types the text into the message line letter by letter, holds it for two
-// seconds, then clears it. The game keeps running meanwhile.
-void ShowMessage(const QString& text);
-// Writes the text into the message line at once, where it stays until the
-// next message replaces it.
-void WriteMessageLine(const QString& text);
 // A message box of the game's events and rules, with an OK button: the
 // chronicle's log keeps it with its date. The town's refusals, invalid input,
 // the closing question and the errors are plain message boxes and stay out.

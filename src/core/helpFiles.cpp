@@ -1,7 +1,6 @@
 // The help files are Windows-1251 text beside the program.
 #include "core/helpFiles.h"
 
-#include "core/frmMain.h"
 #include "support/codepage.h"
 #include "support/errors.h"
 #include "support/files.h"
@@ -16,7 +15,7 @@ constexpr qint64 HelpFileMaxBytes = 64 * 1024;
 
 } // namespace
 
-void ShowHelpFile(const QString& fileName, const QString& notFoundOpening) {
+void ShowHelpFile(const QString& fileName, const QString& notFoundOpening, QWidget* owner) {
     Guarded([&] {
         const QString path = AddBackslash(AppFolder()) + fileName;
         if (!FileExists(path)) {
@@ -32,6 +31,6 @@ void ShowHelpFile(const QString& fileName, const QString& notFoundOpening) {
         if (read.cut)
             text += QStringLiteral("…\n\n(Файл слишком велик: показаны только первые %1 КБ.)")
                         .arg(HelpFileMaxBytes / 1024);
-        TextViewerFor(fileName).showText(fileName, text, LoadedForm<frmMain>());
+        TextViewerFor(fileName).showText(fileName, text, owner);
     });
 }

@@ -21,12 +21,22 @@ PlaceHooks& TownPlaces() {
     return hooks;
 }
 
-SaveHooks& SavedGames() {
+ChronicleWindowHooks& ChronicleWindow() {
+    static ChronicleWindowHooks hooks;
+    return hooks;
+}
+
+SaveHooks& GameSaving() {
     static SaveHooks hooks;
     return hooks;
 }
 
-ChronicleHooks& Chronicling() {
+WindowHooks& GameWindows() {
+    static WindowHooks hooks;
+    return hooks;
+}
+
+ChronicleHooks& ChronicleEvents() {
     static ChronicleHooks hooks;
     return hooks;
 }

@@ -8,6 +8,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QTime>
 #include <QtGlobal>
 
 #include <functional>
@@ -50,8 +51,7 @@ struct StartingHooks {
 StartingHooks& NewGameHooks();
 
 // The places of the town, each opening its window modally over the main
-// window from its button and its item of the "Игра" menu, and the chronicle,
-// which opens from the menu's last item alone.
+// window from its button and its item of the "Игра" menu.
 struct PlaceHooks {
     std::function<void()> openHardware = [] {};
     std::function<void()> openSoftware = [] {};
@@ -61,12 +61,18 @@ struct PlaceHooks {
     std::function<void()> openEmployment = [] {};
     std::function<void()> openEducation = [] {};
     std::function<void()> openNetwork = [] {};
-    std::function<void()> openChronicle = [] {};
 };
 
 PlaceHooks& TownPlaces();
 
-// The saved games, for the "Файл" menu, the closing question and the pause
+// The chronicle's window, which opens from the "Игра" menu's last item.
+struct ChronicleWindowHooks {
+    std::function<void()> open = [] {};
+};
+
+ChronicleWindowHooks& ChronicleWindow();
+
+// Saving and loading, for the "Файл" menu, the closing question and the pause
 // window: each opens the save and load dialog and then writes or reads the
 // chosen game.
 struct SaveHooks {
@@ -74,31 +80,69 @@ struct SaveHooks {
     std::function<void()> loadGame = [] {};
 };
 
-SaveHooks& SavedGames();
+SaveHooks& GameSaving();
 
-// The values as the main window shows them, for the chronicle of the life.
-enum class ShownValue { Money, Happy, Health, EatLevel, Education, Job };
-// How a game ends by its own rules: one of the three deaths or the victory.
-enum class GameEnd { Happy, Health, EatLevel, Victory };
-
-// What the chronicle of the life records, as it happens: the values that the
-// main window's view operations show, the messages of the game's events, the
-// end of each game day's midnight work, and where a game ends and begins.
-struct ChronicleHooks {
-    std::function<void(ShownValue value, qint32 shown)> shown = [](ShownValue, qint32) {};
-    // A text that the message line types, or that is written into it at once.
-    std::function<void(const QString& text)> messageLine = [](const QString&) {};
-    // A message box of the game's events and rules.
-    std::function<void(const QString& title, const QString& text)> eventBox = [](const QString&,
-                                                                                 const QString&) {};
-    // All the work of the midnight after this day is done.
-    std::function<void(const QDate& day)> dayDone = [](const QDate&) {};
-    // A death or the victory, as its message is about to be shown.
-    std::function<void(GameEnd end)> gameEnded = [](GameEnd) {};
-    // A new game has its player's name and is about to take its values; once
-    // it has them all it has started.
-    std::function<void()> gameStarting = [] {};
-    std::function<void()> gameStarted = [] {};
+// What the player chose in the name dialog of a new game.
+struct PlayerChoice {
+    QString name;
+    qint16 level = 0;
 };
 
-ChronicleHooks& Chronicling();
+// The windows around a new game: every window closes before the player names
+// himself, and the main window comes up once the game has its values.
+struct WindowHooks {
+    std::function<void()> closeAll = [] {};
+    // Asks until the player gives a name; "Отмена" ends the program instead.
+    std::function<PlayerChoice()> askPlayer = [] { return PlayerChoice{}; };
+    // Restored and centred, wherever the last game left it.
+    std::function<void()> showMainWindow = [] {};
+};
+
+WindowHooks& GameWindows();
+
+// The ways a life ends: one of the three deaths or the victory, by the
+// game's own rules, or a new game, a loaded game or the program's end.
+enum class LifeEnd { Happy, Health, EatLevel, Victory, NewGame, Load, Quit };
+
+// A life as it ends: how, whose, at which difficulty, on which day.
+struct LifeEnding {
+    LifeEnd end = LifeEnd::NewGame;
+    QString player;
+    qint16 level = 0;
+    QDate date;
+};
+
+// A life as it begins or goes on from a save: its number, counted from 1 in
+// the running program, and the moment of its first values.
+struct LifeStart {
+    quint64 life = 0;
+    QDate date;
+    QTime time;
+};
+
+// What the chronicle of the life records beyond the values shown, as it
+// happens, each with the moment that it is dated by: the messages of the
+// game's events, the end of each game day's midnight work, and where a game
+// ends and begins.
+struct ChronicleHooks {
+    // A text that the message line types, or that is written into it at once.
+    std::function<void(const QDate& date, const QTime& time, const QString& text)> messageLine =
+        [](const QDate&, const QTime&, const QString&) {};
+    // A message box of the game's events and rules.
+    std::function<void(const QDate& date, const QTime& time, const QString& title,
+                       const QString& text)>
+        eventBox = [](const QDate&, const QTime&, const QString&, const QString&) {};
+    // All the work of the midnight after this day is done; the game's date is
+    // now `today`.
+    std::function<void(const QDate& day, const QDate& today)> dayDone = [](const QDate&,
+                                                                           const QDate&) {};
+    // A death or the victory, as its message is about to be shown.
+    std::function<void(const LifeEnding& ending)> gameEnded = [](const LifeEnding&) {};
+    // A new game has its player's name and is about to take its values: the
+    // game before it ends here, unless it has ended already. Once the new game
+    // has them all it has started.
+    std::function<void(const LifeEnding& ending)> gameStarting = [](const LifeEnding&) {};
+    std::function<void(const LifeStart& start)> gameStarted = [](const LifeStart&) {};
+};
+
+ChronicleHooks& ChronicleEvents();

@@ -1,22 +1,13 @@
-// Start-up, the new game and the difficulty levels.
+// The new game, the end of a game and the difficulty levels.
 #include "core/newGame.h"
 
 #include "core/clock.h"
 #include "core/difficulty.h"
-#include "core/frmMain.h"
-#include "core/frmPlayerName.h"
 #include "core/gameState.h"
 #include "core/hooks.h"
+#include "core/messageTicker.h"
+#include "core/view.h"
 #include "support/errors.h"
-#include "ui/forms.h"
-#include "ui/modal.h"
-#include "ui/printableText.h"
-
-#include <QApplication>
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QTimer>
 
 namespace {
 
@@ -27,6 +18,7 @@ namespace {
 // up) those are ignored and the clock runs no events: one ending, one new game.
 bool ending = false;
 quint64 generation = 0;
+quint64 lives = 0;
 
 // Marks a game as ending for as long as it is in scope.
 class EndingScope {
@@ -37,65 +29,17 @@ public:
     EndingScope& operator=(const EndingScope&) = delete;
 };
 
-const QString NamePrompt = QStringLiteral("Введите Ваше имя");
-
-// The player takes seconds over his name in the first game: meanwhile, once
-// the name dialog is on the screen, the main window's object is built and
-// drawn where nobody sees it, so that OK brings the window up at once. It is
-// only built: the new game loads and shows it where it always did.
-class MainWindowAhead : public QObject {
-public:
-    MainWindowAhead() { qApp->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (FormCreated<frmMain>()) {
-            stopWatching();
-        } else if (event->type() == QEvent::Paint && watched->isWidgetType() &&
-                   dynamic_cast<frmPlayerName*>(static_cast<QWidget*>(watched)->window())) {
-            // From the event queue, after the dialog's paint has reached the
-            // screen; the drawing from the queue once more, after what the
-            // player did meanwhile. One who has already pressed OK has the
-            // window shown and drawn for real: drawing it unseen as well would
-            // only keep it from the screen.
-            QTimer::singleShot(0, qApp, [] {
-                if (FormCreated<frmMain>())
-                    return;
-                frmMain& main = FormObject<frmMain>();
-                QTimer::singleShot(0, &main, [&main] {
-                    if (!main.isVisible())
-                        main.prepareFirstPaint();
-                });
-            });
-            stopWatching();
-        }
-        return false;
-    }
-
-private:
-    void stopWatching() {
-        qApp->removeEventFilter(this);
-        deleteLater();
-    }
-};
-
 void startNewGame() {
     ++generation;
-    const QString name = AskPlayerName();
+    const PlayerChoice player = AskPlayerName();
     // The game before is over only once the new one has its player: "Отмена"
     // in the name dialog ends the program instead.
-    Chronicling().gameStarting();
-    Game().PlayerName = name;
-    GiveStartingValues(static_cast<qint16>(Form<frmPlayerName>().Combo1->currentIndex()));
-    Chronicling().gameStarted();
-    frmMain& main = Form<frmMain>();
+    ChronicleEvents().gameStarting(EndingNow(LifeEnd::NewGame));
+    Game().PlayerName = player.name;
+    GiveStartingValues(player.level);
+    ChronicleEvents().gameStarted(LifeStartingNow());
     ShowPlayerInCaption();
-    // Restored and centred, wherever the last game left the window: minimised
-    // from the pause window, maximised, or moved by the player.
-    RestoreWindowState(&main);
-    CentreOnScreen(&main);
-    main.show();
-    Modals().setOwnerWindow(&main);
+    GameWindows().showMainWindow();
 }
 
 } // namespace
@@ -141,19 +85,7 @@ quint64 GameGeneration() {
 void ResetNewGameForTest() {
     ending = false;
     generation = 0;
-}
-
-void Main() {
-    Guarded([] {
-        if (!FormCreated<frmMain>()) {
-            frmMain::decodePictureAhead();
-            new MainWindowAhead;
-        }
-        NewGame();
-        // The outer size is the window manager's; what the game fixes is the
-        // client area under the menu bar, which gives the same layout.
-        Form<frmMain>().fixSize();
-    });
+    lives = 0;
 }
 
 void NewGame() {
@@ -163,46 +95,41 @@ void NewGame() {
     Guarded(startNewGame);
 }
 
-void EndGame(GameEnd end, const QString& title, const QString& text, MsgIcon icon) {
+void EndGame(LifeEnd end, const QString& title, const QString& text, MsgIcon icon) {
     if (ending)
         return;
     {
         EndingScope scope;
         // The life is over when its message appears, at the date of its end.
-        Chronicling().gameEnded(end);
+        ChronicleEvents().gameEnded(EndingNow(end));
         EventBox(text, title, icon);
     }
     NewGame();
 }
 
-QString AskPlayerName() {
+PlayerChoice AskPlayerName() {
     GameState& game = Game();
-    Silently([&] {
-        game.UnloadingAll = True;
-        UnloadAllForms();
-    });
+    // The main window's closing question is not asked of this closing.
+    game.UnloadingAll = True;
+    Silently([] { GameWindows().closeAll(); });
     game.UnloadingAll = False;
-    Modals().setOwnerWindow(nullptr);
-    frmPlayerName& dialog = Form<frmPlayerName>();
-    for (;;) {
-        Silently([&] { dialog.Text1->selectAll(); });
-        Silently([&] { Modals().showModal(&dialog); });
-        // The box drops what the player types or pastes of these; text put
-        // there some other way is cleaned all the same.
-        const QString name = PrintableText(dialog.Text1->text());
-        if (name.contains(NamePrompt) || name.isEmpty()) {
-            MsgBox(QStringLiteral("Введите корректное имя"), QStringLiteral("Внимание"),
-                   MsgIcon::Exclamation);
-            continue;
-        }
-        dialog.releaseWindow();
-        return name;
-    }
+    // The main window shows its design's empty line when it opens again.
+    ForgetMessageLine();
+    return GameWindows().askPlayer();
 }
 
 void ShowPlayerInCaption() {
-    Form<frmMain>().setWindowTitle(QStringLiteral("Tarnovel Quillmoret 1.5 - ") +
-                                   Game().PlayerName);
+    View().showPlayerName(Game().PlayerName);
+}
+
+LifeEnding EndingNow(LifeEnd end) {
+    const GameState& game = Game();
+    return {end, game.PlayerName, game.GameLevel, MomentDate()};
+}
+
+LifeStart LifeStartingNow() {
+    const GameState& game = Game();
+    return {++lives, game.GameDate, game.GameTime};
 }
 
 void SetGameLevel(qint16 level) {
@@ -213,12 +140,13 @@ void SetGameLevel(qint16 level) {
                    QStringLiteral("Ты чё, ослеп???"), MsgIcon::Exclamation);
             level = NormalLevel;
         }
-        if (level < 0 || level >= qint16(Difficulties.size()))
+        const Difficulty* found = FindDifficulty(level);
+        if (!found)
             return;
-        const Difficulty& row = Difficulties[std::size_t(level)];
+        const Difficulty& row = *found;
         GameState& game = Game();
         game.WinMoney = row.winMoney;
         game.GameLevel = level;
-        Form<frmMain>().showGameLevel(level, QString::fromUtf16(row.label));
+        View().showGameLevel(level, QString::fromUtf16(row.label));
     });
 }

@@ -1,4 +1,5 @@
-// Start-up and the new game: the name dialog, the starting values, the difficulty.
+// The new game: the player's name, the starting values, the difficulty, and
+// the end of a game.
 #pragma once
 
 #include "core/hooks.h"
@@ -7,23 +8,29 @@
 #include <QString>
 #include <QtGlobal>
 
-void Main();
 void NewGame();
-QString AskPlayerName();
+// Closes every window and asks the player's name and the difficulty.
+PlayerChoice AskPlayerName();
 // Every value of a new game through its setter, at the given difficulty; the
 // name, the windows and the clock are the new game's own business.
 void GiveStartingValues(qint16 level);
 void SetGameLevel(qint16 level);
-// Titles the main window with the player's name, as a new game and a loaded game do.
+// Shows the player's name, as a new game and a loaded game do.
 void ShowPlayerInCaption();
 
 // Ends the running game with a death or victory message, then starts a new one.
-void EndGame(GameEnd end, const QString& title, const QString& text, MsgIcon icon);
+void EndGame(LifeEnd end, const QString& title, const QString& text, MsgIcon icon);
 
 // True while a game's death or victory message is open or a new game is being
 // set up. Deaths, victories and further new games are ignored meanwhile.
 bool GameIsEnding();
+// The running life as it ends now, in the way given.
+LifeEnding EndingNow(LifeEnd end);
+// A life that begins now, with the next number of the running program's lives:
+// a new game once it has its values, or a game loaded from a save.
+LifeStart LifeStartingNow();
 // Counts the games started; code that waited can tell that its game is over.
 quint64 GameGeneration();
-// For tests: as before the program's first game, none ending and none counted.
+// For tests: as before the program's first game, none ending and no game or
+// life counted.
 void ResetNewGameForTest();

@@ -6,13 +6,13 @@
 #include "events/events.h"
 
 #include "computer/catalogue.h"
-#include "computer/frmHard.h"
 #include "computer/hardware.h"
 #include "core/difficulty.h"
 #include "core/gameState.h"
+#include "core/messageTicker.h"
 #include "events/family.h"
-#include "online/frmNetwork.h"
-#include "places/frmEducation.h"
+#include "online/dialUp.h"
+#include "places/education.h"
 #include "places/jobs.h"
 #include "places/virus.h"
 #include "support/errors.h"
@@ -43,41 +43,41 @@ const FamilyEvent FamilyEvents[] = {
      u"Сообщение от бомжа в мусорке: Твоя жена тебя выгнала на улицу!!!",
      Names::Nothing,
      u"",
-     {{GameValue::Happy, -15}, {GameValue::EatLevel, -15}, {GameValue::Health, -15}}},
+     {{PlayerValue::Happy, -15}, {PlayerValue::EatLevel, -15}, {PlayerValue::Health, -15}}},
     {15,
      Needs::Nothing,
      u"Сообщение от твоей жены: Ты напился, милый, у тебя украли кошелёк с ",
      Names::StolenWallet,
      u" баксами!!!",
      // The money falls by exactly the amount that the message names.
-     {{GameValue::Happy, -15}, {GameValue::Money, 0, -1}, {GameValue::Health, 20}}},
+     {{PlayerValue::Happy, -15}, {PlayerValue::Money, 0, -1}, {PlayerValue::Health, 20}}},
     {25,
      Needs::Nothing,
      u"Сообщение от твоей жены: Сволочь!!! Где все деньги, всё на своё барахло от интел копишь!!!",
      Names::Nothing,
      u"",
-     {{GameValue::Happy, -10}, {GameValue::Health, -10}, {GameValue::EatLevel, -5}}},
+     {{PlayerValue::Happy, -10}, {PlayerValue::Health, -10}, {PlayerValue::EatLevel, -5}}},
     {29,
      Needs::Nothing,
      u"Сообщение от уборщицы: Старый дурак, ты посмотри что ты на полу сделал, пьяница!!! С тебя "
      u"$10!!!",
      Names::Nothing,
      u"",
-     {{GameValue::Money, -10}}},
+     {{PlayerValue::Money, -10}}},
     {30,
      Needs::Nothing,
      u"Сообщение от контролёра в трамвае: Ну что браток, помнишь заветную фразу: ''за "
      u"безбилетный проезд штраф $15!!!''!!! Плати, сынок!!!",
      Names::Nothing,
      u"",
-     {{GameValue::Money, -15}}},
+     {{PlayerValue::Money, -15}}},
     {31,
      Needs::DeepSadness,
      u"Сообщение от твоего любимого бомжа: Спасибо, что дал мне $15, я вижу ты несчастен и "
      u"неконтролируешь свои поступки!!!",
      Names::Nothing,
      u"",
-     {{GameValue::Money, -15}}},
+     {{PlayerValue::Money, -15}}},
     {32,
      Needs::Nothing,
      u"Сообщение от твоей жены: Сволочь!!!! Подонок!!!!! Кусок безобразный!!!! Ты изменил мне с "
@@ -85,7 +85,7 @@ const FamilyEvent FamilyEvents[] = {
      u"убью!!!",
      Names::Nothing,
      u"",
-     {{GameValue::Money, -50}}},
+     {{PlayerValue::Money, -50}}},
     {33,
      Needs::Nothing,
      u"Сообщение от майора милиции Ряпушкина Д.С: Сынок, ты попал на такие налоги!!!! Ты вчера "
@@ -93,7 +93,7 @@ const FamilyEvent FamilyEvents[] = {
      u"вооще, она тебе дала $150 (какая жена твоя богатая)!!!",
      Names::Nothing,
      u"",
-     {{GameValue::Money, 150}}},
+     {{PlayerValue::Money, 150}}},
     // A child ruins the device that the message names; its slot is reset for nothing.
     {35,
      Needs::Children,
@@ -153,15 +153,15 @@ void familyEvent(int draw) {
             // A slot already empty is reset all the same; installed software stays.
             SetHardware(qint16(shown.number), 0, False);
             // An open hardware window shows the empty slot.
-            LoadHidden<frmHard>().Form_Load();
+            EventWindows().hardwareChanged();
         }
     }
 }
 
-// Any level but hard and normal plays as easy.
+// A level outside the table plays as easy.
 const Difficulty& playedDifficulty() {
-    const qint16 level = Game().GameLevel;
-    return Difficulties[level == 0 || level == 1 ? std::size_t(level) : 2];
+    const Difficulty* row = FindDifficulty(Game().GameLevel);
+    return row ? *row : Difficulties[2];
 }
 
 constexpr int VirusDraw = 21;
@@ -224,18 +224,18 @@ void lifeStep(int draw) {
 
 void monthEnd() {
     GameState& game = Game();
-    AddToValue(GameValue::Happy, game.SoftLevel[GAMES]);
+    AddToValue(PlayerValue::Happy, game.SoftLevel[GAMES]);
     if (game.Alimony > 0)
-        AddToValue(GameValue::Money, -qint64(game.Alimony));
+        AddToValue(PlayerValue::Money, -qint64(game.Alimony));
     // Fees are charged even when they drive Money below zero.
     if (IsTrue(game.Courses) && game.Status < TopStatus) {
-        AddToValue(GameValue::Money, -CoursesFee);
-        AddToValue(GameValue::Status, 1);
+        AddToValue(PlayerValue::Money, -CoursesFee);
+        AddToValue(PlayerValue::Status, 1);
         if (game.Status == TopStatus) {
             EventBox(QStringLiteral("Вы прошли компьютерные курсы!"), QStringLiteral("Доцент"),
                      MsgIcon::Information);
             game.Courses = False;
-            DisableEducationButton(EducationButton::Courses);
+            FinishStudy(Study::Courses);
         } else {
             EventBox(QStringLiteral("Поздравляем. Теперь Вы -- ") + StatusName(game.Status),
                      QStringLiteral("Доцент"), MsgIcon::Information);
@@ -243,10 +243,10 @@ void monthEnd() {
     }
     // School stays on after the last class; the education bound alone stops the fee.
     if (IsTrue(game.School) && game.Education < FullEducation) {
-        AddToValue(GameValue::Money, -SchoolFee);
-        AddToValue(GameValue::Education, SchoolStep);
+        AddToValue(PlayerValue::Money, -SchoolFee);
+        AddToValue(PlayerValue::Education, SchoolStep);
         if (game.Education == FullEducation) {
-            DisableEducationButton(EducationButton::School);
+            FinishStudy(Study::School);
             EventBox(QStringLiteral("Поздравляем! Вы имеете два высших образования!!!"), QString(),
                      MsgIcon::Information);
         }
@@ -255,9 +255,14 @@ void monthEnd() {
 
 } // namespace
 
+EventWindowHooks& EventWindows() {
+    static EventWindowHooks hooks;
+    return hooks;
+}
+
 void HourlyEvents() {
-    // The online window counts the connection's time.
-    Guarded(NetworkTrafficEvent);
+    // The internet's connection time.
+    Guarded([] { GameLines().hourPassed(); });
 }
 
 void DailyEvents() {
@@ -271,7 +276,7 @@ void DailyEvents() {
         if (IsTrue(game.Wife))
             familyEvent(draw);
         // The wage is paid every day, whatever the day brought.
-        AddToValue(GameValue::Money, game.WorkPay);
+        AddToValue(PlayerValue::Money, game.WorkPay);
         LifeEvents(False);
     });
 }
@@ -296,6 +301,6 @@ void YearlyEvents() {
                            "Вы заплатили ") +
             Dec(tax) + QStringLiteral(" долларов"));
         AddToValues(level.tax);
-        AddToValue(GameValue::Money, -tax);
+        AddToValue(PlayerValue::Money, -tax);
     });
 }

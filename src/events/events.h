@@ -5,6 +5,17 @@
 
 #include "support/numeric.h"
 
+#include <functional>
+
+// The windows that the events change while one may be open, which the wiring
+// fills; each does nothing until then.
+struct EventWindowHooks {
+    // A device was ruined: a loaded hardware window offers its slot anew.
+    std::function<void()> hardwareChanged = [] {};
+};
+
+EventWindowHooks& EventWindows();
+
 void HourlyEvents();
 void DailyEvents();
 void LifeEvents(Bool16 MonthEnded);

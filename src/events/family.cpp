@@ -1,8 +1,8 @@
 // The family's three states (single, married, divorced) and their news.
 #include "events/family.h"
 
-#include "core/frmMain.h"
 #include "core/gameState.h"
+#include "core/view.h"
 #include "support/errors.h"
 #include "support/random.h"
 #include "ui/ui.h"
@@ -95,6 +95,6 @@ void UpdateFamilyLabel() {
             caption = IsTrue(game.Wife) ? QStringLiteral("PRST") : QStringLiteral("LEFT");
             caption += QLatin1Char(':') + Dec(game.Sons) + QLatin1Char(':') + Dec(game.Daughters);
         }
-        Form<frmMain>().showFamily(caption);
+        View().showFamily(caption);
     });
 }

@@ -11,6 +11,7 @@
 #include "support/waitSeconds.h"
 #include "ui/ui.h"
 
+#include <optional>
 #include <span>
 
 namespace {
@@ -185,6 +186,52 @@ void DialUp::reset() {
     ResetLines(m_lines);
     ++calls(Line::Internet);
     ++calls(Line::Bbs);
+}
+
+namespace {
+
+// Until a view is installed, what the lines show is shown nowhere.
+class NoView : public LineView {
+public:
+    void showLineStatus(Line, const QString&) override {}
+    void enableControl(LineControl, bool) override {}
+};
+
+std::function<LineView&()>& viewSource() {
+    static std::function<LineView&()> source = []() -> LineView& {
+        static NoView nowhere;
+        return nowhere;
+    };
+    return source;
+}
+
+class InstalledView : public LineView {
+public:
+    void showLineStatus(Line line, const QString& text) override {
+        viewSource()().showLineStatus(line, text);
+    }
+    void enableControl(LineControl control, bool enabled) override {
+        viewSource()().enableControl(control, enabled);
+    }
+};
+
+InstalledView installedView;
+std::optional<DialUp> gameLines;
+
+} // namespace
+
+DialUp& GameLines() {
+    if (!gameLines)
+        gameLines.emplace(installedView);
+    return *gameLines;
+}
+
+void SetLineViewSource(std::function<LineView&()> source) {
+    viewSource() = std::move(source);
+}
+
+void ResetGameLinesForTest() {
+    gameLines.reset();
 }
 
 void GoOnline(const std::function<void()>& openWindow) {

@@ -33,8 +33,8 @@ public:
     virtual void enableControl(LineControl control, bool enabled) = 0;
 };
 
-// The lines' state and what the player does with them. It lives as long as
-// the window that shows it, so the lines stay up while the window is away.
+// The lines' state and what the player does with them. The game's own pair
+// lives for the whole run, so the lines stay up while the window is away.
 class DialUp {
 public:
     explicit DialUp(LineView& view) : m_view(view) {}
@@ -75,6 +75,14 @@ private:
     // tell whether the connection that started it is still the one on the line.
     std::array<quint64, 2> m_calls{};
 };
+
+// The game's lines. What they show goes to the view that the wiring installs,
+// asked for each time, so that the window is built only once the player
+// works a line.
+DialUp& GameLines();
+void SetLineViewSource(std::function<LineView&()> source);
+// The lines as the program starts them: both down, no wait running.
+void ResetGameLinesForTest();
 
 // Going online takes a modem and a browser: with both the online window is
 // opened, without either the player is told what to install.

@@ -39,7 +39,9 @@ ControlRow panel(const char* name, int index, ControlBinding bind, TwipsPlace pl
             .visible = visible};
 }
 
-template <int Index> ControlRow locationButton(const char16_t* address, int top) {
+} // namespace
+
+template <int Index> ControlRow frmNetwork::locationButton(const char16_t* address, int top) {
     ControlRow row = Inside(
         ButtonRow("cmdChangeLocation", IntoElement<&frmNetwork::cmdChangeLocation, Index>, address,
                   {120, top, 3855, 375}, TextFont, OnIndex<&frmNetwork::cmdChangeLocation_Click>),
@@ -48,18 +50,20 @@ template <int Index> ControlRow locationButton(const char16_t* address, int top)
     return row;
 }
 
-template <int Index> ControlRow pageRow() {
+template <int Index> ControlRow frmNetwork::pageRow() {
     return panel("picLocation", Index, IntoElement<&frmNetwork::picLocation, Index>,
                  {PageAway, 120, 3855, 1335}, true, false, "Picture1");
 }
 
-template <int Index> ControlRow siteHeading(const char16_t* caption) {
+template <int Index> ControlRow frmNetwork::siteHeading(const char16_t* caption) {
     ControlRow row = Inside(LabelRow("lblSite", IntoElement<&frmNetwork::lblSite, Index>, caption,
                                      {0, 0, 3735, 255}, TextFont, LightCyan),
                             "picLocation", Index);
     row.index = Index;
     return row;
 }
+
+namespace {
 
 // A tall command on a page, whose caption takes several lines.
 ControlRow pageCommand(const char* name, ControlBinding bind, ControlHandler onClick,
@@ -73,7 +77,9 @@ ControlRow pageCommand(const char* name, ControlBinding bind, ControlHandler onC
     return row;
 }
 
-const ControlRow Rows[] = {
+} // namespace
+
+const ControlRow frmNetwork::Rows[] = {
     // The title, a black shadow under its light cyan copy.
     TownShadow("Label7", Into<&frmNetwork::Label7>, u"Всемирная паутина и один паук",
                {135, 135, 4440, 375}),
@@ -156,36 +162,31 @@ const ControlRow Rows[] = {
 #undef SOFT_SITE
 #undef ANTIVIRUS_SITE
 
-const WindowTable Table{
-    .name = "frmNetwork",
-    .caption = u"Выход в свет",
-    .width = 4695,
-    .height = 4335,
-    .rows = Rows,
-    .picture = "NET",
-    // Esc is "Назад", with its rule for waits.
-    .close = CloseRule::Handler,
-    .onClose = On<&frmNetwork::Command9_Click>,
-    .font = TextFont,
-};
-
-} // namespace
-
 frmNetwork::frmNetwork() {
-    build(Table);
-}
-
-void frmNetwork::TrafficEvent() {
-    m_dialUp.hourPassed();
+    static const WindowTable table{
+        .name = "frmNetwork",
+        .caption = u"Выход в свет",
+        .width = 4695,
+        .height = 4335,
+        .rows = Rows,
+        .picture = "NET",
+        // Esc is "Назад", with its rule for waits.
+        .close = CloseRule::Handler,
+        .onClose = On<&frmNetwork::Command9_Click>,
+        .font = TextFont,
+    };
+    build(table);
 }
 
 void frmNetwork::Form_Load() {
     // A new game may begin under a wait of the old one, which is still running.
-    Command9->setEnabled(m_dialUp.mayLeave());
+    Command9->setEnabled(GameLines().mayLeave());
 }
 
 void frmNetwork::unloadForm() {
-    m_dialUp.reset();
+    // Only a new game unloads the window, and it takes both lines down: a
+    // window never loaded in a game has had no line up.
+    GameLines().reset();
 }
 
 void frmNetwork::showLineStatus(Line line, const QString& text) {
@@ -218,11 +219,11 @@ void frmNetwork::enableControl(LineControl control, bool enabled) {
 }
 
 void frmNetwork::Command1_Click() {
-    m_dialUp.call(Line::Internet);
+    GameLines().call(Line::Internet);
 }
 
 void frmNetwork::Command5_Click() {
-    m_dialUp.call(Line::Bbs);
+    GameLines().call(Line::Bbs);
 }
 
 namespace {
@@ -269,24 +270,24 @@ void frmNetwork::Command2_Click() {
 }
 
 void frmNetwork::Command9_Click() {
-    if (m_dialUp.mayLeave())
+    if (GameLines().mayLeave())
         hide();
 }
 
 void frmNetwork::Command6_Click() {
-    m_dialUp.softDownload();
+    GameLines().softDownload();
 }
 
 void frmNetwork::Command7_Click() {
-    WhileRunning(Command7, [this] { m_dialUp.antivirusUpdate(); });
+    WhileRunning(Command7, [] { GameLines().antivirusUpdate(); });
 }
 
 void frmNetwork::cmdBBSDownload_Click() {
-    WhileRunning(cmdBBSDownload, [this] { m_dialUp.bbsDownload(); });
+    WhileRunning(cmdBBSDownload, [] { GameLines().bbsDownload(); });
 }
 
 void frmNetwork::cmdBBSUpload_Click() {
-    WhileRunning(cmdBBSUpload, [this] { m_dialUp.bbsUpload(); });
+    WhileRunning(cmdBBSUpload, [] { GameLines().bbsUpload(); });
 }
 
 void frmNetwork::cmdRnd_Click() {
@@ -296,14 +297,6 @@ void frmNetwork::cmdRnd_Click() {
     if (GameGeneration() != generation)
         return;
     txtAnecdot->setPlainText(joke);
-}
-
-void NetworkTrafficEvent() {
-    // A line is up only while the window is loaded (unloading hangs both up),
-    // so an hour with no loaded window has nothing to count; creating the
-    // window for it would cost a picture and its controls for nothing.
-    if (frmNetwork* window = LoadedForm<frmNetwork>())
-        window->TrafficEvent();
 }
 
 void OpenNetwork() {

@@ -1,6 +1,6 @@
 // The online window: the two dial-up lines' controls, the three web sites
-// behind the internet and the joke page. The window shows the lines, which
-// live with it for the whole run.
+// behind the internet and the joke page. The window shows the game's lines,
+// which the player works through it.
 #pragma once
 
 #include "online/dialUp.h"
@@ -16,6 +16,35 @@ class QPushButton;
 class frmNetwork : public TableWindow, private LineView {
 public:
     frmNetwork();
+
+    // What the game's lines show, shown in this window.
+    LineView& lineView() { return *this; }
+
+    void Command1_Click();
+    void Command5_Click();
+    void Command8_Click();
+    void cmdChangeLocation_Click(int index);
+    void Command2_Click();
+    void Command9_Click();
+    void Command6_Click();
+    void Command7_Click();
+    void cmdBBSDownload_Click();
+    void cmdBBSUpload_Click();
+    void cmdRnd_Click();
+    void Form_Load() override;
+
+protected:
+    void unloadForm() override;
+
+private:
+    static const ControlRow Rows[];
+    template <int Index> static ControlRow locationButton(const char16_t* address, int top);
+    template <int Index> static ControlRow pageRow();
+    template <int Index> static ControlRow siteHeading(const char16_t* caption);
+
+    void showLineStatus(Line line, const QString& text) override;
+    void enableControl(LineControl control, bool enabled) override;
+    void showPage(int index);
 
     QLabel* Label6;
     QLabel* Label7;
@@ -40,42 +69,8 @@ public:
     QPushButton* cmdBBSUpload;
     QPushButton* Command8;
     ClickLabel* Command9;
-
-    // InetOnline, BbsOnline and Traffic, to be looked at: they change only
-    // through the window's controls and the hours.
-    const OnlineLines& lines() const { return m_dialUp.lines(); }
-
-    // Called once a game hour by the hourly events.
-    void TrafficEvent();
-
-    void Command1_Click();
-    void Command5_Click();
-    void Command8_Click();
-    void cmdChangeLocation_Click(int index);
-    void Command2_Click();
-    void Command9_Click();
-    void Command6_Click();
-    void Command7_Click();
-    void cmdBBSDownload_Click();
-    void cmdBBSUpload_Click();
-    void cmdRnd_Click();
-    void Form_Load() override;
-
-protected:
-    void unloadForm() override;
-
-private:
-    void showLineStatus(Line line, const QString& text) override;
-    void enableControl(LineControl control, bool enabled) override;
-    void showPage(int index);
-
-    DialUp m_dialUp{*this};
 };
 
 // The main window's "Выход в свет", once the computer can go online: the
 // window, modal over the main window.
 void OpenNetwork();
-
-// One game hour of the internet's connection time, counted by the window if
-// it is loaded; a window never loaded has no line up and is not created.
-void NetworkTrafficEvent();

@@ -11,7 +11,7 @@ void StartTraffic(OnlineLines& lines) {
 void StopTraffic(OnlineLines& lines) {
     Guarded([&] {
         lines.InetOnline = False;
-        AddToValue(GameValue::Money, -qint64(lines.Traffic));
+        AddToValue(PlayerValue::Money, -qint64(lines.Traffic));
         lines.Traffic = 0;
         lines.TrafficOverflowTold = false;
     });

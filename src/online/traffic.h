@@ -1,5 +1,5 @@
-// The two dial-up lines' state and the internet's hourly charge. The online
-// window owns one of these for the whole run; it is not part of the saved game.
+// The two dial-up lines' state and the internet's hourly charge. The game's
+// lines keep one of these for the whole run; it is not part of the saved game.
 #pragma once
 
 #include "support/numeric.h"

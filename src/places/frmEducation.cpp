@@ -2,6 +2,7 @@
 #include "places/frmEducation.h"
 
 #include "core/gameState.h"
+#include "places/education.h"
 #include "support/townLook.h"
 
 #include <QPushButton>
@@ -15,7 +16,9 @@ ControlRow explanation(const char* name, const char16_t* caption, int top) {
     return row;
 }
 
-const ControlRow Rows[] = {
+} // namespace
+
+const ControlRow frmEducation::Rows[] = {
     TownShadow("Label4", nullptr, u"Школа... Без неё -- никуда...", {15, 135, 4680, 375}),
     LabelRow("Label3", nullptr, u"Школа... Без неё -- никуда...", {0, 120, 4695, 375},
              TownHeadingFont, LightCyan),
@@ -37,17 +40,14 @@ const ControlRow Rows[] = {
     BackItem("Command8", nullptr, {3840, 3600, 615, 240}, LightYellow),
 };
 
-const WindowTable Table{.name = "frmEducation",
-                        .caption = u"Повышение квалификации",
-                        .width = 4575,
-                        .height = 3975,
-                        .rows = Rows,
-                        .picture = "EDUC"};
-
-} // namespace
-
 frmEducation::frmEducation() {
-    build(Table);
+    static const WindowTable table{.name = "frmEducation",
+                                   .caption = u"Повышение квалификации",
+                                   .width = 4575,
+                                   .height = 3975,
+                                   .rows = Rows,
+                                   .picture = "EDUC"};
+    build(table);
 }
 
 void frmEducation::Form_Load() {
@@ -56,17 +56,26 @@ void frmEducation::Form_Load() {
                                            : QStringLiteral("Ходить на курсы"));
     Command1->setText(IsTrue(game.School) ? QStringLiteral("Бросить эту школу")
                                           : QStringLiteral("Ходить в школу"));
-    // Only ever disables: a button stays disabled until the window is loaded
-    // again, whatever the values do meanwhile. Exact values on purpose: a
-    // cheat can push education past full, and the school then stays open.
-    if (game.Status == TopStatus) {
-        Command2->setEnabled(false);
+    NoteReachedTops();
+    if (game.Status == TopStatus)
         Command2->setText(QStringLiteral("Закончил эти курсы!"));
-    }
-    if (game.Education == FullEducation) {
-        Command1->setEnabled(false);
+    if (game.Education == FullEducation)
         Command1->setText(QStringLiteral("Закончил эту школу!"));
-    }
+    showFinished();
+}
+
+void frmEducation::showFinished() {
+    // Only ever disables: a finished course stays closed for the game,
+    // whatever the values do meanwhile.
+    if (StudyFinished(Study::School))
+        Command1->setEnabled(false);
+    if (StudyFinished(Study::Courses))
+        Command2->setEnabled(false);
+}
+
+void frmEducation::unloadForm() {
+    // Only a new game unloads the window, and it has finished nothing yet.
+    ForgetFinishedStudies();
 }
 
 void frmEducation::Command1_Click() {
@@ -83,9 +92,6 @@ void OpenEducation() {
     ShowModalForm<frmEducation>();
 }
 
-void DisableEducationButton(EducationButton button) {
-    // A window that is already loaded keeps its captions; one that is not is
-    // loaded first, which runs its refresh, and is not shown.
-    frmEducation& window = LoadHidden<frmEducation>();
-    (button == EducationButton::School ? window.Command1 : window.Command2)->setEnabled(false);
+void ShowFinishedStudies() {
+    Form<frmEducation>().showFinished();
 }

@@ -10,20 +10,27 @@ class frmEducation : public TableWindow {
 public:
     frmEducation();
 
-    QPushButton* Command1 = nullptr; // school
-    QPushButton* Command2 = nullptr; // courses
-
     // Also the window's refresh: it runs on load and after each toggle.
     void Form_Load() override;
     void Command1_Click();
     void Command2_Click();
+    // The finished courses' buttons are disabled; the others are left as they are.
+    void showFinished();
+
+protected:
+    void unloadForm() override;
+
+private:
+    static const ControlRow Rows[];
+
+    QPushButton* Command1 = nullptr; // school
+    QPushButton* Command2 = nullptr; // courses
 };
 
 // The main window's "Школа": the window, modal over the main window.
 void OpenEducation();
 
-// The month end closes a finished course of study by disabling its button. A
-// window that is loaded only loses the button; one that is not is created and
-// loaded hidden first, which runs its refresh.
-enum class EducationButton { School, Courses };
-void DisableEducationButton(EducationButton button);
+// A course was finished at the month end. A window that is loaded only loses
+// the course's button; one that is not is loaded first, unshown, which runs
+// its refresh and keeps the captions of that moment until it is toggled.
+void ShowFinishedStudies();

@@ -32,9 +32,9 @@ const WindowTable Table{.name = "frmHappy",
 
 // An outing is paid for first; the mood comes after.
 const Purchase Items[] = {
-    {25, {Pay, {GameValue::Happy, 20}}}, {50, {Pay, {GameValue::Happy, 25}}},
-    {75, {Pay, {GameValue::Happy, 50}}}, {5, {Pay, {GameValue::Happy, 5}}},
-    {15, {Pay, {GameValue::Happy, 10}}},
+    {25, {Pay, {PlayerValue::Happy, 20}}}, {50, {Pay, {PlayerValue::Happy, 25}}},
+    {75, {Pay, {PlayerValue::Happy, 50}}}, {5, {Pay, {PlayerValue::Happy, 5}}},
+    {15, {Pay, {PlayerValue::Happy, 10}}},
 };
 
 // Money that only just covers the price is not enough here.

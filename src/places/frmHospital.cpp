@@ -35,13 +35,13 @@ const WindowTable Table{.name = "frmHospital",
 // Mind the two orders of mood: childbirth costs it before the bill, the
 // spirit gives it after. The check-up still calls the health setter.
 const Purchase Items[] = {
-    {250, {{GameValue::Health, 50}, Pay}},
-    {100, {{GameValue::Health, 15}, Pay}},
-    {20, {{GameValue::Health, 2}, Pay}},
-    {2, {{GameValue::Health, 0}, Pay}},
-    {250, {{GameValue::Health, 75}, {GameValue::Happy, -50}, Pay}},
-    {20, {{GameValue::Health, 10}, Pay}},
-    {25, {{GameValue::Health, 10}, Pay, {GameValue::Happy, 10}}},
+    {250, {{PlayerValue::Health, 50}, Pay}},
+    {100, {{PlayerValue::Health, 15}, Pay}},
+    {20, {{PlayerValue::Health, 2}, Pay}},
+    {2, {{PlayerValue::Health, 0}, Pay}},
+    {250, {{PlayerValue::Health, 75}, {PlayerValue::Happy, -50}, Pay}},
+    {20, {{PlayerValue::Health, 10}, Pay}},
+    {25, {{PlayerValue::Health, 10}, Pay, {PlayerValue::Happy, 10}}},
 };
 
 const PriceRule Rule{Afford::AtPrice, u"Доктор Ромов: Извините, но мы лечем только за деньги",

@@ -32,11 +32,11 @@ const WindowTable Table{.name = "frmShop",
 
 // The gain comes first, then the payment, then the mood that a dish costs.
 const Purchase Items[] = {
-    {15, {{GameValue::EatLevel, 10}, Pay}},
-    {45, {{GameValue::EatLevel, 20}, Pay, {GameValue::Happy, -15}}},
-    {120, {{GameValue::EatLevel, 50}, Pay}},
-    {10, {{GameValue::EatLevel, 15}, Pay, {GameValue::Happy, -20}}},
-    {60, {{GameValue::EatLevel, 75}, Pay}},
+    {15, {{PlayerValue::EatLevel, 10}, Pay}},
+    {45, {{PlayerValue::EatLevel, 20}, Pay, {PlayerValue::Happy, -15}}},
+    {120, {{PlayerValue::EatLevel, 50}, Pay}},
+    {10, {{PlayerValue::EatLevel, 15}, Pay, {PlayerValue::Happy, -20}}},
+    {60, {{PlayerValue::EatLevel, 75}, Pay}},
 };
 
 const PriceRule Rule{Afford::AtPrice, u"Шеф-Повор: А ну убирайся отсюда!!!!!!", u"Идиот!"};

@@ -9,9 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-namespace {
-
-const ControlRow Rows[] = {
+const ControlRow frmVirus::Rows[] = {
     {.kind = ControlKind::Picture,
      .name = "Image1",
      .place = {120, 120, 480, 480},
@@ -24,20 +22,17 @@ const ControlRow Rows[] = {
               SystemFont, On<&frmVirus::Command2_Click>),
 };
 
-const WindowTable Table{
-    .name = "frmVirus",
-    .caption = u"Внимание! Вирус!",
-    .width = 4785,
-    .height = 1230,
-    .rows = Rows,
-    .look = WindowLook::Dialog,
-    .close = CloseRule::Refuse,
-};
-
-} // namespace
-
 frmVirus::frmVirus() {
-    build(Table);
+    static const WindowTable table{
+        .name = "frmVirus",
+        .caption = u"Внимание! Вирус!",
+        .width = 4785,
+        .height = 1230,
+        .rows = Rows,
+        .look = WindowLook::Dialog,
+        .close = CloseRule::Refuse,
+    };
+    build(table);
 }
 
 // The warning sign is the game's own picture, whatever the style's warning
@@ -55,4 +50,8 @@ void frmVirus::Command1_Click() {
 void frmVirus::Command2_Click() {
     ReleaseVirus();
     hide();
+}
+
+void OpenVirus() {
+    ShowModalForm<frmVirus>();
 }

@@ -12,14 +12,21 @@ class frmVirus : public TableWindow {
 public:
     frmVirus();
 
-    PictureBox* Image1;
-    QLabel* Label1;
-    QPushButton* Command1;
-    QPushButton* Command2;
-
     void Command1_Click();
     void Command2_Click();
 
 protected:
     void loadForm() override;
+
+private:
+    static const ControlRow Rows[];
+
+    PictureBox* Image1;
+    QLabel* Label1;
+    QPushButton* Command1;
+    QPushButton* Command2;
 };
+
+// The virus window, modal over the window on top; a virus that strikes while
+// it is already open is not shown again.
+void OpenVirus();

@@ -6,18 +6,16 @@
 
 #include <QLabel>
 
-namespace {
-
 // The captions are the centre's own signs, not the job titles: they differ in
 // spacing and letters ("hakc"), and stay as they were painted.
-template <int Index> ControlRow jobRow(const char16_t* caption, TwipsPlace place) {
+template <int Index> ControlRow frmWork::jobRow(const char16_t* caption, TwipsPlace place) {
     ControlRow row = TownItem("cmdWork", IntoElement<&frmWork::cmdWork, Index>, caption, place,
                               LightCyan, OnIndex<&frmWork::cmdWork_Click>);
     row.index = Index;
     return row;
 }
 
-const ControlRow Rows[] = {
+const ControlRow frmWork::Rows[] = {
     TownShadow("Label2", Into<&frmWork::Label2>, u"Центр занятости населения",
                {140, 140, 5535, 375}),
     LabelRow("Label3", Into<&frmWork::Label3>, u"Центр занятости населения", {120, 120, 5535, 375},
@@ -39,19 +37,16 @@ const ControlRow Rows[] = {
     BackItem("Command8", Into<&frmWork::Command8>, {5040, 3120, 615, 240}, LightYellow),
 };
 
-const WindowTable Table{
-    .name = "frmWork",
-    .caption = u"Работа",
-    .width = 5775,
-    .height = 3375,
-    .rows = Rows,
-    .picture = "WORK",
-};
-
-} // namespace
-
 frmWork::frmWork() {
-    build(Table);
+    static const WindowTable table{
+        .name = "frmWork",
+        .caption = u"Работа",
+        .width = 5775,
+        .height = 3375,
+        .rows = Rows,
+        .picture = "WORK",
+    };
+    build(table);
 }
 
 void frmWork::cmdWork_Click(int index) {

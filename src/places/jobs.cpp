@@ -1,8 +1,8 @@
 // The job setter and the employment centre's rules, read from the job tables.
 #include "places/jobs.h"
 
-#include "core/frmMain.h"
 #include "core/gameState.h"
+#include "core/view.h"
 #include "support/errors.h"
 #include "ui/ui.h"
 
@@ -23,7 +23,7 @@ void SetWork(qint16 level) {
             game.WorkTitle = QString::fromUtf16(job.title);
             game.Work = level;
         }
-        Form<frmMain>().showJob(game.WorkTitle, game.WorkPay);
+        View().showJob(game.Work, game.WorkTitle, game.WorkPay);
     });
 }
 

@@ -5,17 +5,9 @@
 #include "support/errors.h"
 #include "ui/ui.h"
 
-namespace {
-
-bool canAfford(qint32 money, qint32 price, Afford afford) {
-    return afford == Afford::AtPrice ? money >= price : money > price;
-}
-
-} // namespace
-
 void Buy(const Purchase& item, const PriceRule& rule) {
     Guarded([&] {
-        if (!canAfford(Game().Money, item.price, rule.afford)) {
+        if (!MoneySuffices(Game().Money, item.price, rule.afford)) {
             MsgBox(QString::fromUtf16(rule.refusalText), QString::fromUtf16(rule.refusalTitle),
                    MsgIcon::Information);
             return;

@@ -4,23 +4,21 @@
 #pragma once
 
 #include "core/gameState.h"
+#include "core/money.h"
 
 #include <QString>
 #include <QtGlobal>
 
 // The step that takes the item's price from Money.
-inline constexpr ValueChange Pay{GameValue::Money, 0, -1};
+inline constexpr ValueChange Pay{PlayerValue::Money, 0, -1};
 
 struct Purchase {
     qint32 price;
     ValueChanges steps; // each moved by the price times its `per`
 };
 
-// Where a place draws the line: the shop and the hospital sell for exactly the
-// price; entertainment wants a dollar more than the price.
-enum class Afford { AtPrice, AbovePrice };
-
 struct PriceRule {
+    // The shop and the hospital sell at the price, entertainment above it.
     Afford afford;
     const char16_t* refusalText;
     const char16_t* refusalTitle;

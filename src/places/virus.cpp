@@ -2,10 +2,8 @@
 #include "places/virus.h"
 
 #include "core/gameState.h"
-#include "places/frmVirus.h"
 #include "support/errors.h"
 #include "support/random.h"
-#include "support/tableWindow.h"
 #include "ui/ui.h"
 
 namespace {
@@ -24,13 +22,18 @@ void notice(const QString& text) {
 // moment, for the deduction: the game may have gone on while the box was open.
 void eaten(const QString& opening) {
     notice(opening + Dec(loss()) + QStringLiteral(" баксов!"));
-    AddToValue(GameValue::Money, -qint64(loss()));
+    AddToValue(PlayerValue::Money, -qint64(loss()));
 }
 
 } // namespace
 
+VirusHooks& VirusWindow() {
+    static VirusHooks hooks;
+    return hooks;
+}
+
 void VirusAttack() {
-    Guarded([] { ShowModalForm<frmVirus>(); });
+    Guarded([] { VirusWindow().openWindow(); });
 }
 
 void KillVirus() {

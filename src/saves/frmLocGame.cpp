@@ -14,9 +14,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
-namespace {
-
-const ControlRow LocGameRows[] = {
+const ControlRow frmLocGame::Rows[] = {
     LabelRow("Label1", Into<&frmLocGame::Label1>, u"Сохранённые игры:", {120, 120, 4455, 255},
              SystemFont),
     {.kind = ControlKind::ListBox,
@@ -34,17 +32,7 @@ const ControlRow LocGameRows[] = {
               SystemFont, On<&frmLocGame::Command2_Click>),
 };
 
-const WindowTable LocGameTable{
-    .name = "frmLocGame",
-    .caption = u"",
-    .width = 4815,
-    .height = 3075,
-    .rows = LocGameRows,
-    .look = WindowLook::Dialog,
-    // Closing the window any other way than with its buttons is a cancel.
-    .close = CloseRule::Handler,
-    .onClose = On<&frmLocGame::Command2_Click>,
-};
+namespace {
 
 enum class Command { Save, Load };
 
@@ -66,22 +54,10 @@ QString askName(Command command, const QStringList& folders, const QString& name
     frmLocGame& dialog = Form<frmLocGame>();
     dialog.checkNamesFor(nameFolder);
     dialog.ListSavedGames(folders);
-    dialog.Label1->setText(QStringLiteral("Доступные игры:"));
-    dialog.Text1->clear();
-    dialog.Text1->setEnabled(look.nameEditable);
-    dialog.setWindowTitle(QString::fromUtf16(look.caption));
-    dialog.Command1->setText(QString::fromUtf16(look.confirm));
-    // The player types straight away, and Enter confirms from the name box.
-    // Loading starts at the first game, chosen and framed, which Enter loads.
-    if (look.nameEditable) {
-        dialog.Text1->setFocus();
-    } else {
-        if (dialog.List1->count() > 0)
-            dialog.List1->setCurrentRow(0);
-        dialog.List1->setFocus();
-    }
+    dialog.prepareFor(QString::fromUtf16(look.caption), QString::fromUtf16(look.confirm),
+                      look.nameEditable);
     Modals().showModal(&dialog);
-    return dialog.Text1->text();
+    return dialog.chosenName();
 }
 
 // Says what keeps the name from becoming a file in the folder, if anything does.
@@ -105,7 +81,18 @@ void refuseHomelessSave() {
 } // namespace
 
 frmLocGame::frmLocGame() {
-    build(LocGameTable);
+    static const WindowTable table{
+        .name = "frmLocGame",
+        .caption = u"",
+        .width = 4815,
+        .height = 3075,
+        .rows = Rows,
+        .look = WindowLook::Dialog,
+        // Closing the window any other way than with its buttons is a cancel.
+        .close = CloseRule::Handler,
+        .onClose = On<&frmLocGame::Command2_Click>,
+    };
+    build(table);
     // The entry with the current-item frame is the chosen one, however the
     // frame came to it: a click, the keyboard, or the dialog's opening. A
     // click on it picks it again after a name was typed over it.
@@ -241,4 +228,25 @@ void LoadGame() {
         const QString fileName = name + SaveExtension;
         ReadSaveFile(AddBackslash(folder) + fileName, fileName);
     });
+}
+
+void frmLocGame::prepareFor(const QString& caption, const QString& confirm, bool nameEditable) {
+    Label1->setText(QStringLiteral("Доступные игры:"));
+    Text1->clear();
+    Text1->setEnabled(nameEditable);
+    setWindowTitle(caption);
+    Command1->setText(confirm);
+    // The player types straight away, and Enter confirms from the name box.
+    // Loading starts at the first game, chosen and framed, which Enter loads.
+    if (nameEditable) {
+        Text1->setFocus();
+    } else {
+        if (List1->count() > 0)
+            List1->setCurrentRow(0);
+        List1->setFocus();
+    }
+}
+
+QString frmLocGame::chosenName() const {
+    return Text1->text();
 }

@@ -17,12 +17,6 @@ class frmLocGame : public TableWindow {
 public:
     frmLocGame();
 
-    QLabel* Label1;
-    QListWidget* List1;
-    QLineEdit* Text1;
-    QPushButton* Command1;
-    QPushButton* Command2;
-
     void Command1_Click();
     void Command2_Click();
     void List1_Click(QListWidgetItem* item);
@@ -38,13 +32,27 @@ public:
     // The file of the entry last copied into Text1, or none: loading the
     // entry's name loads that very file, and saving under it replaces it.
     std::optional<SavedGame> chosenGame() const;
+    // The dialog for a command: its title, its confirm's caption, and whether
+    // a name may be typed or only picked. Loading starts at the first game,
+    // chosen and framed; saving, at an empty name box.
+    void prepareFor(const QString& caption, const QString& confirm, bool nameEditable);
+    // The name the dialog was left with, empty when nothing is to be done.
+    QString chosenName() const;
 
 protected:
     // A new game that closes the dialog counts as its cancel.
     void unloadForm() override;
 
 private:
+    static const ControlRow Rows[];
+
     void frameEntry(int row);
+
+    QLabel* Label1;
+    QListWidget* List1;
+    QLineEdit* Text1;
+    QPushButton* Command1;
+    QPushButton* Command2;
 
     QList<SavedGame> m_games;
     qsizetype m_chosen = -1;

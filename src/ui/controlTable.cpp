@@ -77,12 +77,8 @@ QString objectNameOf(const ControlRow& row) {
     return name;
 }
 
-void applyRow(const ControlRow& row, QWidget* control) {
-    const QString caption = QString::fromUtf16(row.caption);
-    const QFont font = GameFont(row.font.family, row.font.points, row.font.bold);
-    control->setFont(font);
-    QRect place = row.place.pixels();
-
+// The row's colours over those of the window the control stands in.
+QPalette paletteOf(const ControlRow& row, const QWidget* control) {
     QPalette palette =
         control->parentWidget() ? control->parentWidget()->palette() : control->palette();
     if (row.fore.isValid()) {
@@ -106,9 +102,15 @@ void applyRow(const ControlRow& row, QWidget* control) {
         palette.setColor(QPalette::Button, row.back);
         palette.setColor(QPalette::Base, row.back);
     }
-    control->setPalette(palette);
-    control->setAutoFillBackground(row.back.isValid() && row.kind != ControlKind::Button);
+    return palette;
+}
 
+// Puts the design's caption into the control (a list or a combo box is
+// emptied) and returns the place the control takes: a label may grow to
+// hold its caption.
+QRect showCaption(const ControlRow& row, QWidget* control) {
+    const QString caption = QString::fromUtf16(row.caption);
+    QRect place = row.place.pixels();
     switch (row.kind) {
     case ControlKind::Label:
     case ControlKind::ClickLabel: {
@@ -150,6 +152,14 @@ void applyRow(const ControlRow& row, QWidget* control) {
     case ControlKind::Picture:
         break;
     }
+    return place;
+}
+
+void applyRow(const ControlRow& row, QWidget* control) {
+    control->setFont(GameFont(row.font.family, row.font.points, row.font.bold));
+    control->setPalette(paletteOf(row, control));
+    control->setAutoFillBackground(row.back.isValid() && row.kind != ControlKind::Button);
+    const QRect place = showCaption(row, control);
     // Fixed at its place: a control whose text changes then asks the window
     // for no new layout, which the table's windows never need.
     control->setFixedSize(place.size());

@@ -86,13 +86,6 @@ template <class T> T& FormObject() {
     return detail::formObject<T>();
 }
 
-// For events that work on a window the player may never have opened (the
-// month end's school buttons, a breakdown's refresh): the window's object is created and loaded,
-// which runs its load handler, and stays hidden.
-template <class T> T& LoadHidden() {
-    return Form<T>();
-}
-
 // A dialog of fixed size: a title and a close button, and no maximise button
 // that could do nothing.
 inline constexpr Qt::WindowFlags FixedDialogFlags =

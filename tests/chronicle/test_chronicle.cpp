@@ -9,8 +9,10 @@
 #include "computer/rating.h"
 #include "core/clock.h"
 #include "core/hooks.h"
+#include "core/messageTicker.h"
 #include "events/events.h"
 #include "gameFixture.h"
+#include "gameTest.h"
 #include "places/jobs.h"
 #include "support/files.h"
 
@@ -83,20 +85,24 @@ void playDays(int days) {
 
 } // namespace
 
-class TestChronicle : public QObject {
+class TestChronicle : public GameTest {
     Q_OBJECT
-    std::unique_ptr<QTemporaryDir> m_folder;
+public:
+    TestChronicle() : GameTest(From::ProgramStart) {}
 
-    QString path(const QString& name) const { return m_folder->filePath(name); }
-
-private slots:
-    void init() {
-        resetGame();
+protected:
+    void setUp() override {
         m_folder = std::make_unique<QTemporaryDir>();
         // The lives of each test function in a data folder of its own.
         qputenv("XDG_DATA_HOME", QFile::encodeName(path(QStringLiteral("data"))));
     }
 
+private:
+    std::unique_ptr<QTemporaryDir> m_folder;
+
+    QString path(const QString& name) const { return m_folder->filePath(name); }
+
+private slots:
     void aNewGameBeginsWithItsStartSample() {
         startStoppedGame();
         const LifeChronicle& chronicle = Chronicle();
@@ -300,7 +306,8 @@ private slots:
         Game().GameTime = QTime(12, 0);
         // A life left with the program has no next one.
         const bool nextLife = end != LifeEnd::Quit;
-        if (nextLife)
+        // A loaded game is the next life already: nobody is asked a name.
+        if (nextLife && way != Ending::Load)
             scriptNameDialog(QStringLiteral("Петя"));
         qint16 bestJob = 3;
         switch (way) {
@@ -335,7 +342,7 @@ private slots:
         case Ending::CloseSaved: {
             // The save comes first; the life ends after it, as the program does.
             std::optional<std::size_t> rowsAtSave;
-            SavedGames().saveGame = [&rowsAtSave] { rowsAtSave = ReadLives().lives.size(); };
+            GameSaving().saveGame = [&rowsAtSave] { rowsAtSave = ReadLives().lives.size(); };
             scripted().answerBox(MsgAnswer::Yes);
             // What closing the window calls; the scripted end of the program
             // must not unwind through the toolkit's event delivery.

@@ -10,6 +10,7 @@
 #include "core/hooks.h"
 #include "events/events.h"
 #include "gameFixture.h"
+#include "gameTest.h"
 #include "places/jobs.h"
 #include "ui/fonts.h"
 
@@ -39,17 +40,21 @@ int pixelsOf(const QImage& image, const QColor& colour) {
 
 } // namespace
 
-class TestChronicleYear : public QObject {
+class TestChronicleYear : public GameTest {
     Q_OBJECT
+public:
+    TestChronicleYear() : GameTest(From::ProgramStart) {}
+
+protected:
+    void setUp() override {
+        // The lives of this run alone, whichever scale it runs at.
+        m_data = ownDataFolder();
+    }
+
+private:
     std::unique_ptr<QTemporaryDir> m_data;
 private slots:
     void initTestCase() { InstallGameFonts(); }
-    void init() {
-        resetGame();
-        // The lives of this run alone, whichever scale it runs at.
-        m_data = std::make_unique<QTemporaryDir>();
-        qputenv("XDG_DATA_HOME", QFile::encodeName(m_data->path()));
-    }
 
     void yearOfPlayInTheWindow() {
         startGame(QStringLiteral("Вася"), 1);
@@ -60,11 +65,11 @@ private slots:
         // the shop, the hospital or out for fun.
         static const auto care = [] {
             if (Game().EatLevel < 20)
-                AddToValue(GameValue::EatLevel, 50);
+                AddToValue(PlayerValue::EatLevel, 50);
             if (Game().Health < 20)
-                AddToValue(GameValue::Health, 50);
+                AddToValue(PlayerValue::Health, 50);
             if (Game().Happy < 10)
-                AddToValue(GameValue::Happy, 60);
+                AddToValue(PlayerValue::Happy, 60);
         };
         TickHooks().hourly = [] {
             care();

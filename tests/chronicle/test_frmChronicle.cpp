@@ -95,8 +95,7 @@ private slots:
     void init() {
         resetGame();
         // Lives of each test's own, in a folder that no other run shares.
-        m_data = std::make_unique<QTemporaryDir>();
-        qputenv("XDG_DATA_HOME", QFile::encodeName(m_data->path()));
+        m_data = ownDataFolder();
         startStoppedGame();
         // An empty chronicle for each test to fill, with the game still
         // recording into it.
@@ -311,12 +310,42 @@ private slots:
                                     "последние %1.")
                          .arg(MaxLogEntries));
 
-            // A new life's chronicle is listed afresh.
+            // A new life's chronicle is listed afresh: the life is a new one
+            // by its number, which the chronicle is given as a life begins.
             Chronicle().log = {entry(QDate(2001, 1, 1), QTime(0, 0), "Новая жизнь")};
             Chronicle().droppedLogEntries = 0;
+            ++Chronicle().life;
             ChronicleChanged();
             QCOMPARE(listed(list), QStringList({"1 января 2001 г. - 00:00   Новая жизнь"}));
             QVERIFY(window.lblDropped->isHidden());
+        });
+    }
+
+    // Two lives may well end in the same line (the same event's message on
+    // the same day): the list tells them apart by the life, not by its text.
+    void anotherLifeEndingInTheSameLineIsListedAfresh() {
+        whileOpen([](frmChronicle& window) {
+            window.tabs->setCurrentIndex(1);
+            Chronicle().life = 1;
+            Chronicle().log = {entry(QDate(2001, 1, 1), QTime(9, 0), "Первая жизнь"),
+                               entry(QDate(2001, 1, 2), QTime(9, 0), "Выговор от босса")};
+            ChronicleChanged();
+            QCOMPARE(window.lstLog->count(), 2);
+
+            Chronicle().life = 2;
+            Chronicle().log = {entry(QDate(2001, 1, 1), QTime(9, 0), "Вторая жизнь"),
+                               entry(QDate(2001, 1, 2), QTime(9, 0), "Выговор от босса")};
+            ChronicleChanged();
+            QCOMPARE(listed(*window.lstLog),
+                     QStringList({"1 января 2001 г. - 09:00   Вторая жизнь",
+                                  "2 января 2001 г. - 09:00   Выговор от босса"}));
+
+            // The same life growing keeps what is listed and adds the new line.
+            QListWidgetItem* first = window.lstLog->item(0);
+            Chronicle().log.push_back(entry(QDate(2001, 1, 3), QTime(9, 0), "Премия"));
+            ChronicleChanged();
+            QCOMPARE(window.lstLog->count(), 3);
+            QCOMPARE(window.lstLog->item(0), first);
         });
     }
 

@@ -2,6 +2,7 @@
 // and a damaged or unwritable file that never breaks the game.
 #include "chronicle/lives.h"
 #include "gameFixture.h"
+#include "gameTest.h"
 #include "support/files.h"
 
 #include <QApplication>
@@ -55,20 +56,21 @@ QStringList setAsideFiles(const QString& folder) {
 
 } // namespace
 
-class TestLives : public QObject {
+class TestLives : public GameTest {
     Q_OBJECT
+public:
+    TestLives() : GameTest(From::ProgramStart) {}
+
+protected:
+    void setUp() override { m_home = ownDataFolder(); }
+
+private:
     // The player's data folder of each test function.
     std::unique_ptr<QTemporaryDir> m_home;
 
     QString dataFolder() const { return QFileInfo(LivesFilePath()).absolutePath(); }
 
 private slots:
-    void init() {
-        resetGame();
-        m_home = std::make_unique<QTemporaryDir>();
-        qputenv("XDG_DATA_HOME", QFile::encodeName(m_home->path()));
-    }
-
     void livesAreKeptInThePlayersDataFolder() {
         // The folder that the saves fall back on, not the toolkit's.
         QCOMPARE(LivesFilePath(), UserDataFolder() + QStringLiteral("/lives.txt"));

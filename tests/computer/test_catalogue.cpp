@@ -3,6 +3,7 @@
 #include "computer/catalogue.h"
 #include "computer/rating.h"
 #include "gameFixture.h"
+#include "gameTest.h"
 
 namespace {
 
@@ -12,12 +13,12 @@ const QString InvalidCallReport =
 
 } // namespace
 
-class TestCatalogue : public QObject {
+class TestCatalogue : public GameTest {
     Q_OBJECT
-private slots:
-    void init() { resetGame(); }
-    void cleanup() { QVERIFY(scriptUsedUp()); }
+public:
+    TestCatalogue() : GameTest(From::ProgramStart) {}
 
+private slots:
     void hardwareRungs_data() {
         QTest::addColumn<int>("slot");
         QTest::addColumn<int>("level");

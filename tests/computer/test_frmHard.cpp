@@ -4,37 +4,37 @@
 #include "computer/frmHard.h"
 #include "computer/hardware.h"
 #include "gameFixture.h"
+#include "tableControls.h"
+#include "gameTest.h"
 #include "ui/clickLabel.h"
 #include "ui/pictureBox.h"
 
 #include <QAccessible>
 
-class TestFrmHard : public QObject {
+class TestFrmHard : public GameTest {
     Q_OBJECT
+public:
+    TestFrmHard() : GameTest(From::StoppedGame) {}
+
 private slots:
     void initTestCase() { InstallClickLabelAccessibility(); }
-    void init() {
-        resetGame();
-        startStoppedGame();
-    }
-    void cleanup() { QVERIFY(scriptUsedUp()); }
 
     // Every test starts before the window has been created, let alone shown.
     void refreshWorksOnAWindowNeverShown() {
         QVERIFY(!LoadedForm<frmHard>());
         SetHardware(PRINTER, 4, False);
-        frmHard& window = LoadHidden<frmHard>();
+        frmHard& window = Form<frmHard>();
         window.Form_Load();
         QVERIFY(window.isHidden());
-        QCOMPARE(window.cmdUpggrade[PRINTER]->text(),
+        QCOMPARE(control<QLabel>(window, "cmdUpggrade", int(PRINTER))->text(),
                  QStringLiteral("Принтер - Lexmark T610 - $1000"));
-        QVERIFY(!window.cmdUpggrade[PRINTER]->isEnabled());
+        QVERIFY(!control<QLabel>(window, "cmdUpggrade", int(PRINTER))->isEnabled());
         // A breakdown knocks the slot back to nothing and refreshes the window.
         SetHardware(PRINTER, 0, False);
         window.Form_Load();
-        QCOMPARE(window.cmdUpggrade[PRINTER]->text(),
+        QCOMPARE(control<QLabel>(window, "cmdUpggrade", int(PRINTER))->text(),
                  QStringLiteral("Принтер - Epson LX400 - $50"));
-        QVERIFY(window.cmdUpggrade[PRINTER]->isEnabled());
+        QVERIFY(control<QLabel>(window, "cmdUpggrade", int(PRINTER))->isEnabled());
         QVERIFY(window.isHidden());
         QVERIFY(scripted().boxes.isEmpty());
     }
@@ -76,10 +76,11 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(bool, enabled);
         SetHardware(qint16(slot), qint16(level), False);
-        frmHard& window = LoadHidden<frmHard>();
+        frmHard& window = Form<frmHard>();
         window.Form_Load();
-        QCOMPARE(window.cmdUpggrade[std::size_t(slot)]->text(), caption);
-        QCOMPARE(window.cmdUpggrade[std::size_t(slot)]->isEnabled(), enabled);
+        QCOMPARE(control<QLabel>(window, "cmdUpggrade", int(std::size_t(slot)))->text(), caption);
+        QCOMPARE(control<QLabel>(window, "cmdUpggrade", int(std::size_t(slot)))->isEnabled(),
+                 enabled);
         // Short money never disables a label.
         QCOMPARE(Game().Money, 15);
         QVERIFY(scripted().boxes.isEmpty());
@@ -91,15 +92,22 @@ private slots:
         QVERIFY(window.windowFlags().testFlag(Qt::FramelessWindowHint));
         QCOMPARE(window.size(), QSize(233, 305));
         QVERIFY(!window.background()->picture().isNull());
-        QCOMPARE(window.Label3->text(), QStringLiteral("Железо оно и на Тайване железо"));
-        QCOMPARE(window.Label4->text(), window.Label3->text());
-        QCOMPARE(textColour(window.Label4), QColor(Qt::black));
-        QCOMPARE(window.Label4->pos() - window.Label3->pos(), QPoint(2, 2));
-        QCOMPARE(window.Command8->text(), QStringLiteral("Назад"));
+        QCOMPARE(control<QLabel>(window, "Label3")->text(),
+                 QStringLiteral("Железо оно и на Тайване железо"));
+        QCOMPARE(control<QLabel>(window, "Label4")->text(),
+                 control<QLabel>(window, "Label3")->text());
+        QCOMPARE(textColour(control<QLabel>(window, "Label4")), QColor(Qt::black));
+        QCOMPARE(control<QLabel>(window, "Label4")->pos() -
+                     control<QLabel>(window, "Label3")->pos(),
+                 QPoint(2, 2));
+        QCOMPARE(control<QLabel>(window, "Command8")->text(), QStringLiteral("Назад"));
         // The nine labels stand in slot order, 360 twips apart.
         for (std::size_t slot = 1; slot < 9; ++slot)
-            QCOMPARE(window.cmdUpggrade[slot]->y() - window.cmdUpggrade[slot - 1]->y(), 24);
-        QAccessibleInterface* item = QAccessible::queryAccessibleInterface(window.cmdUpggrade[CPU]);
+            QCOMPARE(control<QLabel>(window, "cmdUpggrade", int(slot))->y() -
+                         control<QLabel>(window, "cmdUpggrade", int(slot - 1))->y(),
+                     24);
+        QAccessibleInterface* item =
+            QAccessible::queryAccessibleInterface(control<QLabel>(window, "cmdUpggrade", int(CPU)));
         QCOMPARE(item->role(), QAccessible::Button);
         QCOMPARE(item->text(QAccessible::Name), QStringLiteral("Процессор - 486 DX2-66 MHz - $25"));
     }
@@ -115,7 +123,7 @@ private slots:
         QFETCH(bool, bought);
         SetHardware(CPU, 1, False);
         SetMoney(money);
-        frmHard& window = LoadHidden<frmHard>();
+        frmHard& window = Form<frmHard>();
         // While the refusal is open the day goes on: a slot reaches its top.
         if (!bought)
             scripted().answerBox(MsgAnswer::Ok, 0, [] { Game().HardLevel[PRINTER] = 4; });
@@ -125,7 +133,7 @@ private slots:
             QVERIFY(scripted().boxes.isEmpty());
             QCOMPARE(labelOf(main, "lblMoney")->text(), QStringLiteral("$0"));
             QCOMPARE(labelOf(main, "lblhard", CPU)->text(), QStringLiteral("Pentium 133 MHz"));
-            QCOMPARE(window.cmdUpggrade[CPU]->text(),
+            QCOMPARE(control<QLabel>(window, "cmdUpggrade", int(CPU))->text(),
                      QStringLiteral("Процессор - Celeron 300A - $90"));
         } else {
             QCOMPARE(scripted().boxes.size(), 1);
@@ -135,19 +143,19 @@ private slots:
             QCOMPARE(labelOf(main, "lblMoney")->text(), QStringLiteral("$59"));
             QCOMPARE(labelOf(main, "lblhard", CPU)->text(), QStringLiteral("486 DX2-66 MHz"));
             QCOMPARE(Game().HardLevel[CPU], qint16(1));
-            QCOMPARE(window.cmdUpggrade[CPU]->text(),
+            QCOMPARE(control<QLabel>(window, "cmdUpggrade", int(CPU))->text(),
                      QStringLiteral("Процессор - Pentium 133 MHz - $60"));
-            QVERIFY(window.cmdUpggrade[CPU]->isEnabled());
+            QVERIFY(control<QLabel>(window, "cmdUpggrade", int(CPU))->isEnabled());
             // The refused click refreshed the window all the same.
-            QCOMPARE(window.cmdUpggrade[PRINTER]->text(),
+            QCOMPARE(control<QLabel>(window, "cmdUpggrade", int(PRINTER))->text(),
                      QStringLiteral("Принтер - Lexmark T610 - $1000"));
-            QVERIFY(!window.cmdUpggrade[PRINTER]->isEnabled());
+            QVERIFY(!control<QLabel>(window, "cmdUpggrade", int(PRINTER))->isEnabled());
         }
     }
 
     void deathUnderTheRefusalLeavesTheWindowUnloaded() {
         SetMoney(0);
-        frmHard& window = LoadHidden<frmHard>();
+        frmHard& window = Form<frmHard>();
         scripted().answerBox(MsgAnswer::Ok, 0, [] { SetHealth(-100); });
         scripted().answerBox(MsgAnswer::Ok); // the death message
         scriptNameDialog(QStringLiteral("Наследник"));
@@ -158,7 +166,7 @@ private slots:
         QVERIFY(window.isHidden());
         QCOMPARE(Game().Money, 15);
         // The next opening shows the new game's empty computer.
-        QCOMPARE(Form<frmHard>().cmdUpggrade[CPU]->text(),
+        QCOMPARE(control<QLabel>(Form<frmHard>(), "cmdUpggrade", int(CPU))->text(),
                  QStringLiteral("Процессор - 486 DX2-66 MHz - $25"));
     }
 
@@ -170,12 +178,12 @@ private slots:
         scripted().onModal([&](QWidget& opened) {
             auto& window = dynamic_cast<frmHard&>(opened);
             visible = window.isVisible();
-            QTest::mouseClick(window.cmdUpggrade[CPU], Qt::LeftButton);
-            shownCaption = window.cmdUpggrade[CPU]->text();
-            window.cmdUpggrade[RAM]->setFocus();
-            QTest::keyClick(window.cmdUpggrade[RAM], Qt::Key_Space);
-            QTest::keyClick(window.cmdUpggrade[VIDEO], Qt::Key_Return);
-            QTest::mouseClick(window.Command8, Qt::LeftButton);
+            QTest::mouseClick(control<QLabel>(window, "cmdUpggrade", int(CPU)), Qt::LeftButton);
+            shownCaption = control<QLabel>(window, "cmdUpggrade", int(CPU))->text();
+            control<QLabel>(window, "cmdUpggrade", int(RAM))->setFocus();
+            QTest::keyClick(control<QLabel>(window, "cmdUpggrade", int(RAM)), Qt::Key_Space);
+            QTest::keyClick(control<QLabel>(window, "cmdUpggrade", int(VIDEO)), Qt::Key_Return);
+            QTest::mouseClick(control<QLabel>(window, "Command8"), Qt::LeftButton);
         });
         QTest::mouseClick(buttonOf(main, "cmdHard"), Qt::LeftButton);
         QCOMPARE(scripted().modalsShown, QStringList{"frmHard"});
@@ -195,7 +203,7 @@ private slots:
         SetHardware(SCANNER, 6, False);
         QString scanner;
         scripted().onModal([&](QWidget&) {
-            scanner = window.cmdUpggrade[SCANNER]->text();
+            scanner = control<QLabel>(window, "cmdUpggrade", int(SCANNER))->text();
             QTest::keyClick(&window, Qt::Key_Escape);
         });
         QAction* item = mainMenuItem(QStringLiteral("Игра"), QStringLiteral("Апгрейд компьютера"));

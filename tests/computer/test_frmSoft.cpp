@@ -3,6 +3,8 @@
 #include "computer/frmSoft.h"
 #include "computer/hardware.h"
 #include "gameFixture.h"
+#include "tableControls.h"
+#include "gameTest.h"
 #include "ui/pictureBox.h"
 
 namespace {
@@ -15,15 +17,12 @@ void buildFirstComputer() {
 
 } // namespace
 
-class TestFrmSoft : public QObject {
+class TestFrmSoft : public GameTest {
     Q_OBJECT
-private slots:
-    void init() {
-        resetGame();
-        startStoppedGame();
-    }
-    void cleanup() { QVERIFY(scriptUsedUp()); }
+public:
+    TestFrmSoft() : GameTest(From::StoppedGame) {}
 
+private slots:
     void captions_data() {
         QTest::addColumn<int>("category");
         QTest::addColumn<int>("level");
@@ -51,11 +50,13 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(bool, enabled);
         Game().SoftLevel[std::size_t(category)] = qint16(level);
-        frmSoft& window = LoadHidden<frmSoft>();
+        frmSoft& window = Form<frmSoft>();
         window.Form_Load();
-        QCOMPARE(window.cmdUpgrade[std::size_t(category)]->text(), caption);
+        QCOMPARE(control<QLabel>(window, "cmdUpgrade", int(std::size_t(category)))->text(),
+                 caption);
         // An unmet prerequisite never disables a label: nothing is installed here.
-        QCOMPARE(window.cmdUpgrade[std::size_t(category)]->isEnabled(), enabled);
+        QCOMPARE(control<QLabel>(window, "cmdUpgrade", int(std::size_t(category)))->isEnabled(),
+                 enabled);
         QVERIFY(scripted().boxes.isEmpty());
     }
 
@@ -65,19 +66,23 @@ private slots:
         QVERIFY(window.windowFlags().testFlag(Qt::FramelessWindowHint));
         QCOMPARE(window.size(), QSize(281, 193));
         QVERIFY(!window.background()->picture().isNull());
-        QCOMPARE(window.cmdUpgraded->text(), QStringLiteral("А Вы удалили MS DOS 1.0?"));
-        QCOMPARE(window.Label4->text(), window.cmdUpgraded->text());
-        QCOMPARE(textColour(window.Label4), QColor(Qt::black));
-        QCOMPARE(window.Label4->pos() - window.cmdUpgraded->pos(), QPoint(2, 2));
-        QCOMPARE(window.Command8->text(), QStringLiteral("Назад"));
+        QCOMPARE(control<QLabel>(window, "cmdUpgraded")->text(),
+                 QStringLiteral("А Вы удалили MS DOS 1.0?"));
+        QCOMPARE(control<QLabel>(window, "Label4")->text(),
+                 control<QLabel>(window, "cmdUpgraded")->text());
+        QCOMPARE(textColour(control<QLabel>(window, "Label4")), QColor(Qt::black));
+        QCOMPARE(control<QLabel>(window, "Label4")->pos() -
+                     control<QLabel>(window, "cmdUpgraded")->pos(),
+                 QPoint(2, 2));
+        QCOMPARE(control<QLabel>(window, "Command8")->text(), QStringLiteral("Назад"));
         // Every control lies inside the window.
-        for (QLabel* label : window.cmdUpgrade)
+        for (QLabel* label : controlRow<QLabel, SoftCategoryCount>(window, "cmdUpgrade"))
             QVERIFY(window.rect().contains(label->geometry()));
-        QVERIFY(window.rect().contains(window.Command8->geometry()));
+        QVERIFY(window.rect().contains(control<QLabel>(window, "Command8")->geometry()));
         // The category captions are dark, under a light heading.
-        for (QLabel* label : window.cmdUpgrade)
+        for (QLabel* label : controlRow<QLabel, SoftCategoryCount>(window, "cmdUpgrade"))
             QVERIFY2(textColour(label).lightness() < 96, qPrintable(label->objectName()));
-        QVERIFY(textColour(window.cmdUpgraded).lightness() > 192);
+        QVERIFY(textColour(control<QLabel>(window, "cmdUpgraded")).lightness() > 192);
     }
 
     void clickInstallsOrRefuses_data() {
@@ -90,7 +95,7 @@ private slots:
         buildFirstComputer();
         if (!hardware)
             SetHardware(CPU, 0, False);
-        frmSoft& window = LoadHidden<frmSoft>();
+        frmSoft& window = Form<frmSoft>();
         // While the refusal is open, something else reaches its top.
         if (!hardware)
             scripted().answerBox(MsgAnswer::Ok, 0, [] { Game().SoftLevel[GAMES] = 6; });
@@ -99,7 +104,8 @@ private slots:
         if (hardware) {
             QVERIFY(scripted().boxes.isEmpty());
             QCOMPARE(labelOf(main, "lblOs")->text(), QStringLiteral("Microsoft Windows 3.1"));
-            QCOMPARE(window.cmdUpgrade[OS]->text(), QStringLiteral("ОС - Microsoft Windows 95"));
+            QCOMPARE(control<QLabel>(window, "cmdUpgrade", int(OS))->text(),
+                     QStringLiteral("ОС - Microsoft Windows 95"));
         } else {
             QCOMPARE(scripted().boxes.size(), 1);
             QCOMPARE(scripted().boxes.first().title, QStringLiteral("Ну у Вас и запросы..."));
@@ -108,11 +114,13 @@ private slots:
                                     "S3 Trio 64V+"));
             QCOMPARE(labelOf(main, "lblOs")->text(), QStringLiteral("Нет вооще"));
             QCOMPARE(Game().SoftLevel[OS], qint16(0));
-            QCOMPARE(window.cmdUpgrade[OS]->text(), QStringLiteral("ОС - Microsoft Windows 3.1"));
-            QVERIFY(window.cmdUpgrade[OS]->isEnabled());
+            QCOMPARE(control<QLabel>(window, "cmdUpgrade", int(OS))->text(),
+                     QStringLiteral("ОС - Microsoft Windows 3.1"));
+            QVERIFY(control<QLabel>(window, "cmdUpgrade", int(OS))->isEnabled());
             // The refused click refreshed the window all the same.
-            QCOMPARE(window.cmdUpgrade[GAMES]->text(), QStringLiteral("Игра - Quake III Arena"));
-            QVERIFY(!window.cmdUpgrade[GAMES]->isEnabled());
+            QCOMPARE(control<QLabel>(window, "cmdUpgrade", int(GAMES))->text(),
+                     QStringLiteral("Игра - Quake III Arena"));
+            QVERIFY(!control<QLabel>(window, "cmdUpgrade", int(GAMES))->isEnabled());
         }
     }
 
@@ -122,11 +130,11 @@ private slots:
         QString gamesCaption;
         scripted().onModal([&](QWidget& opened) {
             auto& window = dynamic_cast<frmSoft&>(opened);
-            QTest::mouseClick(window.cmdUpgrade[OS], Qt::LeftButton);
-            window.cmdUpgrade[GAMES]->setFocus();
-            QTest::keyClick(window.cmdUpgrade[GAMES], Qt::Key_Return);
-            gamesCaption = window.cmdUpgrade[GAMES]->text();
-            QTest::keyClick(window.Command8, Qt::Key_Space);
+            QTest::mouseClick(control<QLabel>(window, "cmdUpgrade", int(OS)), Qt::LeftButton);
+            control<QLabel>(window, "cmdUpgrade", int(GAMES))->setFocus();
+            QTest::keyClick(control<QLabel>(window, "cmdUpgrade", int(GAMES)), Qt::Key_Return);
+            gamesCaption = control<QLabel>(window, "cmdUpgrade", int(GAMES))->text();
+            QTest::keyClick(control<QLabel>(window, "Command8"), Qt::Key_Space);
         });
         QTest::mouseClick(buttonOf(main, "cmdSoft"), Qt::LeftButton);
         QCOMPARE(scripted().modalsShown, QStringList{"frmSoft"});
@@ -142,7 +150,7 @@ private slots:
         Game().SoftLevel[BROWSER] = 5; // as a loaded game leaves it
         QString browser;
         scripted().onModal([&](QWidget&) {
-            browser = window.cmdUpgrade[BROWSER]->text();
+            browser = control<QLabel>(window, "cmdUpgrade", int(BROWSER))->text();
             QTest::keyClick(&window, Qt::Key_Escape);
         });
         QAction* item = mainMenuItem(QStringLiteral("Игра"), QStringLiteral("Установка ПО"));

@@ -2,17 +2,21 @@
 // and rungs outside the catalogue.
 #include "computer/catalogue.h"
 #include "computer/hardware.h"
-#include "gameFixture.h"
+#include "rulesFixture.h"
 
 class TestHardware : public QObject {
     Q_OBJECT
 private slots:
     void init() {
-        resetGame();
-        startStoppedGame();
+        resetRules();
+        startStoppedRulesGame();
     }
-    void cleanup() { QVERIFY(scriptUsedUp()); }
+    void cleanup() {
+        QVERIFY(scriptUsedUp());
+        QVERIFY(noGameWindowBuilt());
+    }
 
+private slots:
     void purchase_data() {
         QTest::addColumn<int>("slot");
         QTest::addColumn<int>("level");
@@ -35,10 +39,9 @@ private slots:
         QFETCH(int, level);
         QFETCH(int, money);
         QFETCH(QString, refusal);
-        frmMain& main = Form<frmMain>();
         // One rung below, bought for nothing.
         SetHardware(qint16(slot), qint16(level > 0 ? level - 1 : 1), False);
-        const QString before = labelOf(main, "lblhard", slot)->text();
+        const QString before = shown().hardware.at(std::size_t(slot));
         const qint16 levelBefore = Game().HardLevel[std::size_t(slot)];
         SetMoney(money);
         if (!refusal.isEmpty())
@@ -48,8 +51,8 @@ private slots:
             QVERIFY(scripted().boxes.isEmpty());
             // Every purchase here spends the last dollar.
             QCOMPARE(Game().Money, 0);
-            QCOMPARE(labelOf(main, "lblMoney")->text(), QStringLiteral("$0"));
-            QCOMPARE(labelOf(main, "lblhard", slot)->text(), HardName(qint16(slot), qint16(level)));
+            QCOMPARE(shown().money, 0);
+            QCOMPARE(shown().hardware.at(std::size_t(slot)), HardName(qint16(slot), qint16(level)));
             QCOMPARE(Game().HardLevel[std::size_t(slot)], qint16(level));
         } else {
             QCOMPARE(scripted().boxes.size(), 1);
@@ -57,9 +60,8 @@ private slots:
             QCOMPARE(scripted().boxes.first().text, refusal);
             QCOMPARE(scripted().boxes.first().icon, MsgIcon::Information);
             QCOMPARE(Game().Money, money);
-            QCOMPARE(labelOf(main, "lblMoney")->text(),
-                     QStringLiteral("$") + QString::number(money));
-            QCOMPARE(labelOf(main, "lblhard", slot)->text(), before);
+            QCOMPARE(shown().money, money);
+            QCOMPARE(shown().hardware.at(std::size_t(slot)), before);
             QCOMPARE(Game().HardLevel[std::size_t(slot)], levelBefore);
         }
     }
@@ -70,12 +72,12 @@ private slots:
         SetHardware(CPU, 10, False);
         QVERIFY(scripted().boxes.isEmpty());
         QCOMPARE(Game().Money, -100);
-        QCOMPARE(mainLabel("lblhard", PRINTER)->text(), QStringLiteral("Lexmark T610"));
-        QCOMPARE(mainLabel("lblhard", CPU)->text(), QStringLiteral("Intel Pentium 4 1500 MHz"));
+        QCOMPARE(shown().hardware[PRINTER], QStringLiteral("Lexmark T610"));
+        QCOMPARE(shown().hardware[CPU], QStringLiteral("Intel Pentium 4 1500 MHz"));
         QCOMPARE(Game().HardLevel[PRINTER], qint16(4));
         // Levels are set, not stepped: going back down is allowed.
         SetHardware(CPU, 0, False);
-        QCOMPARE(mainLabel("lblhard", CPU)->text(), QStringLiteral("Нет вооще"));
+        QCOMPARE(shown().hardware[CPU], QStringLiteral("Нет вооще"));
         QCOMPARE(Game().HardLevel[CPU], qint16(0));
     }
 
@@ -104,8 +106,8 @@ private slots:
         QCOMPARE(Game().Money, 10000);
         const std::array<qint16, 9> levels{3, 0, 0, 0, 0, 0, 0, 0, 4};
         QCOMPARE(Game().HardLevel, levels);
-        QCOMPARE(mainLabel("lblhard", CPU)->text(), QStringLiteral("Celeron 300A"));
-        QCOMPARE(mainLabel("lblhard", PRINTER)->text(), QStringLiteral("Lexmark T610"));
+        QCOMPARE(shown().hardware[CPU], QStringLiteral("Celeron 300A"));
+        QCOMPARE(shown().hardware[PRINTER], QStringLiteral("Lexmark T610"));
     }
 };
 

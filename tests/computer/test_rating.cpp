@@ -2,7 +2,7 @@
 #include "computer/catalogue.h"
 #include "computer/rating.h"
 #include "core/clock.h"
-#include "gameFixture.h"
+#include "rulesFixture.h"
 
 namespace {
 
@@ -14,12 +14,13 @@ class TestRating : public QObject {
     Q_OBJECT
 private slots:
     void init() {
-        resetGame();
-        startStoppedGame();
+        resetRules();
+        startStoppedRulesGame();
     }
     void cleanup() {
         Game().Work = 0;
         QVERIFY(scriptUsedUp());
+        QVERIFY(noGameWindowBuilt());
     }
 
     void rating_data() {
@@ -46,13 +47,14 @@ private slots:
         Game().Work = 12;
         const bool won = rating == 59;
         if (won)
-            scriptNameDialog(QStringLiteral("Победитель"));
+            nextPlayer() = {QStringLiteral("Победитель"), 1};
         tmrTime_Timer();
         if (won) {
             QCOMPARE(scripted().boxes.size(), 1);
             QCOMPARE(scripted().boxes.first().text, QStringLiteral("Вы прошли всю игру"));
             // The new game starts with an empty computer.
             QCOMPARE(ComputerRating(), qint16(0));
+            QCOMPARE(Game().PlayerName, QStringLiteral("Победитель"));
         } else {
             QVERIFY(scripted().boxes.isEmpty());
             QCOMPARE(Game().PlayerName, QStringLiteral("Вася"));
@@ -71,17 +73,17 @@ private slots:
 
     void softSize_data() {
         QTest::addColumn<int>("megabytes");
-        QTest::addColumn<QString>("label");
-        QTest::newRow("nothing") << 0 << "0 Мб";
-        QTest::newRow("a download") << 25 << "25 Мб";
-        QTest::newRow("negative") << -5 << "-5 Мб";
-        QTest::newRow("largest") << 32767 << "32767 Мб";
+        QTest::newRow("nothing") << 0;
+        QTest::newRow("a download") << 25;
+        QTest::newRow("negative") << -5;
+        QTest::newRow("largest") << 32767;
     }
     void softSize() {
         QFETCH(int, megabytes);
-        QFETCH(QString, label);
+        // Shown from a different number, so that a setter that showed nothing fails.
+        View().showDiskUsage(qint16(megabytes - 1));
         SetSoftSize(qint16(megabytes));
-        QCOMPARE(mainLabel("lblOther")->text(), label);
+        QCOMPARE(shown().diskUsage, qint16(megabytes));
         QCOMPARE(Game().SoftSize, qint16(megabytes));
         QVERIFY(scripted().boxes.isEmpty());
     }

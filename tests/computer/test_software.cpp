@@ -1,7 +1,7 @@
 // Installing software: every prerequisite row at its boundary, the equality
 // row, rungs outside the catalogue, and the main window's label of each category.
 #include "computer/software.h"
-#include "gameFixture.h"
+#include "rulesFixture.h"
 
 #include <QRegularExpression>
 
@@ -52,13 +52,16 @@ class TestSoftware : public QObject {
     Q_OBJECT
 private slots:
     void init() {
-        resetGame();
-        startGame();
-        Form<frmMain>().stopClock();
+        resetRules();
+        startRulesGame();
+        View().stopClock();
         clearComputer();
         scripted().clearRecords();
     }
-    void cleanup() { QVERIFY(scriptUsedUp()); }
+    void cleanup() {
+        QVERIFY(scriptUsedUp());
+        QVERIFY(noGameWindowBuilt());
+    }
 
     void prerequisites_data() {
         QTest::addColumn<int>("category");
@@ -175,11 +178,11 @@ private slots:
         QFETCH(QString, needs);
         QFETCH(QString, message);
         const QList<Need> list = parseNeeds(needs);
-        const QLabel* label = softwareLabel(category);
+        const QString& label = shown().software.at(std::size_t(category));
         for (int short_ = 0; short_ < list.size(); ++short_) {
             meetJust(list);
             levelOf(list[short_]) -= 1;
-            Form<frmMain>().showSoftware(qint16(category), QStringLiteral("before"));
+            View().showSoftware(qint16(category), QStringLiteral("before"));
             scripted().clearRecords();
             scripted().answerBox(MsgAnswer::Ok);
             QCOMPARE(InstallSoftware(qint16(category), qint16(level)), False);
@@ -187,14 +190,14 @@ private slots:
             QCOMPARE(scripted().boxes.first().title, QStringLiteral("Ну у Вас и запросы..."));
             QCOMPARE(scripted().boxes.first().text, message);
             QCOMPARE(scripted().boxes.first().icon, MsgIcon::Information);
-            QCOMPARE(label->text(), QStringLiteral("before"));
+            QCOMPARE(label, QStringLiteral("before"));
             QCOMPARE(Game().SoftLevel[std::size_t(category)], qint16(0));
         }
         meetJust(list);
         scripted().clearRecords();
         QCOMPARE(InstallSoftware(qint16(category), qint16(level)), True);
         QVERIFY(scripted().boxes.isEmpty());
-        QCOMPARE(label->text(), name);
+        QCOMPARE(label, name);
         QCOMPARE(Game().SoftLevel[std::size_t(category)], qint16(level));
     }
 
@@ -244,9 +247,9 @@ private slots:
     void nothingNeedsNothing() {
         for (qint16 category = 0; category < 6; ++category) {
             Game().SoftLevel[std::size_t(category)] = 3;
-            Form<frmMain>().showSoftware(category, QStringLiteral("before"));
+            View().showSoftware(category, QStringLiteral("before"));
             QCOMPARE(InstallSoftware(category, 0), True);
-            QCOMPARE(softwareLabel(category)->text(), QStringLiteral("Нет вооще"));
+            QCOMPARE(shown().software.at(std::size_t(category)), QStringLiteral("Нет вооще"));
             QCOMPARE(Game().SoftLevel[std::size_t(category)], qint16(0));
         }
         QVERIFY(scripted().boxes.isEmpty());

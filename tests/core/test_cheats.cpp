@@ -1,63 +1,50 @@
 // The hidden cheat prompt: exact codes, uncapped bonuses, overflow changes nothing.
 #include "core/cheats.h"
-#include "gameFixture.h"
+#include "rulesFixture.h"
+
+Q_DECLARE_METATYPE(PlayerValue)
 
 class TestCheats : public QObject {
     Q_OBJECT
 private slots:
     void init() {
-        resetGame();
-        startGame();
+        resetRules();
+        startRulesGame();
         scripted().clearRecords();
     }
-    void cleanup() { QVERIFY(scriptUsedUp()); }
+    void cleanup() {
+        QVERIFY(scriptUsedUp());
+        QVERIFY(noGameWindowBuilt());
+    }
 
+private slots:
     void codes_data() {
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("label");
-        QTest::addColumn<QString>("shown");
-        QTest::newRow("money") << "ZORKMUNDI"
-                               << "lblMoney"
-                               << "$5015";
-        QTest::newRow("mood") << "QUARV"
-                              << "lblHappy"
-                              << "75%";
-        QTest::newRow("satiety") << "MILVEN"
-                                 << "lblEat"
-                                 << "125%";
-        QTest::newRow("health") << "RASKET"
-                                << "lblHealth"
-                                << "90%";
-        QTest::newRow("education") << "TULBERANK"
-                                   << "lblEducation"
-                                   << "30%";
-        QTest::newRow("rank") << "FESKOLD"
-                              << "lblStatus"
-                              << "USER";
-        QTest::newRow("small letters do nothing") << "zorkmundi"
-                                                  << "lblMoney"
-                                                  << "$15";
-        QTest::newRow("leading space does nothing") << " ZORKMUNDI"
-                                                    << "lblMoney"
-                                                    << "$15";
-        QTest::newRow("trailing space does nothing") << "RASKET "
-                                                     << "lblHealth"
-                                                     << "40%";
-        QTest::newRow("empty text does nothing") << ""
-                                                 << "lblMoney"
-                                                 << "$15";
+        QTest::addColumn<PlayerValue>("value");
+        QTest::addColumn<int>("shown");
+        QTest::newRow("money") << "ZORKMUNDI" << PlayerValue::Money << 5015;
+        QTest::newRow("mood") << "QUARV" << PlayerValue::Happy << 75;
+        QTest::newRow("satiety") << "MILVEN" << PlayerValue::EatLevel << 125;
+        QTest::newRow("health") << "RASKET" << PlayerValue::Health << 90;
+        QTest::newRow("education") << "TULBERANK" << PlayerValue::Education << 30;
+        // The rank "USER".
+        QTest::newRow("rank") << "FESKOLD" << PlayerValue::Status << 2;
+        QTest::newRow("small letters do nothing") << "zorkmundi" << PlayerValue::Money << 15;
+        QTest::newRow("leading space does nothing") << " ZORKMUNDI" << PlayerValue::Money << 15;
+        QTest::newRow("trailing space does nothing") << "RASKET " << PlayerValue::Health << 40;
+        QTest::newRow("empty text does nothing") << "" << PlayerValue::Money << 15;
     }
     void codes() {
         QFETCH(QString, typed);
-        QFETCH(QString, label);
-        QFETCH(QString, shown);
+        QFETCH(PlayerValue, value);
+        QFETCH(int, shown);
         scripted().answerInput(typed);
         EnterCheat();
         QCOMPARE(scripted().inputs.size(), 1);
         QCOMPARE(scripted().inputs.first().prompt, QStringLiteral("Введите чит:"));
         QCOMPARE(scripted().inputs.first().title, QStringLiteral("Quillmoret 1.5"));
         QCOMPARE(scripted().inputs.first().initial, QString());
-        QCOMPARE(Form<frmMain>().findChild<QLabel*>(label)->text(), shown);
+        QCOMPARE(::shown().valueOf(value), shown);
         QVERIFY(scripted().boxes.isEmpty());
     }
 
@@ -74,12 +61,14 @@ private slots:
             scripted().answerInput(QStringLiteral("RASKET"));
             EnterCheat();
         }
-        QCOMPARE(mainLabel("lblHealth")->text(), QStringLiteral("140%"));
+        QCOMPARE(shown().valueOf(PlayerValue::Health), 140);
         SetStatus(8);
         scripted().answerInput(QStringLiteral("FESKOLD"));
         EnterCheat();
         QCOMPARE(Game().Status, qint16(9));
-        QCOMPARE(mainLabel("lblStatus")->text(), QString());
+        // A rank past the last has no name on its label.
+        QCOMPARE(shown().status, qint16(9));
+        QCOMPARE(StatusName(shown().status), QString());
         scripted().answerInput(QStringLiteral("FESKOLD"));
         EnterCheat();
         QCOMPARE(Game().Status, qint16(10));
@@ -98,7 +87,7 @@ private slots:
         EnterCheat();
         QCOMPARE(Game().Money, 2147483647 - 100);
         QCOMPARE(Game().Education, qint16(32760));
-        QCOMPARE(mainLabel("lblEducation")->text(), QStringLiteral("32760%"));
+        QCOMPARE(shown().valueOf(PlayerValue::Education), 32760);
         QCOMPARE(scripted().boxes.size(), 1);
         QVERIFY(scripted().boxes.first().text.startsWith(
             QStringLiteral("Возникла непредвиденная ошибка № 6 : ")));

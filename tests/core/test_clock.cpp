@@ -1,9 +1,11 @@
 // The tick: minutes, midnights, month and year ends, victory, the time label,
 // the speed and the pause.
 #include "core/clock.h"
+#include "core/dateText.h"
 #include "core/frmPause.h"
 #include "core/hooks.h"
 #include "gameFixture.h"
+#include "gameTest.h"
 
 namespace {
 
@@ -27,19 +29,12 @@ struct HookLog {
 
 } // namespace
 
-class TestClock : public QObject {
+class TestClock : public GameTest {
     Q_OBJECT
-private slots:
-    void init() {
-        resetGame();
-        startGame();
-        scripted().clearRecords();
-    }
-    void cleanup() {
-        WireGame();
-        QVERIFY(scriptUsedUp());
-    }
+public:
+    TestClock() : GameTest(From::RunningGame) {}
 
+private slots:
     void tick_data() {
         QTest::addColumn<QDate>("date");
         QTest::addColumn<QTime>("time");
@@ -187,39 +182,6 @@ private slots:
         QCOMPARE(Game().PlayerName, QStringLiteral("Второй"));
         QCOMPARE(Game().GameDate, QDate(2001, 1, 1));
         QCOMPARE(Game().GameTime, QTime(0, 0));
-    }
-
-    // The rows run in this order, each after the one before, as the label
-    // is rewritten: a date's words must follow every change of day, month or
-    // year, forwards and back.
-    void timeLabelText_data() {
-        QTest::addColumn<QDate>("date");
-        QTest::addColumn<QTime>("time");
-        QTest::addColumn<QString>("expected");
-        QTest::newRow("one-digit hour and minute")
-            << QDate(2001, 1, 1) << QTime(9, 5) << QStringLiteral("1 января 2001 г. - 09:05");
-        QTest::newRow("two-digit day")
-            << QDate(2003, 12, 25) << QTime(23, 30) << QStringLiteral("25 декабря 2003 г. - 23:30");
-        QTest::newRow("the last minute of a year")
-            << QDate(2003, 12, 31) << QTime(23, 59) << QStringLiteral("31 декабря 2003 г. - 23:59");
-        QTest::newRow("midnight begins the next year")
-            << QDate(2004, 1, 1) << QTime(0, 0) << QStringLiteral("1 января 2004 г. - 00:00");
-        QTest::newRow("the same day of the next month")
-            << QDate(2004, 2, 1) << QTime(0, 0) << QStringLiteral("1 февраля 2004 г. - 00:00");
-        QTest::newRow("a leap day")
-            << QDate(2004, 2, 29) << QTime(12, 0) << QStringLiteral("29 февраля 2004 г. - 12:00");
-        QTest::newRow("the same day and month of the next year")
-            << QDate(2005, 2, 1) << QTime(10, 30) << QStringLiteral("1 февраля 2005 г. - 10:30");
-        QTest::newRow("back to a new game's first day")
-            << QDate(2001, 1, 1) << QTime(0, 30) << QStringLiteral("1 января 2001 г. - 00:30");
-        QTest::newRow("a year of more digits")
-            << QDate(12001, 7, 4) << QTime(20, 0) << QStringLiteral("4 июля 12001 г. - 20:00");
-    }
-    void timeLabelText() {
-        QFETCH(QDate, date);
-        QFETCH(QTime, time);
-        QFETCH(QString, expected);
-        QCOMPARE(GameTimeText(date, time), expected);
     }
 
     void victory_data() {

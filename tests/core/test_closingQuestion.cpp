@@ -1,7 +1,9 @@
 // The closing question ends the program with either answer, at the moment it
 // is given, whatever the game was doing under it: a message typing, a
 // midnight's events waiting, a box of the night stacked over it.
+#include "core/messageTicker.h"
 #include "gameFixture.h"
+#include "gameTest.h"
 
 namespace {
 
@@ -63,21 +65,15 @@ void assaultAtMidnight() {
 
 } // namespace
 
-class TestClosingQuestion : public QObject {
+class TestClosingQuestion : public GameTest {
     Q_OBJECT
-private slots:
-    void init() {
-        resetGame();
-        startGame();
-        ClearQueuedRnd();
-        scripted().clearRecords();
-    }
-    void cleanup() {
-        scripted().setPlayer(nullptr);
-        WireGame();
-        QVERIFY(scriptUsedUp());
-    }
+public:
+    TestClosingQuestion() : GameTest(From::RunningGame) {}
 
+protected:
+    void tearDown() override { scripted().setPlayer(nullptr); }
+
+private slots:
     void bothAnswersEndTheProgramAsTheyAreGiven_data() {
         QTest::addColumn<int>("state");
         QTest::addColumn<int>("answer");

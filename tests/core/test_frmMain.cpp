@@ -3,6 +3,7 @@
 #include "core/clock.h"
 #include "core/frmPause.h"
 #include "gameFixture.h"
+#include "gameTest.h"
 #include "places/jobs.h"
 #include "support/codepage.h"
 #include "support/files.h"
@@ -122,19 +123,12 @@ const MenuKey MenuKeys[] = {
 
 } // namespace
 
-class TestFrmMain : public QObject {
+class TestFrmMain : public GameTest {
     Q_OBJECT
-private slots:
-    void init() {
-        resetGame();
-        startGame();
-        scripted().clearRecords();
-    }
-    void cleanup() {
-        WireGame();
-        QVERIFY(scriptUsedUp());
-    }
+public:
+    TestFrmMain() : GameTest(From::RunningGame) {}
 
+private slots:
     void geometryFromTwips_data() {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QRect>("pixels");
@@ -221,13 +215,13 @@ private slots:
             main.showMoney(value);
             break;
         case Shown::Happy:
-            main.showVital(Vital::Happy, qint16(value), false);
+            main.showVital(PlayerValue::Happy, qint16(value), false);
             break;
         case Shown::Health:
-            main.showVital(Vital::Health, qint16(value), false);
+            main.showVital(PlayerValue::Health, qint16(value), false);
             break;
         case Shown::EatLevel:
-            main.showVital(Vital::EatLevel, qint16(value), false);
+            main.showVital(PlayerValue::EatLevel, qint16(value), false);
             break;
         case Shown::Education:
             main.showEducation(qint16(value));
@@ -247,7 +241,7 @@ private slots:
             for (const JobRow& job : JobTable)
                 if (QString::fromUtf16(job.title).size() > longest.size())
                     longest = QString::fromUtf16(job.title);
-            main.showJob(longest, qint16(value));
+            main.showJob(0, longest, qint16(value));
             text = QStringLiteral("Работа: ") + longest + QStringLiteral(" ($-32768/день)");
             break;
         }
@@ -553,8 +547,8 @@ private slots:
             if (window == QLatin1String("frmPlayerName"))
                 look();
             auto& dialog = static_cast<frmPlayerName&>(shown);
-            dialog.Text1->setText(QStringLiteral("Вася"));
-            QTest::mouseClick(dialog.Command1, Qt::LeftButton);
+            nameBox(dialog)->setText(QStringLiteral("Вася"));
+            QTest::mouseClick(okButton(dialog), Qt::LeftButton);
         });
         NewGame();
         if (window != QLatin1String("frmPlayerName")) {
@@ -822,8 +816,8 @@ private slots:
         QCOMPARE(spokenText(catcher.reached), item);
 
         QStringList seen;
-        SavedGames().saveGame = [&] { seen << QStringLiteral("save"); };
-        SavedGames().loadGame = [&] { seen << QStringLiteral("load"); };
+        GameSaving().saveGame = [&] { seen << QStringLiteral("save"); };
+        GameSaving().loadGame = [&] { seen << QStringLiteral("load"); };
         if (done == QStringLiteral("new game"))
             scriptNameDialog(QStringLiteral("Петя"));
         if (done == QStringLiteral("closing question"))

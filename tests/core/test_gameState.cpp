@@ -1,4 +1,5 @@
 // The setters' colour and death rules, and the message ticker's timing.
+#include "core/messageTicker.h"
 #include "gameFixture.h"
 #include "support/errors.h"
 #include "support/palette.h"
@@ -53,31 +54,33 @@ private:
     std::unique_ptr<UiTimer> m_timer;
 };
 
-// The 16-bit field that each value of the rules but Money lands in.
-qint16 GameState::*smallField(GameValue value) {
+// The 16-bit field that each value of the rules but Money lands in; the job
+// is no value that the rules add to.
+qint16 GameState::*smallField(PlayerValue value) {
     switch (value) {
-    case GameValue::Happy:
+    case PlayerValue::Happy:
         return &GameState::Happy;
-    case GameValue::Health:
+    case PlayerValue::Health:
         return &GameState::Health;
-    case GameValue::EatLevel:
+    case PlayerValue::EatLevel:
         return &GameState::EatLevel;
-    case GameValue::Education:
+    case PlayerValue::Education:
         return &GameState::Education;
-    case GameValue::Status:
+    case PlayerValue::Status:
         return &GameState::Status;
-    case GameValue::Money:
+    case PlayerValue::Money:
+    case PlayerValue::Work:
         break;
     }
     return nullptr;
 }
 
-qint64 fieldOf(GameValue value) {
-    return value == GameValue::Money ? Game().Money : Game().*smallField(value);
+qint64 fieldOf(PlayerValue value) {
+    return value == PlayerValue::Money ? Game().Money : Game().*smallField(value);
 }
 
-void storeField(GameValue value, qint64 number) {
-    if (value == GameValue::Money)
+void storeField(PlayerValue value, qint64 number) {
+    if (value == PlayerValue::Money)
         Game().Money = qint32(number);
     else
         Game().*smallField(value) = qint16(number);
@@ -90,7 +93,7 @@ constexpr qint64 Bottom32 = std::numeric_limits<qint32>::min();
 
 } // namespace
 
-Q_DECLARE_METATYPE(GameValue)
+Q_DECLARE_METATYPE(PlayerValue)
 
 class TestGameState : public QObject {
     Q_OBJECT
@@ -190,32 +193,32 @@ private slots:
     }
 
     void addingChecksTheFieldsOwnRange_data() {
-        QTest::addColumn<GameValue>("value");
+        QTest::addColumn<PlayerValue>("value");
         QTest::addColumn<qint64>("start");
         QTest::addColumn<qint64>("change");
         QTest::addColumn<bool>("overflows");
-        const auto row = [](const char* name, GameValue value, qint64 start, qint64 change,
+        const auto row = [](const char* name, PlayerValue value, qint64 start, qint64 change,
                             bool overflows) {
             QTest::newRow(name) << value << start << change << overflows;
         };
-        row("money up to the 32-bit top", GameValue::Money, Top32 - 5000, 5000, false);
-        row("money past the 32-bit top", GameValue::Money, Top32 - 4999, 5000, true);
-        row("money down to the 32-bit bottom", GameValue::Money, Bottom32 + 15, -15, false);
-        row("money below the 32-bit bottom", GameValue::Money, Bottom32 + 14, -15, true);
-        row("money is not held to 16 bits", GameValue::Money, Top16, 1, false);
-        row("mood up to the 16-bit top", GameValue::Happy, Top16 - 50, 50, false);
-        row("mood past the 16-bit top", GameValue::Happy, Top16 - 49, 50, true);
-        row("health past the 16-bit top", GameValue::Health, Top16, 1, true);
-        row("satiety past the 16-bit top", GameValue::EatLevel, Top16, 1, true);
-        row("education up to the 16-bit top", GameValue::Education, Top16 - 10, 10, false);
-        row("education past the 16-bit top", GameValue::Education, Top16 - 9, 10, true);
-        row("education below the 16-bit bottom", GameValue::Education, Bottom16, -1, true);
-        row("rank up by one", GameValue::Status, 1, 1, false);
-        row("rank past the 16-bit top", GameValue::Status, Top16, 1, true);
-        row("rank below the 16-bit bottom", GameValue::Status, Bottom16, -1, true);
+        row("money up to the 32-bit top", PlayerValue::Money, Top32 - 5000, 5000, false);
+        row("money past the 32-bit top", PlayerValue::Money, Top32 - 4999, 5000, true);
+        row("money down to the 32-bit bottom", PlayerValue::Money, Bottom32 + 15, -15, false);
+        row("money below the 32-bit bottom", PlayerValue::Money, Bottom32 + 14, -15, true);
+        row("money is not held to 16 bits", PlayerValue::Money, Top16, 1, false);
+        row("mood up to the 16-bit top", PlayerValue::Happy, Top16 - 50, 50, false);
+        row("mood past the 16-bit top", PlayerValue::Happy, Top16 - 49, 50, true);
+        row("health past the 16-bit top", PlayerValue::Health, Top16, 1, true);
+        row("satiety past the 16-bit top", PlayerValue::EatLevel, Top16, 1, true);
+        row("education up to the 16-bit top", PlayerValue::Education, Top16 - 10, 10, false);
+        row("education past the 16-bit top", PlayerValue::Education, Top16 - 9, 10, true);
+        row("education below the 16-bit bottom", PlayerValue::Education, Bottom16, -1, true);
+        row("rank up by one", PlayerValue::Status, 1, 1, false);
+        row("rank past the 16-bit top", PlayerValue::Status, Top16, 1, true);
+        row("rank below the 16-bit bottom", PlayerValue::Status, Bottom16, -1, true);
     }
     void addingChecksTheFieldsOwnRange() {
-        QFETCH(GameValue, value);
+        QFETCH(PlayerValue, value);
         QFETCH(qint64, start);
         QFETCH(qint64, change);
         QFETCH(bool, overflows);

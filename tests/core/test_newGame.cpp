@@ -3,21 +3,20 @@
 #include "core/clock.h"
 #include "core/frmPause.h"
 #include "core/hooks.h"
+#include "core/startUp.h"
 #include "gameFixture.h"
+#include "gameTest.h"
 #include "support/palette.h"
 
 #include <QMenuBar>
 #include <QScreen>
 
-class TestNewGame : public QObject {
+class TestNewGame : public GameTest {
     Q_OBJECT
-private slots:
-    void init() { resetGame(); }
-    void cleanup() {
-        WireGame();
-        QVERIFY(scriptUsedUp());
-    }
+public:
+    TestNewGame() : GameTest(From::ProgramStart) {}
 
+private slots:
     // The program's very first game: every test starts without one.
     void firstStartShowsNoDateBeforeTheGame() {
         QVERIFY(!LoadedForm<frmMain>());
@@ -65,8 +64,8 @@ private slots:
                     clockAhead = main.clockRunning();
                 }
             }
-            dialog.Text1->setText(QStringLiteral("Вася"));
-            QTest::mouseClick(dialog.Command1, Qt::LeftButton);
+            nameBox(dialog)->setText(QStringLiteral("Вася"));
+            QTest::mouseClick(okButton(dialog), Qt::LeftButton);
         });
         Main();
         QVERIFY(!builtBeforeEvents);
@@ -102,15 +101,15 @@ private slots:
         QVERIFY(dialog.isHidden());
         QVERIFY(!dialog.testAttribute(Qt::WA_WState_Created));
         QVERIFY(!dialog.windowHandle());
-        QCOMPARE(dialog.Combo1->currentIndex(), 2);
+        QCOMPARE(levelList(dialog)->currentIndex(), 2);
         QVERIFY(LoadedForm<frmMain>()->isVisible());
         bool shownOnItsWindow = false;
         scripted().onModal([&](QWidget& window) {
             auto& shown = static_cast<frmPlayerName&>(window);
             shownOnItsWindow = shown.isVisible() && shown.windowHandle() &&
                                shown.testAttribute(Qt::WA_WState_Created);
-            shown.Text1->setText(QStringLiteral("Петя"));
-            QTest::mouseClick(shown.Command1, Qt::LeftButton);
+            nameBox(shown)->setText(QStringLiteral("Петя"));
+            QTest::mouseClick(okButton(shown), Qt::LeftButton);
         });
         NewGame();
         QVERIFY(shownOnItsWindow);
@@ -171,10 +170,10 @@ private slots:
         if (rejected) {
             scripted().onModal([&](QWidget& window) {
                 auto& dialog = static_cast<frmPlayerName&>(window);
-                textOnSecondShow = dialog.Text1->text();
-                selectionOnSecondShow = dialog.Text1->selectedText();
-                dialog.Text1->setText(QStringLiteral("Вася"));
-                QTest::mouseClick(dialog.Command1, Qt::LeftButton);
+                textOnSecondShow = nameBox(dialog)->text();
+                selectionOnSecondShow = nameBox(dialog)->selectedText();
+                nameBox(dialog)->setText(QStringLiteral("Вася"));
+                QTest::mouseClick(okButton(dialog), Qt::LeftButton);
             });
         }
         NewGame();
@@ -217,10 +216,10 @@ private slots:
         scripted().onModal([&](QWidget& window) {
             auto& dialog = static_cast<frmPlayerName&>(window);
             // Pasting replaces the selected prompt, as typing does.
-            dialog.Text1->selectAll();
-            dialog.Text1->insert(pasted);
-            shown = dialog.Text1->text();
-            QTest::mouseClick(dialog.Command1, Qt::LeftButton);
+            nameBox(dialog)->selectAll();
+            nameBox(dialog)->insert(pasted);
+            shown = nameBox(dialog)->text();
+            QTest::mouseClick(okButton(dialog), Qt::LeftButton);
         });
         NewGame();
         QCOMPARE(shown, name);
@@ -274,15 +273,15 @@ private slots:
         Game().GameTime = QTime(7, 0);
         scripted().onModal([&](QWidget& window) {
             auto& dialog = static_cast<frmPlayerName&>(window);
-            initialText = dialog.Text1->text();
-            initialSelection = dialog.Text1->selectedText();
-            initialLevel = dialog.Combo1->currentText();
+            initialText = nameBox(dialog)->text();
+            initialSelection = nameBox(dialog)->selectedText();
+            initialLevel = levelList(dialog)->currentText();
             mainWindowClosed = LoadedForm<frmMain>() == nullptr;
             scripted().advance(2000);
             timeWhileAsking = Game().GameTime;
-            dialog.Text1->setText(QStringLiteral("Маша"));
-            dialog.Combo1->setCurrentIndex(2);
-            QTest::mouseClick(dialog.Command1, Qt::LeftButton);
+            nameBox(dialog)->setText(QStringLiteral("Маша"));
+            levelList(dialog)->setCurrentIndex(2);
+            QTest::mouseClick(okButton(dialog), Qt::LeftButton);
         });
         NewGame();
         QCOMPARE(initialText, QStringLiteral("Введите Ваше имя"));
@@ -354,11 +353,11 @@ private slots:
         QStringList items;
         scripted().onModal([&](QWidget& window) {
             auto& dialog = static_cast<frmPlayerName&>(window);
-            for (int item = 0; item < dialog.Combo1->count(); ++item)
-                items << dialog.Combo1->itemText(item);
-            dialog.Text1->setText(QStringLiteral("Вася"));
-            dialog.Combo1->setCurrentIndex(index);
-            QTest::mouseClick(dialog.Command1, Qt::LeftButton);
+            for (int item = 0; item < levelList(dialog)->count(); ++item)
+                items << levelList(dialog)->itemText(item);
+            nameBox(dialog)->setText(QStringLiteral("Вася"));
+            levelList(dialog)->setCurrentIndex(index);
+            QTest::mouseClick(okButton(dialog), Qt::LeftButton);
         });
         NewGame();
         QCOMPARE(items, (QStringList{"Сложный", "Нормальный", "Простой"}));
@@ -443,8 +442,8 @@ private slots:
         scripted().onModal([&](QWidget& window) {
             hoursSeenWhileDeathMessageOpen = hours;
             auto& dialog = static_cast<frmPlayerName&>(window);
-            dialog.Text1->setText(QStringLiteral("Второй"));
-            QTest::mouseClick(dialog.Command1, Qt::LeftButton);
+            nameBox(dialog)->setText(QStringLiteral("Второй"));
+            QTest::mouseClick(okButton(dialog), Qt::LeftButton);
         });
         Game().GameTime = QTime(10, 0);
         MsgBox(QStringLiteral("Новость"), QStringLiteral("Заголовок"), MsgIcon::Information);

@@ -3,13 +3,17 @@
 #include "computer/frmHard.h"
 #include "computer/hardware.h"
 #include "core/clock.h"
+#include "core/dateText.h"
 #include "core/hooks.h"
 #include "events/events.h"
 #include "gameFixture.h"
+#include "online/dialUp.h"
+#include "gameTest.h"
 #include "online/frmNetwork.h"
 #include "places/frmEducation.h"
 #include "places/jobs.h"
 #include "support/errors.h"
+#include "tableControls.h"
 #include "ui/clickLabel.h"
 
 #include <limits>
@@ -119,20 +123,17 @@ const QString Assault = "Сообщение от хирурга Лисова П.
 
 Q_DECLARE_METATYPE(Vitals)
 
-class TestEvents : public QObject {
+class TestEvents : public GameTest {
     Q_OBJECT
-private slots:
-    void init() {
-        resetGame();
-        startStoppedGame();
+public:
+    TestEvents() : GameTest(From::StoppedGame, Draws::UsedUp) {}
+
+protected:
+    void setUp() override {
         SetWork(3); // $20 a day
     }
-    void cleanup() {
-        WireGame();
-        QCOMPARE(QueuedRndLeft(), 0);
-        QVERIFY(scriptUsedUp());
-    }
 
+private slots:
     void everyHourReachesTheOnlineWindow() {
         // The window was never opened in this game: it has no line up, and
         // the hour leaves it uncreated.
@@ -147,18 +148,19 @@ private slots:
         QVERIFY(online->isHidden());
         tmrTime_Timer();
         QCOMPARE(LoadedForm<frmNetwork>(), online);
-        QCOMPARE(online->lines().Traffic, qint16(0)); // the internet is down
-        online->Command1->activate();
-        QCOMPARE(online->lines().InetOnline, True);
+        const OnlineLines& lines = GameLines().lines();
+        QCOMPARE(lines.Traffic, qint16(0)); // the internet is down
+        control<ClickLabel>(*online, "Command1")->activate();
+        QCOMPARE(lines.InetOnline, True);
         tmrTime_Timer();
-        QCOMPARE(online->lines().Traffic, qint16(1));
-        while (online->lines().Traffic < TrafficLimit)
-            online->TrafficEvent();
+        QCOMPARE(lines.Traffic, qint16(1));
+        while (lines.Traffic < TrafficLimit)
+            GameLines().hourPassed();
         QCOMPARE(errorReports(), 0);
         // A fault in the hour's count is reported, and the clock goes on.
         tmrTime_Timer();
         QCOMPARE(errorReports(), 1);
-        QCOMPARE(online->lines().Traffic, TrafficLimit);
+        QCOMPARE(lines.Traffic, TrafficLimit);
         QCOMPARE(Game().GameTime, QTime(14, 30));
     }
 
@@ -266,8 +268,8 @@ private slots:
         SetHardware(qint16(slot), 2, False);
         Game().SoftLevel[OS] = 3;
         // Loaded and hidden, it offers the slot's third device.
-        const frmHard& hard = LoadHidden<frmHard>();
-        QVERIFY(hard.cmdUpggrade[std::size_t(slot)]->text() != offer);
+        const frmHard& hard = Form<frmHard>();
+        QVERIFY(control<QLabel>(hard, "cmdUpggrade", int(std::size_t(slot)))->text() != offer);
         setVitals(Start);
         QueueDraw(35, 50);
         QueueRnd(u);
@@ -280,7 +282,8 @@ private slots:
                              device + "!!!"});
         QCOMPARE(Game().HardLevel[std::size_t(slot)], qint16(0));
         QCOMPARE(mainLabel("lblhard", slot)->text(), QStringLiteral("Нет вооще"));
-        QCOMPARE(hard.cmdUpggrade[std::size_t(slot)]->text(), offer); // refreshed after the reset
+        QCOMPARE(control<QLabel>(hard, "cmdUpggrade", int(std::size_t(slot)))->text(),
+                 offer); // refreshed after the reset
         QVERIFY(hard.isHidden());
         QCOMPARE(Game().SoftLevel[OS], qint16(3));      // the software stays
         QCOMPARE(vitals(), (Vitals{1020, -2, 45, -2})); // no charge for the loss
@@ -299,12 +302,33 @@ private slots:
             QueueDraw(HDD, 8);
             QueueDraw(8, 25);
             DailyEvents();
-            shownAtLevelZero =
-                hard.cmdUpggrade[HDD]->text() == QStringLiteral("Винчестер - 850 Mb IDE - $40");
-            QTest::mouseClick(hard.Command8, Qt::LeftButton);
+            shownAtLevelZero = control<QLabel>(hard, "cmdUpggrade", int(HDD))->text() ==
+                               QStringLiteral("Винчестер - 850 Mb IDE - $40");
+            QTest::mouseClick(control<QLabel>(hard, "Command8"), Qt::LeftButton);
         });
         OpenHardware();
         QVERIFY(shownAtLevelZero);
+    }
+
+    void breakdownBuildsNoHardwareWindowAndItOpensWithTheEmptySlot() {
+        Game().Married = True;
+        Game().Wife = True;
+        Game().Sons = 1;
+        SetHardware(HDD, 2, False);
+        QueueDraw(35, 50);
+        QueueDraw(HDD, 8);
+        QueueDraw(8, 25);
+        DailyEvents();
+        QCOMPARE(Game().HardLevel[HDD], qint16(0));
+        QVERIFY(!FormCreated<frmHard>());
+        QString offered;
+        scripted().onModal([&](QWidget& window) {
+            const auto& hard = static_cast<frmHard&>(window);
+            offered = control<QLabel>(hard, "cmdUpggrade", int(HDD))->text();
+            QTest::mouseClick(control<QLabel>(hard, "Command8"), Qt::LeftButton);
+        });
+        OpenHardware();
+        QCOMPARE(offered, QStringLiteral("Винчестер - 850 Mb IDE - $40"));
     }
 
     void effectsAfterTheMessage() {
@@ -454,11 +478,11 @@ private slots:
         Game().Courses = True;
         SetStatus(7);
         Game().Money = 1000;
-        const frmEducation& education = LoadHidden<frmEducation>();
+        const frmEducation& education = Form<frmEducation>();
         bool enabledUnderTheBox = false;
         Bool16 coursesUnderTheBox = False;
         scripted().answerBox(MsgAnswer::Ok, 0, [&] {
-            enabledUnderTheBox = education.Command2->isEnabled();
+            enabledUnderTheBox = control<QPushButton>(education, "Command2")->isEnabled();
             coursesUnderTheBox = Game().Courses;
         });
         QueueDraw(8, 25);
@@ -474,17 +498,18 @@ private slots:
         QVERIFY(enabledUnderTheBox);
         QCOMPARE(coursesUnderTheBox, True);
         QCOMPARE(Game().Courses, False);
-        QVERIFY(!education.Command2->isEnabled());
+        QVERIFY(!control<QPushButton>(education, "Command2")->isEnabled());
         // A loaded window keeps its caption.
-        QCOMPARE(education.Command2->text(), QStringLiteral("Бросить эти курсы"));
+        QCOMPARE(control<QPushButton>(education, "Command2")->text(),
+                 QStringLiteral("Бросить эти курсы"));
         QVERIFY(education.isHidden());
 
         // Nothing more to close at the next month end.
-        education.Command2->setEnabled(true);
+        control<QPushButton>(education, "Command2")->setEnabled(true);
         QueueDraw(8, 25);
         LifeEvents(True);
         QCOMPARE(Game().Money, 925);
-        QVERIFY(education.Command2->isEnabled());
+        QVERIFY(control<QPushButton>(education, "Command2")->isEnabled());
     }
 
     void coursesRaiseTheRank() {
@@ -505,19 +530,21 @@ private slots:
         Game().School = True;
         SetEducation(90);
         Game().Money = 1000;
-        const frmEducation& education = LoadHidden<frmEducation>();
-        QVERIFY(education.Command1->isEnabled());
+        const frmEducation& education = Form<frmEducation>();
+        QVERIFY(control<QPushButton>(education, "Command1")->isEnabled());
         bool enabledUnderTheBox = true;
-        scripted().answerBox(MsgAnswer::Ok, 0,
-                             [&] { enabledUnderTheBox = education.Command1->isEnabled(); });
+        scripted().answerBox(MsgAnswer::Ok, 0, [&] {
+            enabledUnderTheBox = control<QPushButton>(education, "Command1")->isEnabled();
+        });
         QueueDraw(8, 25);
         LifeEvents(True);
         QCOMPARE(Game().Money, 950);
         QCOMPARE(mainLabel("lblEducation")->text(), QStringLiteral("100%"));
         // The button first, then the box.
         QVERIFY(!enabledUnderTheBox);
-        QVERIFY(!education.Command1->isEnabled());
-        QCOMPARE(education.Command1->text(), QStringLiteral("Бросить эту школу"));
+        QVERIFY(!control<QPushButton>(education, "Command1")->isEnabled());
+        QCOMPARE(control<QPushButton>(education, "Command1")->text(),
+                 QStringLiteral("Бросить эту школу"));
         QVERIFY(education.isHidden());
         QCOMPARE(scripted().boxes.size(), 1);
         QCOMPARE(scripted().boxes[0].text,
@@ -526,12 +553,12 @@ private slots:
         QCOMPARE(scripted().boxes[0].icon, MsgIcon::Information);
 
         // School stays on, with nothing more to close.
-        education.Command1->setEnabled(true);
+        control<QPushButton>(education, "Command1")->setEnabled(true);
         QueueDraw(8, 25);
         LifeEvents(True);
         QCOMPARE(Game().Money, 950);
         QCOMPARE(Game().School, True);
-        QVERIFY(education.Command1->isEnabled());
+        QVERIFY(control<QPushButton>(education, "Command1")->isEnabled());
     }
 
     void nothingChargedFromOneHundred_data() {

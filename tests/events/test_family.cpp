@@ -4,20 +4,22 @@
 #include "core/hooks.h"
 #include "events/events.h"
 #include "events/family.h"
-#include "gameFixture.h"
+#include "rulesFixture.h"
 
 class TestFamily : public QObject {
     Q_OBJECT
 private slots:
     void init() {
-        resetGame();
-        startStoppedGame();
+        resetRules();
+        startStoppedRulesGame();
     }
     void cleanup() {
         QCOMPARE(QueuedRndLeft(), 0);
         QVERIFY(scriptUsedUp());
+        QVERIFY(noGameWindowBuilt());
     }
 
+private slots:
     void weddingByTheLifeStep() {
         Game().EatLevel = 50;
         QueueDraw(24, 25);
@@ -31,7 +33,7 @@ private slots:
         QCOMPARE(scripted().boxes[0].icon, MsgIcon::Critical);
         QCOMPARE(Game().Married, True);
         QCOMPARE(Game().Wife, True);
-        QCOMPARE(mainLabel("lblFamily")->text(), QStringLiteral("PRST:0:0"));
+        QCOMPARE(shown().family, QStringLiteral("PRST:0:0"));
         QCOMPARE(Game().EatLevel, qint16(50)); // no decline on the wedding day
     }
 
@@ -67,7 +69,7 @@ private slots:
         QCOMPARE(scripted().boxes[0].text, text);
         QCOMPARE(scripted().boxes[0].title, title);
         QCOMPARE(scripted().boxes[0].icon, MsgIcon::Information);
-        QCOMPARE(mainLabel("lblFamily")->text(), label);
+        QCOMPARE(shown().family, label);
         QCOMPARE(Game().EatLevel, qint16(50));
     }
 
@@ -117,7 +119,7 @@ private slots:
         QCOMPARE(Game().Alimony, qint16(alimony));
         QCOMPARE(Game().Married, True);
         QCOMPARE(Game().Wife, False);
-        QCOMPARE(mainLabel("lblFamily")->text(), label);
+        QCOMPARE(shown().family, label);
 
         // Alimony is due at the month's end.
         Game().Money = 1000;
@@ -140,7 +142,7 @@ private slots:
         QCOMPARE(Game().Wife, False);
         QCOMPARE(Game().Sons, qint16(1));
         QCOMPARE(Game().Daughters, qint16(0));
-        QCOMPARE(mainLabel("lblFamily")->text(), QStringLiteral("LEFT:1:0"));
+        QCOMPARE(shown().family, QStringLiteral("LEFT:1:0"));
         QCOMPARE(Game().EatLevel, qint16(50)); // and those draws bring no decline
     }
 
@@ -206,14 +208,14 @@ private slots:
         // The first box stands eight hours; the others are closed as they come.
         scripted().answerBox(MsgAnswer::Ok, 2000);
         SetGameSpeed(60);
-        Form<frmMain>().startClock();
+        View().startClock();
         LifeEvents(False);
-        WireGame();
-        QStringList shown;
+        rewireRules();
+        QStringList boxTitles;
         for (const ScriptedBackend::Box& box : scripted().boxes)
-            shown << box.title;
-        QCOMPARE(shown, titles);
-        QCOMPARE(mainLabel("lblFamily")->text(), label);
+            boxTitles << box.title;
+        QCOMPARE(boxTitles, titles);
+        QCOMPARE(shown().family, label);
         QCOMPARE(Game().Alimony, qint16(alimony));
         QVERIFY(Game().Sons + Game().Daughters <= 3);
     }
@@ -224,13 +226,13 @@ private slots:
         Game().Sons = 2;
         Game().Alimony = 100;
         UpdateFamilyLabel();
-        scriptNameDialog(QStringLiteral("Вдовец"));
+        nextPlayer() = {QStringLiteral("Вдовец"), 1};
         SetHealth(-50);
         QCOMPARE(Game().Married, False);
         QCOMPARE(Game().Wife, False);
         QCOMPARE(Game().Sons, qint16(0));
         QCOMPARE(Game().Alimony, qint16(0));
-        QCOMPARE(mainLabel("lblFamily")->text(), QStringLiteral("NO WIFE"));
+        QCOMPARE(shown().family, QStringLiteral("NO WIFE"));
     }
 
     void overflowingCountIsReported() {

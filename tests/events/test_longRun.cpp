@@ -5,9 +5,11 @@
 #include "computer/hardware.h"
 #include "computer/software.h"
 #include "core/clock.h"
+#include "core/dateText.h"
 #include "core/hooks.h"
 #include "events/events.h"
 #include "gameFixture.h"
+#include "gameTest.h"
 #include "places/jobs.h"
 
 namespace {
@@ -25,10 +27,12 @@ QString familyLabel(const GameState& game) {
 
 } // namespace
 
-class TestLongRun : public QObject {
+class TestLongRun : public GameTest {
     Q_OBJECT
+public:
+    TestLongRun() : GameTest(From::ProgramStart) {}
+
 private slots:
-    void init() { resetGame(); }
     void manyYearsAtFastSpeed() {
         startGame(QStringLiteral("Долгожитель"), 0);
         Form<frmMain>().stopClock();

@@ -6,7 +6,9 @@
 #include "core/frmPlayerName.h"
 #include "core/gameState.h"
 #include "core/newGame.h"
+#include "core/startUp.h"
 #include "gameFixture.h"
+#include "online/dialUp.h"
 #include "online/frmNetwork.h"
 #include "plainSave.h"
 #include "saves/saveFile.h"
@@ -131,8 +133,9 @@ std::unique_ptr<Watchdog> watchdog;
 
 bool networkBusy() {
     const frmNetwork* network = LoadedForm<frmNetwork>();
-    return network && (Modals().isOpenModally(network) || IsTrue(network->lines().InetOnline) ||
-                       IsTrue(network->lines().BbsOnline));
+    const OnlineLines& lines = GameLines().lines();
+    return network &&
+           (Modals().isOpenModally(network) || IsTrue(lines.InetOnline) || IsTrue(lines.BbsOnline));
 }
 
 QString describe(const QWidget& control) {
@@ -582,20 +585,20 @@ void Monkey::playModal(QWidget& window) {
         const int roll = below(100);
         if (roll < 2) {
             record(QStringLiteral("name dialog cancelled"));
-            dialog.Command2->click();
+            cancelButton(dialog)->click();
         } else if (roll < 3) {
             record(QStringLiteral("name dialog closed"));
             closeWindow(dialog);
         } else if (roll < 10) {
-            clickControl(*dialog.Combo1);
+            clickControl(*levelList(dialog));
         } else if (roll < 20) {
             passTime(pick(QList<qint64>{100, 750, 3000}));
         } else {
             const QString name =
                 roll < 27 ? pick(Texts) : QStringLiteral("Игрок %1").arg(below(50));
             record(QStringLiteral("name '%1', OK").arg(name.left(40)));
-            dialog.Text1->setText(name);
-            dialog.Command1->click();
+            nameBox(dialog)->setText(name);
+            okButton(dialog)->click();
         }
     }
     record(QStringLiteral("window closed: ") + window.objectName());
@@ -605,8 +608,8 @@ void Monkey::leaveWindow(QWidget& window, int attempt) {
     countAction();
     if (auto* dialog = dynamic_cast<frmPlayerName*>(&window)) {
         record(QStringLiteral("leaving: a name, OK"));
-        dialog->Text1->setText(QStringLiteral("Игрок"));
-        dialog->Command1->click();
+        nameBox(*dialog)->setText(QStringLiteral("Игрок"));
+        okButton(*dialog)->click();
         return;
     }
     switch (attempt % 4) {

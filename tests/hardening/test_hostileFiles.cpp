@@ -14,6 +14,7 @@
 #include "saves/saveFolder.h"
 #include "support/codepage.h"
 #include "support/files.h"
+#include "tableControls.h"
 #include "ui/textViewer.h"
 
 #include <QApplication>
@@ -265,11 +266,12 @@ void plant(const Plant& what) {
 void chooseInDialog(const QString& name) {
     scripted().onModal([name](QWidget& window) {
         auto& dialog = static_cast<frmLocGame&>(window);
-        const QList<QListWidgetItem*> listed = dialog.List1->findItems(name, Qt::MatchExactly);
+        const QList<QListWidgetItem*> listed =
+            control<QListWidget>(dialog, "List1")->findItems(name, Qt::MatchExactly);
         if (!listed.isEmpty())
-            dialog.List1->setCurrentItem(listed.first());
-        dialog.Text1->setText(name);
-        QTest::mouseClick(dialog.Command1, Qt::LeftButton);
+            control<QListWidget>(dialog, "List1")->setCurrentItem(listed.first());
+        control<QLineEdit>(dialog, "Text1")->setText(name);
+        QTest::mouseClick(control<QPushButton>(dialog, "Command1"), Qt::LeftButton);
     });
 }
 
@@ -277,13 +279,13 @@ void chooseInDialog(const QString& name) {
 void chooseFileInDialog(const QByteArray& file) {
     scripted().onModal([file](QWidget& window) {
         auto& dialog = static_cast<frmLocGame&>(window);
-        for (int row = 0; row < dialog.List1->count(); ++row) {
-            dialog.List1->setCurrentRow(row);
+        for (int row = 0; row < control<QListWidget>(dialog, "List1")->count(); ++row) {
+            control<QListWidget>(dialog, "List1")->setCurrentRow(row);
             const std::optional<SavedGame> game = dialog.chosenGame();
             if (game && game->path.endsWith('/' + file))
                 break;
         }
-        QTest::mouseClick(dialog.Command1, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(dialog, "Command1"), Qt::LeftButton);
     });
 }
 

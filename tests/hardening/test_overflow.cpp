@@ -4,9 +4,12 @@
 // never runs. Rows at the very edge that stays in range show where it lies.
 #include "core/clock.h"
 #include "gameFixture.h"
+#include "online/dialUp.h"
+#include "gameTest.h"
 #include "online/frmNetwork.h"
 #include "plainSave.h"
 #include "saves/saveFile.h"
+#include "tableControls.h"
 #include "ui/clickLabel.h"
 
 #include <QDate>
@@ -41,8 +44,7 @@ char* toString(const Tracked& t) {
 }
 
 qint16 hoursOnline() {
-    const frmNetwork* window = LoadedForm<frmNetwork>();
-    return window ? window->lines().Traffic : 0;
+    return GameLines().lines().Traffic;
 }
 
 Tracked tracked() {
@@ -121,18 +123,18 @@ frmNetwork& net() {
 // the hour's events.
 void countHoursOnline(int hours) {
     for (int hour = 0; hour < hours; ++hour)
-        net().TrafficEvent();
+        GameLines().hourPassed();
 }
 
 // The internet's call, which the same button also hangs up.
 void dialOrHangUp() {
-    net().Command1->activate();
+    control<ClickLabel>(net(), "Command1")->activate();
 }
 
 void download(int megabytes) {
     dialOrHangUp();
     QueueDraw(megabytes, 10);
-    net().Command6->activate();
+    control<ClickLabel>(net(), "Command6")->activate();
     dialOrHangUp();
 }
 
@@ -164,18 +166,15 @@ Q_DECLARE_METATYPE(Edits)
 Q_DECLARE_METATYPE(Act)
 Q_DECLARE_METATYPE(After)
 
-class TestOverflow : public QObject {
+class TestOverflow : public GameTest {
     Q_OBJECT
-private slots:
-    void init() {
-        resetGame();
-        startStoppedGame();
-    }
-    void cleanup() {
-        ClearQueuedRnd();
-        QVERIFY(scriptUsedUp());
-    }
+public:
+    TestOverflow() : GameTest(From::StoppedGame) {}
 
+protected:
+    void tearDown() override { ClearQueuedRnd(); }
+
+private slots:
     void sumsPastTheirRange_data() {
         QTest::addColumn<QString>("fixture");
         QTest::addColumn<Edits>("edits");

@@ -2,8 +2,11 @@
 // transfer shows, from when, and which controls it holds; and what a new game
 // under one of their waits leaves undone.
 #include "computer/rating.h"
+#include "events/events.h"
 #include "gameFixture.h"
+#include "gameTest.h"
 #include "online/dialUp.h"
+#include "online/frmNetwork.h"
 #include "support/random.h"
 
 #include <memory>
@@ -113,19 +116,15 @@ bool perform(DialUp& dialUp, const QString& name) {
 
 } // namespace
 
-class TestDialUp : public QObject {
+class TestDialUp : public GameTest {
     Q_OBJECT
-private slots:
-    void init() {
-        resetGame();
-        startStoppedGame();
-    }
-    void cleanup() {
-        m_timer.reset();
-        QVERIFY(scriptUsedUp());
-        QCOMPARE(QueuedRndLeft(), 0);
-    }
+public:
+    TestDialUp() : GameTest(From::StoppedGame, Draws::UsedUp) {}
 
+protected:
+    void tearDown() override { m_timer.reset(); }
+
+private slots:
     void steps_data() {
         QTest::addColumn<QStringList>("before"); // done first, not logged
         QTest::addColumn<QString>("action");
@@ -283,6 +282,29 @@ private slots:
         dialUp.call(Line::Internet);
         QVERIFY(view.log().first().startsWith(QStringLiteral("0 Status: Initializing...")));
         QCOMPARE(dialUp.lines().InetOnline, True);
+    }
+
+    // The game's own lines show what they do through the view that is
+    // installed, and the hourly events count and charge them, with no window.
+    void gameLinesShowThroughTheInstalledViewAndCountTheHours() {
+        FakeView view;
+        SetLineViewSource([&view]() -> LineView& { return view; });
+        SetMoney(15);
+        view.startLog();
+        GameLines().call(Line::Internet);
+        // Waits of 1, 5, 1 and 3 seconds, each over once its rounded seconds are reached.
+        const qint64 dialled = 501 + 4501 + 501 + 2501;
+        QCOMPARE(view.log().last(), seen(dialled, QStringLiteral("Status: Connected"), Disconnected,
+                                         QStringLiteral("bbs panel")));
+        for (int hour = 0; hour < 3; ++hour)
+            HourlyEvents();
+        QCOMPARE(GameLines().lines().Traffic, qint16(3));
+        GameLines().call(Line::Internet);
+        QCOMPARE(GameLines().lines().InetOnline, False);
+        QCOMPARE(Game().Money, 12);
+        QCOMPARE(view.log().last(), seen(dialled + 501, Disconnected, Disconnected,
+                                         QStringLiteral("web panel, bbs panel")));
+        QVERIFY(!FormCreated<frmNetwork>());
     }
 
     // Going online takes both a modem and a browser; the rule opens the

@@ -3,8 +3,11 @@
 #include "computer/rating.h"
 #include "events/events.h"
 #include "gameFixture.h"
+#include "online/dialUp.h"
+#include "gameTest.h"
 #include "online/frmNetwork.h"
 #include "support/random.h"
+#include "tableControls.h"
 #include "ui/clickLabel.h"
 #include "ui/twips.h"
 
@@ -18,8 +21,36 @@ Q_DECLARE_METATYPE(QList<int>)
 
 namespace {
 
-frmNetwork& net() {
-    return Form<frmNetwork>();
+// The online window's controls, by their design names.
+struct Net {
+    frmNetwork& form = Form<frmNetwork>();
+    QLabel* Label1 = control<QLabel>(form, "Label1");
+    ClickLabel* Command1 = control<ClickLabel>(form, "Command1");
+    QWidget* Picture1 = control(form, "Picture1");
+    std::array<QPushButton*, 3> cmdChangeLocation =
+        controlRow<QPushButton, 3>(form, "cmdChangeLocation");
+    ClickLabel* Command2 = control<ClickLabel>(form, "Command2");
+    std::array<QWidget*, 3> picLocation = controlRow<QWidget, 3>(form, "picLocation");
+    std::array<QLabel*, 3> lblSite = controlRow<QLabel, 3>(form, "lblSite");
+    QPlainTextEdit* txtAnecdot = control<QPlainTextEdit>(form, "txtAnecdot");
+    ClickLabel* cmdRnd = control<ClickLabel>(form, "cmdRnd");
+    ClickLabel* Command6 = control<ClickLabel>(form, "Command6");
+    QPushButton* Command7 = control<QPushButton>(form, "Command7");
+    QLabel* Label2 = control<QLabel>(form, "Label2");
+    ClickLabel* Command5 = control<ClickLabel>(form, "Command5");
+    QWidget* Picture2 = control(form, "Picture2");
+    QPushButton* cmdBBSDownload = control<QPushButton>(form, "cmdBBSDownload");
+    QPushButton* cmdBBSUpload = control<QPushButton>(form, "cmdBBSUpload");
+    QPushButton* Command8 = control<QPushButton>(form, "Command8");
+    ClickLabel* Command9 = control<ClickLabel>(form, "Command9");
+};
+
+Net net() {
+    return {};
+}
+
+const OnlineLines& lines() {
+    return GameLines().lines();
 }
 
 void giveModemAndBrowser() {
@@ -28,7 +59,7 @@ void giveModemAndBrowser() {
 }
 
 // Command6's own state, whether or not its line is up.
-bool downloadOffered(frmNetwork& window) {
+bool downloadOffered(const Net& window) {
     return window.Command6->isEnabledTo(window.Picture1);
 }
 
@@ -42,24 +73,15 @@ const QString Disconnected = QStringLiteral("Status: Disconnected");
 
 } // namespace
 
-class TestFrmNetwork : public QObject {
+class TestFrmNetwork : public GameTest {
     Q_OBJECT
-private slots:
-    void init() {
-        resetGame();
-        // Each test starts from a new game's window.
-        startGame();
-        // Hours pass only where a test says so.
-        Form<frmMain>().stopClock();
-        scripted().clearRecords();
-        ClearQueuedRnd();
-    }
-    void cleanup() {
-        m_timers.clear();
-        QVERIFY(scriptUsedUp());
-        QCOMPARE(QueuedRndLeft(), 0);
-    }
+public:
+    TestFrmNetwork() : GameTest(From::StoppedGame, Draws::UsedUp) {}
 
+protected:
+    void tearDown() override { m_timers.clear(); }
+
+private slots:
     void opensWithModemAndBrowser() {
         // Without either, the main window says "Слабая машинка" and opens nothing.
         giveModemAndBrowser();
@@ -94,7 +116,7 @@ private slots:
         QFETCH(bool, internet);
         QFETCH(QStringList, statuses);
         QFETCH(qint64, dialMs);
-        frmNetwork& window = net();
+        Net window = net();
         QLabel* status = internet ? window.Label1 : window.Label2;
         ClickLabel* call = internet ? window.Command1 : window.Command5;
         ClickLabel* other = internet ? window.Command5 : window.Command1;
@@ -123,7 +145,7 @@ private slots:
         QVERIFY(call->isEnabled());
         QVERIFY(window.Command9->isEnabled());
         QCOMPARE(call->text(), caption);
-        QCOMPARE(internet ? window.lines().InetOnline : window.lines().BbsOnline, True);
+        QCOMPARE(internet ? lines().InetOnline : lines().BbsOnline, True);
 
         bool disconnectingSeen = false;
         after(250, [&] {
@@ -140,8 +162,8 @@ private slots:
         QVERIFY(!panel->isEnabled());
         QVERIFY(call->isEnabled());
         QCOMPARE(call->text(), caption);
-        QCOMPARE(window.lines().InetOnline, False);
-        QCOMPARE(window.lines().BbsOnline, False);
+        QCOMPARE(lines().InetOnline, False);
+        QCOMPARE(lines().BbsOnline, False);
     }
 
     void callWhileTheOtherLineIsUpDoesNothing_data() {
@@ -151,7 +173,7 @@ private slots:
     }
     void callWhileTheOtherLineIsUpDoesNothing() {
         QFETCH(bool, internetFirst);
-        frmNetwork& window = net();
+        Net window = net();
         ClickLabel* first = internetFirst ? window.Command1 : window.Command5;
         ClickLabel* second = internetFirst ? window.Command5 : window.Command1;
         QLabel* secondStatus = internetFirst ? window.Label2 : window.Label1;
@@ -161,19 +183,19 @@ private slots:
         QCOMPARE(scripted().monotonicMs(), start);
         QCOMPARE(secondStatus->text(), Disconnected);
         QVERIFY(second->isEnabled());
-        QCOMPARE(window.lines().InetOnline, ToBool16(internetFirst));
-        QCOMPARE(window.lines().BbsOnline, ToBool16(!internetFirst));
+        QCOMPARE(lines().InetOnline, ToBool16(internetFirst));
+        QCOMPARE(lines().BbsOnline, ToBool16(!internetFirst));
     }
 
     void callWhileTheOtherLineIsDialingGoesAhead() {
-        frmNetwork& window = net();
+        Net window = net();
         // Two seconds into the internet's dialing the player calls the BBS.
         after(2000, [&] { window.Command5->activate(); });
         window.Command1->activate();
         QCOMPARE(window.Label1->text(), Connected);
         QCOMPARE(window.Label2->text(), Connected);
-        QCOMPARE(window.lines().InetOnline, True);
-        QCOMPARE(window.lines().BbsOnline, True);
+        QCOMPARE(lines().InetOnline, True);
+        QCOMPARE(lines().BbsOnline, True);
         QVERIFY(window.Picture1->isEnabled());
         QVERIFY(window.Picture2->isEnabled());
     }
@@ -204,21 +226,21 @@ private slots:
         QFETCH(QList<int>, moneyAfter);
         giveModemAndBrowser();
         SetMoney(money);
-        frmNetwork& window = net();
+        Net window = net();
         for (int call = 0; call < hoursOnline.size(); ++call) {
             {
                 // Hours that pass while dialing are free.
                 Hours dialing(1000);
                 window.Command1->activate();
             }
-            QCOMPARE(window.lines().Traffic, qint16(0));
+            QCOMPARE(lines().Traffic, qint16(0));
             if (leaveWithBack) {
                 scripted().onModal([&](QWidget&) { window.Command9->activate(); });
                 mainButton("cmdInInet")->click();
-                QVERIFY(window.isHidden());
+                QVERIFY(window.form.isHidden());
             }
             passHours(hoursOnline.at(call));
-            QCOMPARE(window.lines().Traffic, qint16(hoursOnline.at(call)));
+            QCOMPARE(lines().Traffic, qint16(hoursOnline.at(call)));
             if (leaveWithBack) {
                 scripted().onModal([&](QWidget&) {
                     QCOMPARE(window.Label1->text(), Connected);
@@ -235,17 +257,17 @@ private slots:
             QCOMPARE(window.Label1->text(), Disconnected);
             QCOMPARE(Game().Money, moneyAfter.at(call));
             QCOMPARE(mainLabel("lblMoney")->text(), "$" + QString::number(moneyAfter.at(call)));
-            QCOMPARE(window.lines().Traffic, qint16(0));
+            QCOMPARE(lines().Traffic, qint16(0));
         }
         QVERIFY(scripted().boxes.isEmpty());
     }
 
     void trafficOverflowIsToldOnce() {
-        frmNetwork& window = net();
+        Net window = net();
         window.Command1->activate();
         // Years online at a stretch, counted hour by hour as the hourly events do.
         for (int hour = 0; hour < TrafficLimit - 2; ++hour)
-            window.TrafficEvent();
+            GameLines().hourPassed();
         int hoursUnderTheBox = 0;
         scripted().answerBox(MsgAnswer::Ok, 0, [&] {
             passHours(3);
@@ -255,7 +277,7 @@ private slots:
         QCOMPARE(hoursUnderTheBox, 3);
         QCOMPARE(scripted().boxes.size(), 1);
         QVERIFY(scripted().boxes.first().text.contains(QStringLiteral("№ 6 : Переполнение")));
-        QCOMPARE(window.lines().Traffic, TrafficLimit);
+        QCOMPARE(lines().Traffic, TrafficLimit);
         SetMoney(40000);
         window.Command1->activate();
         QCOMPARE(Game().Money, 40000 - 32767);
@@ -271,17 +293,17 @@ private slots:
 
     void hourlyEventsCountTheLineOfAWindowLeftOnline() {
         giveModemAndBrowser();
-        frmNetwork& window = net();
+        Net window = net();
         window.Command1->activate();
         window.Command9->activate();
-        QVERIFY(window.isHidden());
+        QVERIFY(window.form.isHidden());
         passHours(2);
-        QCOMPARE(window.lines().Traffic, qint16(2));
+        QCOMPARE(lines().Traffic, qint16(2));
         QVERIFY(scripted().modalsShown.isEmpty());
     }
 
     void pagesShowOneAtATime() {
-        frmNetwork& window = net();
+        Net window = net();
         window.Command1->activate();
         auto inView = [&](int page) {
             return !window.picLocation[std::size_t(page)]->isHidden() &&
@@ -342,7 +364,7 @@ private slots:
         QFETCH(QString, during);
         QFETCH(int, added);
         QFETCH(qint64, ms);
-        frmNetwork& window = net();
+        Net window = net();
         const bool bbs = control.startsWith(QStringLiteral("cmdBBS"));
         (bbs ? window.Command5 : window.Command1)->activate();
         window.cmdChangeLocation[control == QStringLiteral("Command7") ? 2 : 1]->click();
@@ -355,7 +377,7 @@ private slots:
         if (control == QStringLiteral("Command6"))
             window.Command6->activate();
         else
-            window.findChild<QPushButton*>(control)->click();
+            window.form.findChild<QPushButton*>(control)->click();
         QCOMPARE(scripted().monotonicMs() - start, ms);
         if (ms > 250)
             QCOMPARE(seen, during);
@@ -381,14 +403,14 @@ private slots:
         QFETCH(QString, control);
         QFETCH(int, added);
         QFETCH(qint64, ms);
-        frmNetwork& window = net();
+        Net window = net();
         const bool bbs = control != QStringLiteral("Command7");
         (bbs ? window.Command5 : window.Command1)->activate();
         if (!bbs)
             window.cmdChangeLocation[2]->click();
-        auto* button = window.findChild<QPushButton*>(control);
+        auto* button = window.form.findChild<QPushButton*>(control);
         QVERIFY(button && button->isEnabled());
-        window.show();
+        window.form.show();
         SetSoftSize(7);
         // A sequence started twice would draw twice.
         QueueDraw(4, 10);
@@ -396,14 +418,14 @@ private slots:
         bool offDuringTheSequence = false;
         after(200, [&] {
             offDuringTheSequence = !button->isEnabled();
-            QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {},
-                              button->mapTo(&window, button->rect().center()));
+            QTest::mouseClick(window.form.windowHandle(), Qt::LeftButton, {},
+                              button->mapTo(&window.form, button->rect().center()));
         });
         const qint64 start = scripted().monotonicMs();
-        QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {},
-                          button->mapTo(&window, button->rect().center()));
+        QTest::mouseClick(window.form.windowHandle(), Qt::LeftButton, {},
+                          button->mapTo(&window.form, button->rect().center()));
         const qint64 elapsed = scripted().monotonicMs() - start;
-        window.hide();
+        window.form.hide();
         const int drawsLeft = QueuedRndLeft();
         ClearQueuedRnd();
         QVERIFY(offDuringTheSequence);
@@ -425,7 +447,7 @@ private slots:
     void antivirusUpdateEnablesTheDownload() {
         QFETCH(int, download);
         QFETCH(int, update);
-        frmNetwork& window = net();
+        Net window = net();
         window.Command1->activate();
         SetSoftSize(0);
         bool disabledDuringDownload = false;
@@ -444,7 +466,7 @@ private slots:
 
     void downloadStaysBlockedAcrossHangUpAndBack() {
         giveModemAndBrowser();
-        frmNetwork& window = net();
+        Net window = net();
         window.Command1->activate();
         QueueDraw(0, 10);
         window.Command6->activate();
@@ -470,7 +492,7 @@ private slots:
         // The size is still added, but the line that went down keeps its status.
         QFETCH(QString, control);
         QFETCH(int, added);
-        frmNetwork& window = net();
+        Net window = net();
         const bool bbs = control.startsWith(QStringLiteral("cmdBBS"));
         ClickLabel* call = bbs ? window.Command5 : window.Command1;
         call->activate();
@@ -480,7 +502,7 @@ private slots:
         if (control == QStringLiteral("Command6"))
             window.Command6->activate();
         else
-            window.findChild<QPushButton*>(control)->click();
+            window.form.findChild<QPushButton*>(control)->click();
         QCOMPARE((bbs ? window.Label2 : window.Label1)->text(), Disconnected);
         QCOMPARE(Game().SoftSize, qint16(added));
     }
@@ -492,7 +514,7 @@ private slots:
     }
     void deathUnderATransferStopsIt() {
         QFETCH(bool, underTheOverflowBox);
-        frmNetwork& window = net();
+        Net window = net();
         window.Command1->activate();
         SetSoftSize(underTheOverflowBox ? 32767 : 0);
         scriptNameDialog(QStringLiteral("Петя"));
@@ -506,15 +528,15 @@ private slots:
         QCOMPARE(Game().SoftSize, qint16(0));
         QCOMPARE(mainLabel("lblOther")->text(), QStringLiteral("0 Мб"));
         // The new game's window is in its design state, untouched by the old transfer.
-        frmNetwork& again = net();
+        Net again = net();
         QCOMPARE(again.Label1->text(), Disconnected);
         QVERIFY(downloadOffered(again));
         QVERIFY(again.Command9->isEnabled());
-        QCOMPARE(again.lines().InetOnline, False);
+        QCOMPARE(lines().InetOnline, False);
     }
 
     void overflowingSoftSizeKeepsItsValue() {
-        frmNetwork& window = net();
+        Net window = net();
         window.Command1->activate();
         SetSoftSize(32767);
         QueueDraw(0, 10);
@@ -529,13 +551,13 @@ private slots:
     }
 
     void jokePage() {
-        frmNetwork& window = net();
+        Net window = net();
         window.Command1->activate();
         window.cmdChangeLocation[0]->click();
         QVERIFY(window.txtAnecdot->isReadOnly());
         QVERIFY(window.txtAnecdot->toPlainText().isEmpty());
         // The scroll bar stands there before there is anything to scroll.
-        window.show();
+        window.form.show();
         QVERIFY(window.txtAnecdot->verticalScrollBar()->isVisible());
         // The shipped file's first joke is a dialogue of two lines.
         QueueRnd(0.0);
@@ -555,12 +577,12 @@ private slots:
 
     void backIsHeldWhileAWaitRuns() {
         giveModemAndBrowser();
-        frmNetwork& window = net();
+        Net window = net();
         bool stayedOpen = false;
         scripted().onModal([&](QWidget& shown) {
             after(2000, [&] {
                 window.Command9->activate();
-                QTest::keyClick(&window, Qt::Key_Escape);
+                QTest::keyClick(&window.form, Qt::Key_Escape);
                 stayedOpen = !shown.isHidden();
             });
             window.Command1->activate();
@@ -568,15 +590,15 @@ private slots:
         });
         mainButton("cmdInInet")->click();
         QVERIFY(stayedOpen);
-        QVERIFY(window.isHidden());
+        QVERIFY(window.form.isHidden());
         // The window kept its state: the line is still up.
-        QCOMPARE(window.lines().InetOnline, True);
+        QCOMPARE(lines().InetOnline, True);
     }
 
     void newGameResetsTheWindow() {
         giveModemAndBrowser();
         SetMoney(100);
-        frmNetwork& window = net();
+        Net window = net();
         window.Command1->activate();
         window.Command5->activate(); // does nothing, the internet is up
         passHours(4);
@@ -588,11 +610,11 @@ private slots:
         window.cmdRnd->activate();
         startGame();
         QVERIFY(!LoadedForm<frmNetwork>());
-        QCOMPARE(window.lines().InetOnline, False);
-        QCOMPARE(window.lines().Traffic, qint16(0));
+        QCOMPARE(lines().InetOnline, False);
+        QCOMPARE(lines().Traffic, qint16(0));
         QCOMPARE(Game().Money, 15);
-        frmNetwork& again = net();
-        QCOMPARE(&again, &window);
+        Net again = net();
+        QCOMPARE(&again.form, &window.form);
         QCOMPARE(window.Label1->text(), Disconnected);
         QVERIFY(!window.Picture1->isEnabled());
         QVERIFY(downloadOffered(window));
@@ -602,7 +624,7 @@ private slots:
             QVERIFY(!window.cmdChangeLocation[std::size_t(page)]->isHidden());
         }
         passHours(3);
-        QCOMPARE(window.lines().Traffic, qint16(0));
+        QCOMPARE(lines().Traffic, qint16(0));
     }
 
 private:

@@ -1,5 +1,6 @@
 // The joke file: its reader, the random joke and the shipped file.
 #include "gameFixture.h"
+#include "gameTest.h"
 #include "online/jokes.h"
 #include "support/codepage.h"
 #include "support/files.h"
@@ -45,15 +46,12 @@ QByteArray cp(const QString& text) {
 
 } // namespace
 
-class TestJokes : public QObject {
+class TestJokes : public GameTest {
     Q_OBJECT
-private slots:
-    void init() { resetGame(); }
-    void cleanup() {
-        QVERIFY(scriptUsedUp());
-        QCOMPARE(QueuedRndLeft(), 0);
-    }
+public:
+    TestJokes() : GameTest(From::ProgramStart, Draws::UsedUp) {}
 
+private slots:
     void linesEndAtCrLfOrLoneLf_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QStringList>("lines");

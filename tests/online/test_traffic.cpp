@@ -1,18 +1,20 @@
 // The internet's hour count, its charge at the hang-up, and its overflow.
-#include "gameFixture.h"
 #include "online/traffic.h"
+#include "rulesFixture.h"
 
 class TestTraffic : public QObject {
     Q_OBJECT
 private slots:
     void init() {
-        resetGame();
-        startGame();
-        Form<frmMain>().stopClock();
-        scripted().clearRecords();
+        resetRules();
+        startStoppedRulesGame();
     }
-    void cleanup() { QVERIFY(scriptUsedUp()); }
+    void cleanup() {
+        QVERIFY(scriptUsedUp());
+        QVERIFY(noGameWindowBuilt());
+    }
 
+private slots:
     void hoursOnlineAreCharged_data() {
         QTest::addColumn<int>("money");
         QTest::addColumn<int>("hoursOffline");
@@ -42,7 +44,7 @@ private slots:
         QCOMPARE(lines.InetOnline, False);
         QCOMPARE(lines.Traffic, qint16(0));
         QCOMPARE(Game().Money, moneyAfter);
-        QCOMPARE(mainLabel("lblMoney")->text(), QStringLiteral("$") + QString::number(moneyAfter));
+        QCOMPARE(shown().money, moneyAfter);
         QVERIFY(scripted().boxes.isEmpty());
     }
 

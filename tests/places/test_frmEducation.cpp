@@ -3,7 +3,9 @@
 // a window that may never have been opened.
 #include "events/events.h"
 #include "gameFixture.h"
+#include "gameTest.h"
 #include "places/frmEducation.h"
+#include "tableControls.h"
 #include "ui/twips.h"
 
 #include <functional>
@@ -27,24 +29,20 @@ struct Shown {
 };
 
 Shown shownIn(const frmEducation& window) {
-    return {window.Command1->text(), window.Command2->text(), window.Command1->isEnabled(),
-            window.Command2->isEnabled()};
+    return {control<QPushButton>(window, "Command1")->text(),
+            control<QPushButton>(window, "Command2")->text(),
+            control<QPushButton>(window, "Command1")->isEnabled(),
+            control<QPushButton>(window, "Command2")->isEnabled()};
 }
 
 } // namespace
 
-class TestFrmEducation : public QObject {
+class TestFrmEducation : public GameTest {
     Q_OBJECT
-private slots:
-    void init() {
-        resetGame();
-        startStoppedGame();
-    }
-    void cleanup() {
-        QCOMPARE(QueuedRndLeft(), 0);
-        QVERIFY(scriptUsedUp());
-    }
+public:
+    TestFrmEducation() : GameTest(From::StoppedGame, Draws::UsedUp) {}
 
+private slots:
     // Every test starts before the window has been created.
     void monthEndReachesAWindowNeverOpened() {
         QVERIFY(!detail::formInstance<frmEducation>());
@@ -59,10 +57,12 @@ private slots:
         QVERIFY(window);
         QVERIFY(window->isHidden());
         // Its refresh ran as it was loaded.
-        QCOMPARE(window->Command2->text(), QStringLiteral("Закончил эти курсы!"));
-        QVERIFY(!window->Command2->isEnabled());
-        QCOMPARE(window->Command1->text(), QStringLiteral("Ходить в школу"));
-        QVERIFY(window->Command1->isEnabled());
+        QCOMPARE(control<QPushButton>(*window, "Command2")->text(),
+                 QStringLiteral("Закончил эти курсы!"));
+        QVERIFY(!control<QPushButton>(*window, "Command2")->isEnabled());
+        QCOMPARE(control<QPushButton>(*window, "Command1")->text(),
+                 QStringLiteral("Ходить в школу"));
+        QVERIFY(control<QPushButton>(*window, "Command1")->isEnabled());
         QVERIFY(scripted().modalsShown.isEmpty());
     }
 
@@ -119,18 +119,18 @@ private slots:
         SetMoney(0);
         QStringList captions;
         inEducation([&](frmEducation& window) {
-            QTest::mouseClick(window.Command1, Qt::LeftButton);
-            captions << window.Command1->text();
+            QTest::mouseClick(control<QPushButton>(window, "Command1"), Qt::LeftButton);
+            captions << control<QPushButton>(window, "Command1")->text();
             QCOMPARE(Game().School, True);
-            QTest::mouseClick(window.Command2, Qt::LeftButton);
-            captions << window.Command2->text();
+            QTest::mouseClick(control<QPushButton>(window, "Command2"), Qt::LeftButton);
+            captions << control<QPushButton>(window, "Command2")->text();
             QCOMPARE(Game().Courses, True);
             // The keyboard presses the buttons as well.
-            window.Command1->setFocus();
-            QTest::keyClick(window.Command1, Qt::Key_Space);
-            captions << window.Command1->text();
-            QTest::mouseClick(window.Command2, Qt::LeftButton);
-            captions << window.Command2->text();
+            control<QPushButton>(window, "Command1")->setFocus();
+            QTest::keyClick(control<QPushButton>(window, "Command1"), Qt::Key_Space);
+            captions << control<QPushButton>(window, "Command1")->text();
+            QTest::mouseClick(control<QPushButton>(window, "Command2"), Qt::LeftButton);
+            captions << control<QPushButton>(window, "Command2")->text();
         });
         QCOMPARE(captions, QStringList({"Бросить эту школу", "Бросить эти курсы", "Ходить в школу",
                                         "Ходить на курсы"}));
@@ -144,13 +144,13 @@ private slots:
         SetEducation(100);
         Shown afterToggle{}, reopened{};
         inEducation([&](frmEducation& window) {
-            QVERIFY(!window.Command1->isEnabled());
+            QVERIFY(!control<QPushButton>(window, "Command1")->isEnabled());
             // A cheat lifts education past 100; the next refresh rewrites the
             // caption but does not enable the button again.
             scripted().answerInput(QStringLiteral("TULBERANK"));
             Form<frmMain>().Form_KeyPress(QLatin1Char('w'));
             QCOMPARE(Game().Education, qint16(110));
-            QTest::mouseClick(window.Command2, Qt::LeftButton);
+            QTest::mouseClick(control<QPushButton>(window, "Command2"), Qt::LeftButton);
             afterToggle = shownIn(window);
         });
         // "Назад" only hid the window: opening it again shows it as it was left.
@@ -167,7 +167,7 @@ private slots:
         SetEducation(100);
         Shown before{}, after{};
         inEducation([&](frmEducation& window) {
-            QTest::mouseClick(window.Command2, Qt::LeftButton);
+            QTest::mouseClick(control<QPushButton>(window, "Command2"), Qt::LeftButton);
             before = shownIn(window);
         });
         Game().School = True;
@@ -222,13 +222,18 @@ private slots:
                                     "курсы взымается ежемесячно по $75"));
             QVERIFY(label1->wordWrap());
             QCOMPARE(window.size(), TwipsSize(4575, 3975));
-            QCOMPARE(window.Command1->geometry(), TwipsRect(240, 1560, 4215, 375));
-            QCOMPARE(window.Command2->geometry(), TwipsRect(240, 3120, 4215, 375));
+            QCOMPARE(control<QPushButton>(window, "Command1")->geometry(),
+                     TwipsRect(240, 1560, 4215, 375));
+            QCOMPARE(control<QPushButton>(window, "Command2")->geometry(),
+                     TwipsRect(240, 3120, 4215, 375));
             // Each button sits under its own explanation.
-            QVERIFY(window.Command1->geometry().top() > label1->geometry().bottom());
-            QVERIFY(label2->geometry().top() > window.Command1->geometry().bottom());
-            QVERIFY(window.Command2->geometry().top() > label2->geometry().bottom());
-            QCOMPARE(window.Command1->font().pointSizeF(), 8.25);
+            QVERIFY(control<QPushButton>(window, "Command1")->geometry().top() >
+                    label1->geometry().bottom());
+            QVERIFY(label2->geometry().top() >
+                    control<QPushButton>(window, "Command1")->geometry().bottom());
+            QVERIFY(control<QPushButton>(window, "Command2")->geometry().top() >
+                    label2->geometry().bottom());
+            QCOMPARE(control<QPushButton>(window, "Command1")->font().pointSizeF(), 8.25);
         });
     }
 };

@@ -1,32 +1,33 @@
 // The employment centre's window: its look, how it opens, and its jobs.
 #include "gameFixture.h"
+#include "gameTest.h"
 #include "places/frmWork.h"
+#include "tableControls.h"
 #include "ui/pictureBox.h"
 #include "ui/twips.h"
 
 #include <QMenuBar>
 
-class TestFrmWork : public QObject {
+class TestFrmWork : public GameTest {
     Q_OBJECT
-private slots:
-    void init() {
-        resetGame();
-        startStoppedGame();
-    }
-    void cleanup() { QVERIFY(scriptUsedUp()); }
+public:
+    TestFrmWork() : GameTest(From::StoppedGame) {}
 
+private slots:
     void windowLook() {
         frmWork& window = Form<frmWork>();
         QCOMPARE(window.windowTitle(), QStringLiteral("Работа"));
         QVERIFY(window.windowFlags().testFlag(Qt::FramelessWindowHint));
         QCOMPARE(window.size(), TwipsSize(5775, 3375));
         QVERIFY(!window.background()->picture().isNull());
-        QCOMPARE(window.Label3->text(), QStringLiteral("Центр занятости населения"));
-        QCOMPARE(window.Label2->text(), window.Label3->text());
-        QCOMPARE(textColour(window.Label2), QColor(Qt::black));
-        QCOMPARE(textColour(window.Label3), QColor(192, 255, 255));
-        QCOMPARE(window.Label1->text(), QStringLiteral("Смена работы"));
-        QCOMPARE(window.Command8->text(), QStringLiteral("Назад"));
+        QCOMPARE(control<QLabel>(window, "Label3")->text(),
+                 QStringLiteral("Центр занятости населения"));
+        QCOMPARE(control<QLabel>(window, "Label2")->text(),
+                 control<QLabel>(window, "Label3")->text());
+        QCOMPARE(textColour(control<QLabel>(window, "Label2")), QColor(Qt::black));
+        QCOMPARE(textColour(control<QLabel>(window, "Label3")), QColor(192, 255, 255));
+        QCOMPARE(control<QLabel>(window, "Label1")->text(), QStringLiteral("Смена работы"));
+        QCOMPARE(control<QLabel>(window, "Command8")->text(), QStringLiteral("Назад"));
         const QStringList captions = {"Дворник - $10",    "Сантехник -$15",
                                       "Инженер - $20",    "Мененджер - $80",
                                       "Дизайнер $95",     "Архитектор - $115",
@@ -34,20 +35,24 @@ private slots:
                                       "Сисадмин - $175",  "Спец. по комп. безоп. $200",
                                       "Хакер - $540",     "Босс hakc-фирмы - $750"};
         for (int i = 0; i < 12; ++i) {
-            QCOMPARE(window.cmdWork[std::size_t(i)]->text(), captions[i]);
-            QCOMPARE(window.cmdWork[std::size_t(i)]->objectName(),
+            QCOMPARE(control<QLabel>(window, "cmdWork", int(std::size_t(i)))->text(), captions[i]);
+            QCOMPARE(control<QLabel>(window, "cmdWork", int(std::size_t(i)))->objectName(),
                      QStringLiteral("cmdWork%1").arg(i));
         }
-        QCOMPARE(window.cmdWork[0]->pos(), TwipsRect(240, 840, 1, 1).topLeft());
-        QCOMPARE(window.cmdWork[6]->pos(), TwipsRect(2880, 720, 1, 1).topLeft());
-        QCOMPARE(window.cmdWork[11]->pos(), TwipsRect(2880, 2640, 1, 1).topLeft());
+        QCOMPARE(control<QLabel>(window, "cmdWork", int(0))->pos(),
+                 TwipsRect(240, 840, 1, 1).topLeft());
+        QCOMPARE(control<QLabel>(window, "cmdWork", int(6))->pos(),
+                 TwipsRect(2880, 720, 1, 1).topLeft());
+        QCOMPARE(control<QLabel>(window, "cmdWork", int(11))->pos(),
+                 TwipsRect(2880, 2640, 1, 1).topLeft());
     }
 
     void opensFromButtonAndMenu() {
         int opened = 0;
         auto back = [&](QWidget& window) {
             ++opened;
-            QTest::mouseClick(static_cast<frmWork&>(window).Command8, Qt::LeftButton);
+            QTest::mouseClick(control<QLabel>(static_cast<frmWork&>(window), "Command8"),
+                              Qt::LeftButton);
         };
         scripted().onModal(back);
         QTest::mouseClick(mainButton("cmdWork"), Qt::LeftButton);
@@ -66,9 +71,9 @@ private slots:
         int workAfterRefusal = -1;
         scripted().onModal([&](QWidget& window) {
             auto& work = static_cast<frmWork&>(window);
-            QTest::mouseClick(work.cmdWork[1], Qt::LeftButton);
+            QTest::mouseClick(control<QLabel>(work, "cmdWork", int(1)), Qt::LeftButton);
             openAfterJob = work.isVisible();
-            QTest::mouseClick(work.cmdWork[2], Qt::LeftButton);
+            QTest::mouseClick(control<QLabel>(work, "cmdWork", int(2)), Qt::LeftButton);
             workAfterRefusal = Game().Work;
             QTest::keyClick(&work, Qt::Key_Escape);
         });

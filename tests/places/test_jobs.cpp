@@ -1,7 +1,7 @@
 // The job ladder: the job label, and the employment centre's requirements and
 // refusals at each level's boundary.
-#include "gameFixture.h"
 #include "places/jobs.h"
+#include "rulesFixture.h"
 
 namespace {
 
@@ -44,59 +44,65 @@ class TestJobs : public QObject {
     Q_OBJECT
 private slots:
     void init() {
-        resetGame();
-        startGame();
-        Form<frmMain>().stopClock();
+        resetRules();
+        startRulesGame();
+        View().stopClock();
         scripted().clearRecords();
         SetWork(0);
         becomePlayer({1, 20, 0, 0, 0, 0});
     }
-    void cleanup() { QVERIFY(scriptUsedUp()); }
+    void cleanup() {
+        QVERIFY(scriptUsedUp());
+        QVERIFY(noGameWindowBuilt());
+    }
 
+private slots:
     void newGameStartsUnemployed() {
         SetWork(7);
-        startGame();
-        Form<frmMain>().stopClock();
+        startRulesGame();
+        View().stopClock();
         QCOMPARE(Game().Work, qint16(0));
         QCOMPARE(Game().WorkPay, qint16(0));
-        QCOMPARE(mainLabel("lblCurrWork")->text(), QStringLiteral("Работа: Безработный ($0/день)"));
+        QCOMPARE(shown().work, qint16(0));
+        QCOMPARE(shown().workTitle, QStringLiteral("Безработный"));
+        QCOMPARE(shown().workPay, qint16(0));
     }
 
     void jobLabel_data() {
         QTest::addColumn<int>("level");
         QTest::addColumn<int>("work");
         QTest::addColumn<int>("pay");
-        QTest::addColumn<QString>("label");
-        QTest::newRow("unemployed") << 0 << 0 << 0 << "Работа: Безработный ($0/день)";
-        QTest::newRow("yard keeper") << 1 << 1 << 10 << "Работа: Дворник ($10/день)";
-        QTest::newRow("plumber") << 2 << 2 << 15 << "Работа: Сантехник ($15/день)";
-        QTest::newRow("engineer") << 3 << 3 << 20 << "Работа: Инженер ($20/день)";
-        QTest::newRow("manager") << 4 << 4 << 80 << "Работа: Мененджер ($80/день)";
-        QTest::newRow("designer") << 5 << 5 << 95 << "Работа: Дизайнер ($95/день)";
-        QTest::newRow("architect") << 6 << 6 << 115 << "Работа: Архитектор ($115/день)";
-        QTest::newRow("accountant") << 7 << 7 << 125 << "Работа: Бухгалтер ($125/день)";
-        QTest::newRow("programmer") << 8 << 8 << 150 << "Работа: Программист ($150/день)";
-        QTest::newRow("system administrator") << 9 << 9 << 175 << "Работа: Сисадмин ($175/день)";
-        QTest::newRow("security specialist")
-            << 10 << 10 << 200 << "Работа: Спец. по комп. безоп. ($200/день)";
-        QTest::newRow("pay jumps at the hacker") << 11 << 11 << 540 << "Работа: Хакер ($540/день)";
-        QTest::newRow("the boss") << 12 << 12 << 750 << "Работа: Босс hack-фирмы ($750/день)";
-        QTest::newRow("above the ladder keeps the job")
-            << 13 << 5 << 95 << "Работа: Дизайнер ($95/день)";
-        QTest::newRow("below the ladder keeps the job")
-            << -1 << 5 << 95 << "Работа: Дизайнер ($95/день)";
+        QTest::addColumn<QString>("title");
+        QTest::newRow("unemployed") << 0 << 0 << 0 << "Безработный";
+        QTest::newRow("yard keeper") << 1 << 1 << 10 << "Дворник";
+        QTest::newRow("plumber") << 2 << 2 << 15 << "Сантехник";
+        QTest::newRow("engineer") << 3 << 3 << 20 << "Инженер";
+        QTest::newRow("manager") << 4 << 4 << 80 << "Мененджер";
+        QTest::newRow("designer") << 5 << 5 << 95 << "Дизайнер";
+        QTest::newRow("architect") << 6 << 6 << 115 << "Архитектор";
+        QTest::newRow("accountant") << 7 << 7 << 125 << "Бухгалтер";
+        QTest::newRow("programmer") << 8 << 8 << 150 << "Программист";
+        QTest::newRow("system administrator") << 9 << 9 << 175 << "Сисадмин";
+        QTest::newRow("security specialist") << 10 << 10 << 200 << "Спец. по комп. безоп.";
+        QTest::newRow("pay jumps at the hacker") << 11 << 11 << 540 << "Хакер";
+        QTest::newRow("the boss") << 12 << 12 << 750 << "Босс hack-фирмы";
+        QTest::newRow("above the ladder keeps the job") << 13 << 5 << 95 << "Дизайнер";
+        QTest::newRow("below the ladder keeps the job") << -1 << 5 << 95 << "Дизайнер";
     }
     void jobLabel() {
         QFETCH(int, level);
         QFETCH(int, work);
         QFETCH(int, pay);
-        QFETCH(QString, label);
+        QFETCH(QString, title);
         SetWork(5);
-        Form<frmMain>().showJob(QString(), 0);
+        View().showJob(0, QString(), 0);
         SetWork(qint16(level));
         QCOMPARE(Game().Work, qint16(work));
         QCOMPARE(Game().WorkPay, qint16(pay));
-        QCOMPARE(mainLabel("lblCurrWork")->text(), label);
+        // The job line is written even where the job stays.
+        QCOMPARE(shown().work, qint16(work));
+        QCOMPARE(shown().workTitle, title);
+        QCOMPARE(shown().workPay, qint16(pay));
         QVERIFY(scripted().boxes.isEmpty());
     }
 
@@ -179,8 +185,8 @@ private slots:
             QCOMPARE(scripted().boxes.first().title, QStringLiteral("Нифига!"));
             QCOMPARE(scripted().boxes.first().icon, MsgIcon::Information);
             QCOMPARE(Game().Work, qint16(3));
-            QCOMPARE(mainLabel("lblCurrWork")->text(),
-                     QStringLiteral("Работа: Инженер ($20/день)"));
+            QCOMPARE(shown().workTitle, QStringLiteral("Инженер"));
+            QCOMPARE(shown().workPay, qint16(20));
         }
     }
 
@@ -195,7 +201,8 @@ private slots:
         SetWork(12);
         TakeJob(1);
         QCOMPARE(Game().Work, qint16(1));
-        QCOMPARE(mainLabel("lblCurrWork")->text(), QStringLiteral("Работа: Дворник ($10/день)"));
+        QCOMPARE(shown().workTitle, QStringLiteral("Дворник"));
+        QCOMPARE(shown().workPay, qint16(10));
         QVERIFY(scripted().boxes.isEmpty());
     }
 };

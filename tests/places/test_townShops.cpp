@@ -2,6 +2,7 @@
 // from the main window: what each item costs and does, the refusals, a death
 // in the middle of a click, and a sum that leaves its range.
 #include "gameFixture.h"
+#include "gameTest.h"
 #include "places/frmHospital.h"
 #include "support/tableWindow.h"
 #include "ui/fonts.h"
@@ -38,17 +39,15 @@ struct Refusal {
 
 } // namespace
 
-class TestTownShops : public QObject {
+class TestTownShops : public GameTest {
     Q_OBJECT
+public:
+    TestTownShops() : GameTest(From::StoppedGame) {}
+
 private slots:
     // The fonts the game itself uses, so that the texts are measured as the player sees them.
     void initTestCase() { InstallGameFonts(); }
     // The clock's days are not what these tests are about.
-    void init() {
-        resetGame();
-        startStoppedGame();
-    }
-    void cleanup() { QVERIFY(scriptUsedUp()); }
 
     void shopSells_data() {
         addPurchaseColumns();

@@ -2,8 +2,10 @@
 // what each way out costs.
 #include "events/events.h"
 #include "gameFixture.h"
+#include "gameTest.h"
 #include "places/frmVirus.h"
 #include "places/virus.h"
+#include "tableControls.h"
 #include "ui/pictureBox.h"
 #include "ui/twips.h"
 
@@ -48,39 +50,40 @@ QImage over(const QImage& picture, const QColor& colour) {
 void pressInVirusWindow(const QString& button) {
     scripted().onModal([button](QWidget& window) {
         auto& virus = static_cast<frmVirus&>(window);
-        QTest::mouseClick(button == QLatin1String("kill") ? virus.Command1 : virus.Command2,
+        QTest::mouseClick(button == QLatin1String("kill") ? control<QPushButton>(virus, "Command1")
+                                                          : control<QPushButton>(virus, "Command2"),
                           Qt::LeftButton);
     });
 }
 
 } // namespace
 
-class TestVirus : public QObject {
+class TestVirus : public GameTest {
     Q_OBJECT
-private slots:
-    void init() {
-        resetGame();
-        startStoppedGame();
-        Game().SoftLevel[OS] = 1;
-    }
-    void cleanup() {
-        QCOMPARE(QueuedRndLeft(), 0);
-        QVERIFY(scriptUsedUp());
-    }
+public:
+    TestVirus() : GameTest(From::StoppedGame, Draws::UsedUp) {}
 
+protected:
+    void setUp() override { Game().SoftLevel[OS] = 1; }
+
+private slots:
     void windowLook() {
         frmVirus& window = Form<frmVirus>();
         QCOMPARE(window.windowTitle(), QStringLiteral("Внимание! Вирус!"));
         QCOMPARE(window.size(), TwipsSize(4785, 1230));
         QVERIFY(!window.windowFlags().testFlag(Qt::FramelessWindowHint));
-        QCOMPARE(window.Label1->text(),
+        QCOMPARE(control<QLabel>(window, "Label1")->text(),
                  QStringLiteral("На Вашем компьютере обнаружен злой вирус!"));
-        QCOMPARE(window.Command1->text(), QStringLiteral("Убить антивирусником"));
-        QCOMPARE(window.Command2->text(), QStringLiteral("Отпустить на волю"));
-        QCOMPARE(window.Command1->geometry(), TwipsRect(120, 720, 2175, 375));
-        QCOMPARE(window.Command2->geometry(), TwipsRect(2520, 720, 2175, 375));
-        QCOMPARE(window.Image1->geometry(), TwipsRect(120, 120, 480, 480));
-        QVERIFY(!window.Image1->picture().isNull());
+        QCOMPARE(control<QPushButton>(window, "Command1")->text(),
+                 QStringLiteral("Убить антивирусником"));
+        QCOMPARE(control<QPushButton>(window, "Command2")->text(),
+                 QStringLiteral("Отпустить на волю"));
+        QCOMPARE(control<QPushButton>(window, "Command1")->geometry(),
+                 TwipsRect(120, 720, 2175, 375));
+        QCOMPARE(control<QPushButton>(window, "Command2")->geometry(),
+                 TwipsRect(2520, 720, 2175, 375));
+        QCOMPARE(control<PictureBox>(window, "Image1")->geometry(), TwipsRect(120, 120, 480, 480));
+        QVERIFY(!control<PictureBox>(window, "Image1")->picture().isNull());
         QVERIFY(window.background()->picture().isNull());
     }
 
@@ -89,7 +92,7 @@ private slots:
         window.show();
         const QImage shot = window.grab().toImage();
         const QColor background = window.palette().color(QPalette::Window);
-        const QRect sign = window.Image1->geometry();
+        const QRect sign = control<PictureBox>(window, "Image1")->geometry();
         // The sign's corners are see-through: they show the window, not black.
         for (const QPoint corner :
              {sign.topLeft(), sign.topRight(), sign.bottomLeft(), sign.bottomRight()})
@@ -112,8 +115,10 @@ private slots:
                                       .convertToFormat(QImage::Format_ARGB32_Premultiplied);
         // A window made and loaded under that style.
         DeleteAllForms();
-        const QImage shown = Form<frmVirus>().Image1->picture().toImage().convertToFormat(
-            QImage::Format_ARGB32_Premultiplied);
+        const QImage shown = control<PictureBox>(Form<frmVirus>(), "Image1")
+                                 ->picture()
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_ARGB32_Premultiplied);
         QApplication::setStyle(styleName);
         QVERIFY(!storedSign().isNull());
         QCOMPARE(shown, storedSign());
@@ -211,7 +216,7 @@ private slots:
             openAfterEsc = virus.isVisible();
             virus.close();
             openAfterClose = virus.isVisible();
-            QTest::mouseClick(virus.Command2, Qt::LeftButton);
+            QTest::mouseClick(control<QPushButton>(virus, "Command2"), Qt::LeftButton);
         });
         VirusAttack();
         QVERIFY(openAfterEsc);
@@ -227,7 +232,8 @@ private slots:
             QueueDraw(21, 50);
             QueueDraw(8, 25);
             DailyEvents();
-            QTest::mouseClick(static_cast<frmVirus&>(window).Command2, Qt::LeftButton);
+            QTest::mouseClick(control<QPushButton>(static_cast<frmVirus&>(window), "Command2"),
+                              Qt::LeftButton);
         });
         VirusAttack();
         QCOMPARE(scripted().modalsShown, QStringList{"frmVirus"});

@@ -10,6 +10,7 @@
 #include "saves/saveFolder.h"
 #include "support/codepage.h"
 #include "support/files.h"
+#include "tableControls.h"
 
 #include <QApplication>
 #include <QDir>
@@ -47,8 +48,8 @@ void touch(const QString& path, const QByteArray& bytes = "x") {
 
 QStringList entries(const frmLocGame& dialog) {
     QStringList texts;
-    for (int row = 0; row < dialog.List1->count(); ++row)
-        texts << dialog.List1->item(row)->text();
+    for (int row = 0; row < control<QListWidget>(dialog, "List1")->count(); ++row)
+        texts << control<QListWidget>(dialog, "List1")->item(row)->text();
     return texts;
 }
 
@@ -67,7 +68,7 @@ constexpr QFile::Permissions ReadOnlyFolder =
 constexpr QFile::Permissions OpenFolder = ReadOnlyFolder | QFile::WriteOwner;
 
 void clickEntry(frmLocGame& dialog, int row) {
-    QListWidget* list = dialog.List1;
+    QListWidget* list = control<QListWidget>(dialog, "List1");
     const QRect place = list->visualItemRect(list->item(row));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, place.center());
 }
@@ -81,8 +82,8 @@ void inDialog(Action action) {
 
 void typeAndConfirm(const QString& name) {
     inDialog([name](frmLocGame& dialog) {
-        dialog.Text1->insert(name);
-        QTest::mouseClick(dialog.Command1, Qt::LeftButton);
+        control<QLineEdit>(dialog, "Text1")->insert(name);
+        QTest::mouseClick(control<QPushButton>(dialog, "Command1"), Qt::LeftButton);
     });
 }
 
@@ -132,12 +133,13 @@ private slots:
         inDialog([&](frmLocGame& dialog) {
             folderMade = QFileInfo(saveFolder()).isDir();
             caption = dialog.windowTitle();
-            heading = dialog.Label1->text();
-            confirm = dialog.Command1->text();
-            editable = dialog.Text1->isEnabled() && dialog.Text1->text().isEmpty();
-            dialog.Text1->insert(QStringLiteral("Первая"));
+            heading = control<QLabel>(dialog, "Label1")->text();
+            confirm = control<QPushButton>(dialog, "Command1")->text();
+            editable = control<QLineEdit>(dialog, "Text1")->isEnabled() &&
+                       control<QLineEdit>(dialog, "Text1")->text().isEmpty();
+            control<QLineEdit>(dialog, "Text1")->insert(QStringLiteral("Первая"));
             // Enter in the name presses "Сохранить".
-            QTest::keyClick(dialog.Text1, Qt::Key_Return);
+            QTest::keyClick(control<QLineEdit>(dialog, "Text1"), Qt::Key_Return);
         });
         fileMenuItem(QStringLiteral("Сохранить игру..."))->trigger();
         QVERIFY(folderMade);
@@ -157,8 +159,9 @@ private slots:
     void designHeading() {
         frmLocGame& dialog = Form<frmLocGame>();
         dialog.unload();
-        QCOMPARE(Form<frmLocGame>().Label1->text(), QStringLiteral("Сохранённые игры:"));
-        QCOMPARE(dialog.Command2->text(), QStringLiteral("Отмена"));
+        QCOMPARE(control<QLabel>(Form<frmLocGame>(), "Label1")->text(),
+                 QStringLiteral("Сохранённые игры:"));
+        QCOMPARE(control<QPushButton>(dialog, "Command2")->text(), QStringLiteral("Отмена"));
         QCOMPARE(dialog.size(), QSize(321, 205));
     }
 
@@ -166,10 +169,10 @@ private slots:
         Form<frmMain>().startClock();
         QByteArray atConfirm;
         inDialog([&](frmLocGame& dialog) {
-            dialog.Text1->insert(QStringLiteral("later"));
+            control<QLineEdit>(dialog, "Text1")->insert(QStringLiteral("later"));
             scripted().advance(1000);
             atConfirm = ComposeSaveFile(Game());
-            QTest::mouseClick(dialog.Command1, Qt::LeftButton);
+            QTest::mouseClick(control<QPushButton>(dialog, "Command1"), Qt::LeftButton);
         });
         SaveGame();
         QVERIFY(Game().GameTime >= QTime(2, 0));
@@ -190,11 +193,11 @@ private slots:
         inDialog([&](frmLocGame& dialog) {
             listed = entries(dialog);
             clickEntry(dialog, 1);
-            afterClick = dialog.Text1->text();
-            dialog.List1->setFocus();
-            QTest::keyClick(dialog.List1, Qt::Key_Down);
-            afterKey = dialog.Text1->text();
-            QTest::mouseClick(dialog.Command1, Qt::LeftButton);
+            afterClick = control<QLineEdit>(dialog, "Text1")->text();
+            control<QListWidget>(dialog, "List1")->setFocus();
+            QTest::keyClick(control<QListWidget>(dialog, "List1"), Qt::Key_Down);
+            afterKey = control<QLineEdit>(dialog, "Text1")->text();
+            QTest::mouseClick(control<QPushButton>(dialog, "Command1"), Qt::LeftButton);
         });
         SaveGame();
         QCOMPARE(listed, QStringList({"Alpha", "beta", "game.qzv"}));
@@ -219,15 +222,15 @@ private slots:
         QFETCH(QString, how);
         inDialog([how](frmLocGame& dialog) {
             if (how != "empty")
-                dialog.Text1->insert(QStringLiteral("typed"));
+                control<QLineEdit>(dialog, "Text1")->insert(QStringLiteral("typed"));
             if (how == "cancel")
-                QTest::mouseClick(dialog.Command2, Qt::LeftButton);
+                QTest::mouseClick(control<QPushButton>(dialog, "Command2"), Qt::LeftButton);
             else if (how == "escape")
-                QTest::keyClick(dialog.Text1, Qt::Key_Escape);
+                QTest::keyClick(control<QLineEdit>(dialog, "Text1"), Qt::Key_Escape);
             else if (how == "close")
                 dialog.close();
             else if (how == "empty")
-                QTest::mouseClick(dialog.Command1, Qt::LeftButton);
+                QTest::mouseClick(control<QPushButton>(dialog, "Command1"), Qt::LeftButton);
             else {
                 scriptNameDialog(QStringLiteral("Петя"));
                 NewGame();
@@ -280,14 +283,15 @@ private slots:
         QString keptName;
         bool nameFocused = false;
         inDialog([&](frmLocGame& dialog) {
-            dialog.Text1->setText(name);
-            QTest::mouseClick(dialog.Command1, Qt::LeftButton);
+            control<QLineEdit>(dialog, "Text1")->setText(name);
+            QTest::mouseClick(control<QPushButton>(dialog, "Command1"), Qt::LeftButton);
             openAfterRefusal = dialog.isVisible();
-            keptName = dialog.Text1->text();
-            nameFocused = dialog.Text1->hasFocus() || dialog.focusWidget() == dialog.Text1;
+            keptName = control<QLineEdit>(dialog, "Text1")->text();
+            nameFocused = control<QLineEdit>(dialog, "Text1")->hasFocus() ||
+                          dialog.focusWidget() == control<QLineEdit>(dialog, "Text1");
             // The player puts it right and saves.
-            dialog.Text1->setText(QStringLiteral("исправлено"));
-            QTest::keyClick(dialog.Text1, Qt::Key_Return);
+            control<QLineEdit>(dialog, "Text1")->setText(QStringLiteral("исправлено"));
+            QTest::keyClick(control<QLineEdit>(dialog, "Text1"), Qt::Key_Return);
         });
         SaveGame();
         QCOMPARE(scripted().boxes.size(), 1);
@@ -358,10 +362,10 @@ private slots:
         bool nameLocked = false;
         inDialog([&](frmLocGame& dialog) {
             caption = dialog.windowTitle();
-            confirm = dialog.Command1->text();
-            nameLocked = !dialog.Text1->isEnabled();
+            confirm = control<QPushButton>(dialog, "Command1")->text();
+            nameLocked = !control<QLineEdit>(dialog, "Text1")->isEnabled();
             clickEntry(dialog, pick);
-            QTest::mouseClick(dialog.Command1, Qt::LeftButton);
+            QTest::mouseClick(control<QPushButton>(dialog, "Command1"), Qt::LeftButton);
         });
         fileMenuItem(QStringLiteral("Загрузить игру..."))->trigger();
         QCOMPARE(caption, QStringLiteral("Загрузка игры"));
@@ -397,15 +401,15 @@ private slots:
         QString framed, named, framedBefore, namedBefore;
         bool hiddenByIt = false;
         inDialog([&](frmLocGame& dialog) {
-            QListWidget* list = dialog.List1;
+            QListWidget* list = control<QListWidget>(dialog, "List1");
             framed = list->currentItem() ? list->currentItem()->text() : QString();
-            named = dialog.Text1->text();
+            named = control<QLineEdit>(dialog, "Text1")->text();
             if (how == "enter") {
                 QTest::keyClick(list, Qt::Key_Return);
             } else if (how == "down") {
                 QTest::keyClick(list, Qt::Key_Down);
                 framedBefore = list->currentItem()->text();
-                namedBefore = dialog.Text1->text();
+                namedBefore = control<QLineEdit>(dialog, "Text1")->text();
                 QTest::keyClick(list, Qt::Key_Return);
             } else if (how == "double-click") {
                 // Through the window, as the window system's presses come.
@@ -415,8 +419,8 @@ private slots:
             } else {
                 clickEntry(dialog, 2);
                 framedBefore = list->currentItem()->text();
-                namedBefore = dialog.Text1->text();
-                QTest::mouseClick(dialog.Command1, Qt::LeftButton);
+                namedBefore = control<QLineEdit>(dialog, "Text1")->text();
+                QTest::mouseClick(control<QPushButton>(dialog, "Command1"), Qt::LeftButton);
             }
             hiddenByIt = dialog.isHidden();
             if (!hiddenByIt)
@@ -437,8 +441,8 @@ private slots:
     void loadingFromAnEmptyList() {
         bool framed = true;
         inDialog([&](frmLocGame& dialog) {
-            framed = dialog.List1->currentItem() != nullptr;
-            QTest::keyClick(dialog.List1, Qt::Key_Return);
+            framed = control<QListWidget>(dialog, "List1")->currentItem() != nullptr;
+            QTest::keyClick(control<QListWidget>(dialog, "List1"), Qt::Key_Return);
         });
         const QString player = Game().PlayerName;
         LoadGame();
@@ -475,18 +479,18 @@ private slots:
         QString framedAtOpening = QStringLiteral("none");
         QString framedAfterTyping, framedWithFocus, nameWithFocus;
         inDialog([&](frmLocGame& dialog) {
-            QListWidget* list = dialog.List1;
+            QListWidget* list = control<QListWidget>(dialog, "List1");
             auto framedText = [list] {
                 return list->currentItem() ? list->currentItem()->text() : QString();
             };
             framedAtOpening = framedText();
-            QTest::keyClicks(dialog.Text1, typed);
+            QTest::keyClicks(control<QLineEdit>(dialog, "Text1"), typed);
             framedAfterTyping = framedText();
             // Tab brings the focus to the list.
             QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);
             QApplication::sendEvent(list, &focusIn);
             framedWithFocus = framedText();
-            nameWithFocus = dialog.Text1->text();
+            nameWithFocus = control<QLineEdit>(dialog, "Text1")->text();
             QTest::keyClick(list, Qt::Key_Return);
         });
         SaveGame();
@@ -506,7 +510,7 @@ private slots:
         inDialog([](frmLocGame& dialog) {
             clickEntry(dialog, 0);
             QFile::remove(saved(QStringLiteral("gone.QZV")));
-            QTest::mouseClick(dialog.Command1, Qt::LeftButton);
+            QTest::mouseClick(control<QPushButton>(dialog, "Command1"), Qt::LeftButton);
         });
         LoadGame();
         QCOMPARE(scripted().boxes.size(), 1);
@@ -559,7 +563,7 @@ private slots:
             inDialog([&](frmLocGame& dialog) {
                 loadList = entries(dialog);
                 clickEntry(dialog, int(loadList.indexOf(pick)));
-                QTest::mouseClick(dialog.Command1, Qt::LeftButton);
+                QTest::mouseClick(control<QPushButton>(dialog, "Command1"), Qt::LeftButton);
             });
             LoadGame();
             typeAndConfirm(QStringLiteral("свежая"));
@@ -643,7 +647,7 @@ private slots:
         inDialog([&](frmLocGame& dialog) {
             listed = entries(dialog);
             clickEntry(dialog, 0);
-            QTest::mouseClick(dialog.Command1, Qt::LeftButton);
+            QTest::mouseClick(control<QPushButton>(dialog, "Command1"), Qt::LeftButton);
         });
         LoadGame();
         QCOMPARE(listed, QStringList{"Дача Ёжика"});

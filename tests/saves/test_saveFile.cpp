@@ -10,6 +10,7 @@
 #include "core/hooks.h"
 #include "events/family.h"
 #include "gameFixture.h"
+#include "gameTest.h"
 #include "places/jobs.h"
 #include "saves/saveFile.h"
 #include "saves/saveFolder.h"
@@ -108,9 +109,18 @@ using Lines = QMap<int, QString>;
 Q_DECLARE_METATYPE(Outcome)
 Q_DECLARE_METATYPE(SaveCheck)
 
-class TestSaveFile : public QObject {
+class TestSaveFile : public GameTest {
     Q_OBJECT
+public:
+    TestSaveFile() : GameTest(From::ProgramStart) {}
 
+protected:
+    void setUp() override {
+        makeVariedGame();
+        scripted().clearRecords();
+    }
+
+private:
     QTemporaryDir m_dir;
     QStringList m_saved;
     QString m_family, m_job;
@@ -125,15 +135,6 @@ private slots:
         UpdateFamilyLabel();
         m_family = mainLabel("lblFamily")->text();
         m_job = mainLabel("lblCurrWork")->text();
-    }
-    void init() {
-        resetGame();
-        makeVariedGame();
-        scripted().clearRecords();
-    }
-    void cleanup() {
-        WireGame();
-        QVERIFY(scriptUsedUp());
     }
 
     void scrambleIsAByteShift() {
@@ -218,6 +219,23 @@ private slots:
         QCOMPARE(labelOf(main, "lblCurrWork")->text(), m_job);
         // The file is not changed by reading it.
         QCOMPARE(readBytes(file), ComposeSaveFile(Game()));
+    }
+
+    // The format alone, past the setters and the running game: what is parsed
+    // of a composed file, stored line by line into a record of its own,
+    // composes the same lines again.
+    void parsedLinesStoreIntoARecordAlone() {
+        const ParsedSave parsed = ParseSaveFile(ComposeSaveFile(Game()));
+        QCOMPARE(parsed.check, SaveCheck::Readable);
+        const auto record = std::make_unique<GameState>();
+        for (int line = LineTitle; line <= SaveLineCount; ++line) {
+            const std::optional<SaveValue>& value = parsed.record.valueOf(line);
+            QVERIFY2(value, qPrintable(QStringLiteral("line %1").arg(line)));
+            StoreSaveValue(*record, line, *value);
+        }
+        QCOMPARE(linesOf(*record), m_saved);
+        // The running game is left as it was.
+        QCOMPARE(linesOf(Game()), m_saved);
     }
 
     void handMadeFiles_data() {

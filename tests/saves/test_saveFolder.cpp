@@ -1,6 +1,7 @@
 // Where saved games live, which names may become files, and the order and
 // contents of the list of saved games.
 #include "gameFixture.h"
+#include "gameTest.h"
 #include "saves/player.h"
 #include "saves/saveFolder.h"
 #include "support/codepage.h"
@@ -42,10 +43,12 @@ QByteArray rowValue(const QString& value, const QString& root) {
 
 } // namespace
 
-class TestSaveFolder : public QObject {
+class TestSaveFolder : public GameTest {
     Q_OBJECT
+public:
+    TestSaveFolder() : GameTest(From::ProgramStart) {}
+
 private slots:
-    void init() { resetGame(); }
     void programFolderFirst() {
         QTemporaryDir program, user;
         const QString chosen = ChooseSaveFolder(program.path(), user.path());

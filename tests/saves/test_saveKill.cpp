@@ -7,6 +7,7 @@
 #include "chronicle/chronicle.h"
 #include "chronicle/chronicleFile.h"
 #include "gameFixture.h"
+#include "gameTest.h"
 #include "saves/saveFile.h"
 #include "saves/saveFolder.h"
 
@@ -167,10 +168,12 @@ void saveFirstGame(const QString& file) {
 
 } // namespace
 
-class TestSaveKill : public QObject {
+class TestSaveKill : public GameTest {
     Q_OBJECT
+public:
+    TestSaveKill() : GameTest(From::ProgramStart) {}
+
 private slots:
-    void init() { resetGame(); }
     void killedAtAStepLeavesAWholePair_data() {
         QTest::addColumn<SavePoint>("point");
         QTest::addColumn<bool>("replaced"); // the new save has taken the name

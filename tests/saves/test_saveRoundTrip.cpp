@@ -4,6 +4,7 @@
 #include "computer/rating.h"
 #include "core/clock.h"
 #include "gameFixture.h"
+#include "gameTest.h"
 #include "places/jobs.h"
 #include "saves/saveFile.h"
 
@@ -56,15 +57,14 @@ void makeRandomGame(QRandomGenerator& random) {
 
 } // namespace
 
-class TestSaveRoundTrip : public QObject {
+class TestSaveRoundTrip : public GameTest {
     Q_OBJECT
+public:
+    TestSaveRoundTrip() : GameTest(From::StoppedGame) {}
+
 private slots:
     // The clock stays stopped: the refusals of programs whose prerequisites a
     // random computer lacks are held without a tick under them.
-    void init() {
-        resetGame();
-        startStoppedGame();
-    }
 
     void randomGamesComeBackWhole_data() {
         QTest::addColumn<quint32>("seed");

@@ -17,6 +17,7 @@
 #include "core/clock.h"
 #include "core/frmPause.h"
 #include "core/helpFiles.h"
+#include "core/messageTicker.h"
 #include "gameFixture.h"
 #include "online/frmNetwork.h"
 #include "places/frmEducation.h"
@@ -29,6 +30,7 @@
 #include "saves/frmLocGame.h"
 #include "saves/saveFolder.h"
 #include "support/frmAbout.h"
+#include "tableControls.h"
 #include "ui/clickLabel.h"
 #include "ui/fonts.h"
 #include "ui/modal.h"
@@ -147,10 +149,10 @@ void playerNameDialog() {
     scripted().onModal([](QWidget& window) {
         auto& dialog = static_cast<frmPlayerName&>(window);
         shoot(dialog, QStringLiteral("playerName"));
-        dialog.Text1->setText(QStringLiteral("Вася"));
-        dialog.Combo1->setCurrentIndex(2);
+        nameBox(dialog)->setText(QStringLiteral("Вася"));
+        levelList(dialog)->setCurrentIndex(2);
         shoot(dialog, QStringLiteral("playerName-filled"));
-        dialog.Command1->click();
+        okButton(dialog)->click();
     });
     NewGame();
 }
@@ -219,27 +221,31 @@ void onlineWindow() {
     Game().SoftLevel[BROWSER] = 1;
     scripted().onModal([](QWidget& window) {
         auto& net = static_cast<frmNetwork&>(window);
+        auto activate = [&net](const char* name) { control<ClickLabel>(net, name)->activate(); };
+        auto location = [&net](int index) {
+            control<QPushButton>(net, "cmdChangeLocation", index)->click();
+        };
         shoot(net, QStringLiteral("online"));
-        net.Command1->activate();
+        activate("Command1");
         shoot(net, QStringLiteral("online-connected"));
-        net.cmdChangeLocation[0]->click();
+        location(0);
         shoot(net, QStringLiteral("online-jokes"));
         QueueRnd(0.25);
-        net.cmdRnd->activate();
+        activate("cmdRnd");
         shoot(net, QStringLiteral("online-joke"));
-        net.Command2->activate();
-        net.cmdChangeLocation[1]->click();
+        activate("Command2");
+        location(1);
         shoot(net, QStringLiteral("online-software"));
-        net.Command2->activate();
-        net.cmdChangeLocation[2]->click();
+        activate("Command2");
+        location(2);
         shoot(net, QStringLiteral("online-antivirus"));
-        net.Command2->activate();
-        net.Command1->activate();
-        net.Command5->activate();
+        activate("Command2");
+        activate("Command1");
+        activate("Command5");
         shoot(net, QStringLiteral("online-bbs"));
-        net.Command5->activate();
+        activate("Command5");
         shoot(net, QStringLiteral("online-hungUp"));
-        net.Command9->activate();
+        activate("Command9");
     });
     OpenNetwork();
     Game().HardLevel[COMM] = 0;
@@ -261,17 +267,19 @@ void saveAndLoadDialogs() {
             auto& dialog = static_cast<frmLocGame&>(window);
             dialog.ListSavedGames({folder.path()});
             shoot(dialog, name);
-            dialog.List1->setCurrentRow(1);
+            control<QListWidget>(dialog, "List1")->setCurrentRow(1);
             shoot(dialog, name + QStringLiteral("-chosen"));
-            dialog.Command2->click();
+            control<QPushButton>(dialog, "Command2")->click();
         });
         dialogCommand.second();
     }
 }
 
 void helpViewers() {
-    ShowHelpFile(QStringLiteral("Readme.txt"), QStringLiteral("Файл справочной информации '"));
-    ShowHelpFile(QStringLiteral("License.txt"), QStringLiteral("Файл лицензионного соглашения '"));
+    ShowHelpFile(QStringLiteral("Readme.txt"), QStringLiteral("Файл справочной информации '"),
+                 LoadedForm<frmMain>());
+    ShowHelpFile(QStringLiteral("License.txt"), QStringLiteral("Файл лицензионного соглашения '"),
+                 LoadedForm<frmMain>());
     for (const auto& [file, name] :
          {std::pair{"Readme.txt", "help-readme"}, std::pair{"License.txt", "help-license"}}) {
         TextViewer& viewer = TextViewerFor(QString::fromLatin1(file));

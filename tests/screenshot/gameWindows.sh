@@ -117,8 +117,14 @@ start_openbox() {
     fail "openbox did not start"
 }
 
+# stop_background PID: ends a process started in the background here and
+# waits for it; nothing when PID is empty.
+stop_background() {
+    [ -n "${1:-}" ] || return 0
+    kill "$1" 2>/dev/null || true
+    wait "$1" 2>/dev/null || true
+}
+
 stop_openbox() {
-    [ -n "${openbox:-}" ] || return 0
-    kill "$openbox" 2>/dev/null || true
-    wait "$openbox" 2>/dev/null || true
+    stop_background "${openbox:-}"
 }

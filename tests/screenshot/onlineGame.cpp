@@ -5,6 +5,7 @@
 #include "core/frmMain.h"
 #include "core/gameState.h"
 #include "core/newGame.h"
+#include "core/startUp.h"
 #include "quietGame.h"
 #include "ui/pictureBox.h"
 

@@ -1,13 +1,15 @@
 // The central error reporter and the ways game code meets a failure.
 #include "computer/rating.h"
 #include "gameFixture.h"
+#include "gameTest.h"
 #include "support/errors.h"
 
-class TestErrors : public QObject {
+class TestErrors : public GameTest {
     Q_OBJECT
-private slots:
-    void init() { resetGame(); }
+public:
+    TestErrors() : GameTest(From::ProgramStart) {}
 
+private slots:
     void reportedTexts_data() {
         QTest::addColumn<int>("number");
         QTest::addColumn<QString>("text");

@@ -1,5 +1,6 @@
 // Rounding, checked arithmetic, decimal texts and the uniform generator.
 #include "gameFixture.h"
+#include "gameTest.h"
 #include "support/errors.h"
 #include "support/numeric.h"
 #include "support/random.h"
@@ -7,11 +8,13 @@
 #include <QSet>
 #include <QTest>
 
-class TestNumeric : public QObject {
+class TestNumeric : public GameTest {
     Q_OBJECT
+public:
+    TestNumeric() : GameTest(From::ProgramStart) {}
+
 private slots:
     void initTestCase() { m_backend = &scripted(); }
-    void init() { resetGame(); }
 
     void roundHalfEven_data() {
         QTest::addColumn<double>("value");

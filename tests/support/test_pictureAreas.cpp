@@ -8,6 +8,7 @@
 #include "computer/frmSoft.h"
 #include "core/frmPause.h"
 #include "gameFixture.h"
+#include "gameTest.h"
 #include "online/frmNetwork.h"
 #include "places/frmEducation.h"
 #include "places/frmHappy.h"
@@ -76,14 +77,12 @@ int seeThroughPixels(const QPixmap& picture, const QSize& devicePixels) {
 
 } // namespace
 
-class TestPictureAreas : public QObject {
+class TestPictureAreas : public GameTest {
     Q_OBJECT
-private slots:
-    void init() {
-        resetGame();
-        startStoppedGame();
-    }
+public:
+    TestPictureAreas() : GameTest(From::StoppedGame) {}
 
+private slots:
     void everyPictureCoversItsArea_data() {
         QTest::addColumn<Opener>("open");
         QTest::addColumn<int>("pictures");

@@ -1,5 +1,6 @@
 // Paths, files, the code page, the resource pictures and the about box.
 #include "gameFixture.h"
+#include "gameTest.h"
 #include "pictureRows.h"
 #include "support/codepage.h"
 #include "support/files.h"
@@ -21,11 +22,12 @@ QString sep(const QString& path) {
 }
 } // namespace
 
-class TestSupport : public QObject {
+class TestSupport : public GameTest {
     Q_OBJECT
-private slots:
-    void init() { resetGame(); }
+public:
+    TestSupport() : GameTest(From::ProgramStart) {}
 
+private slots:
     void separators_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("added");

@@ -5,12 +5,14 @@
 #include "computer/frmHard.h"
 #include "computer/frmSoft.h"
 #include "gameFixture.h"
+#include "gameTest.h"
 #include "places/frmEducation.h"
 #include "places/frmHappy.h"
 #include "places/frmHospital.h"
 #include "places/frmShop.h"
 #include "places/frmWork.h"
 #include "support/tableWindow.h"
+#include "tableControls.h"
 #include "ui/contrast.h"
 #include "ui/fonts.h"
 #include "ui/pictureBox.h"
@@ -26,7 +28,7 @@ enum class Ladders { Start, Top };
 using Opener = TableWindow& (*)();
 
 template <class Window> TableWindow& opened() {
-    Window& window = LoadHidden<Window>();
+    Window& window = Form<Window>();
     window.Form_Load();
     return window;
 }
@@ -106,16 +108,14 @@ TableWindow& openedForRow() {
 
 } // namespace
 
-class TestTownLook : public QObject {
+class TestTownLook : public GameTest {
     Q_OBJECT
+public:
+    TestTownLook() : GameTest(From::StoppedGame) {}
+
 private slots:
     // The fonts the game itself uses, so that the texts are measured as the player sees them.
     void initTestCase() { InstallGameFonts(); }
-    void init() {
-        resetGame();
-        startStoppedGame();
-    }
-    void cleanup() { QVERIFY(scriptUsedUp()); }
 
     void everyTextStandsOutFromThePicture_data() { addWindowRows(); }
     void everyTextStandsOutFromThePicture() {
@@ -172,9 +172,9 @@ private slots:
         const auto index = std::size_t(row);
         const qint16 top = hardware ? HardTopLevel(qint16(row)) : SoftTopLevel(qint16(row));
         TableWindow& window =
-            hardware ? static_cast<TableWindow&>(LoadHidden<frmHard>()) : LoadHidden<frmSoft>();
-        QLabel* label = hardware ? LoadHidden<frmHard>().cmdUpggrade[index]
-                                 : LoadHidden<frmSoft>().cmdUpgrade[index];
+            hardware ? static_cast<TableWindow&>(Form<frmHard>()) : Form<frmSoft>();
+        QLabel* label = hardware ? control<QLabel>(Form<frmHard>(), "cmdUpggrade", int(index))
+                                 : control<QLabel>(Form<frmSoft>(), "cmdUpgrade", int(index));
         // Both columns' labels stand 360 twips apart.
         const int step = 24;
         for (qint16 level = 0; level <= top; ++level) {

@@ -1,13 +1,14 @@
 // The timed wait: when it returns, and that the game runs under it.
 #include "gameFixture.h"
+#include "gameTest.h"
 #include "support/waitSeconds.h"
 
-class TestWaitSeconds : public QObject {
+class TestWaitSeconds : public GameTest {
     Q_OBJECT
-private slots:
-    void init() { resetGame(); }
-    void cleanup() { QVERIFY(scriptUsedUp()); }
+public:
+    TestWaitSeconds() : GameTest(From::ProgramStart) {}
 
+private slots:
     void returnsWhenRoundedSecondsReachN_data() {
         QTest::addColumn<int>("n");
         QTest::addColumn<qint64>("elapsedMs");

@@ -4,6 +4,7 @@
 #include "core/frmPause.h"
 #include "core/frmPlayerName.h"
 #include "gameFixture.h"
+#include "gameTest.h"
 #include "online/frmNetwork.h"
 #include "places/frmEducation.h"
 #include "places/frmVirus.h"
@@ -67,11 +68,12 @@ QPushButton* focusedButton(int windowIndex, const QString& name) {
 
 } // namespace
 
-class TestButtonKeys : public QObject {
+class TestButtonKeys : public GameTest {
     Q_OBJECT
-private slots:
-    void init() { resetGame(); }
+public:
+    TestButtonKeys() : GameTest(From::ProgramStart) {}
 
+private slots:
     void enterPressesTheFocusedButton_data() {
         QTest::addColumn<int>("window");
         QTest::addColumn<QString>("button");

@@ -7,6 +7,7 @@
 #include "computer/frmSoft.h"
 #include "core/frmPause.h"
 #include "gameFixture.h"
+#include "gameTest.h"
 #include "online/frmNetwork.h"
 #include "places/frmEducation.h"
 #include "places/frmHappy.h"
@@ -129,11 +130,12 @@ bool framedByFocus(const QImage& focused, const QImage& unfocused, const QRect& 
 
 } // namespace
 
-class TestFocus : public QObject {
+class TestFocus : public GameTest {
     Q_OBJECT
-private slots:
-    void init() { resetGame(); }
+public:
+    TestFocus() : GameTest(From::ProgramStart) {}
 
+private slots:
     // Space or Enter in a window just opened presses a control the player
     // can see chosen: its look with the focus differs from its look without,
     // all round it, and it is the one that Enter presses.

@@ -2,6 +2,7 @@
 #include "chronicle/frmChronicle.h"
 #include "fontRows.h"
 #include "gameFixture.h"
+#include "gameTest.h"
 #include "saves/frmLocGame.h"
 #include "support/errors.h"
 #include "support/tableWindow.h"
@@ -142,8 +143,11 @@ void showOwnerAgain(QWidget& owner) {
 
 } // namespace
 
-class TestFontsAndTown : public QObject {
+class TestFontsAndTown : public GameTest {
     Q_OBJECT
+public:
+    TestFontsAndTown() : GameTest(From::ProgramStart) {}
+
 private slots:
     void initTestCase() {
         m_backend = &scripted();
@@ -153,7 +157,6 @@ private slots:
         InstallGameFonts();
         InstallClickLabelAccessibility();
     }
-    void init() { resetGame(); }
 
     void everyFamilyHoldsCyrillic_data() { addEveryFontRow(); }
     void everyFamilyHoldsCyrillic() {

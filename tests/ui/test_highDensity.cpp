@@ -1,10 +1,12 @@
 // The game on a screen of two device pixels per pixel: run with QT_SCALE_FACTOR=2.
 #include "fontRows.h"
 #include "gameFixture.h"
+#include "gameTest.h"
 #include "places/frmShop.h"
 #include "places/frmVirus.h"
 #include "support/jpegPicture.h"
 #include "support/pictureRows.h"
+#include "tableControls.h"
 #include "ui/fonts.h"
 #include "ui/pictureBox.h"
 
@@ -32,8 +34,11 @@ double meanDifference(const QImage& a, const QImage& b) {
 
 } // namespace
 
-class TestHighDensity : public QObject {
+class TestHighDensity : public GameTest {
     Q_OBJECT
+public:
+    TestHighDensity() : GameTest(From::ProgramStart) {}
+
 private slots:
     void initTestCase() {
         // Without the doubled screen every check below would pass for nothing.
@@ -41,7 +46,6 @@ private slots:
         scripted();
         InstallGameFonts();
     }
-    void init() { resetGame(); }
 
     void everyFamilyIsAnOutlineFont_data() { addEveryFontRow(); }
     void everyFamilyIsAnOutlineFont() {
@@ -92,7 +96,8 @@ private slots:
         const double toPlain = meanDifference(halved, overGrey(plain.toImage()));
         QVERIFY2(toPlain < 24, qPrintable(QString::number(toPlain)));
         // Shown so in its window.
-        QCOMPARE(Form<frmVirus>().Image1->picture().cacheKey(), sharp.cacheKey());
+        QCOMPARE(control<PictureBox>(Form<frmVirus>(), "Image1")->picture().cacheKey(),
+                 sharp.cacheKey());
     }
 
     void windowsShowTheSharpPictures() {
@@ -101,11 +106,11 @@ private slots:
         QCOMPARE(Form<frmMain>().client()->picture().devicePixelRatio(), 2.0);
         // The name dialog's two views of the street, cut from the sharp picture.
         frmPlayerName& dialog = Form<frmPlayerName>();
-        for (PictureBox* view : {dialog.Image1, dialog.Image2}) {
+        for (PictureBox* view : {imageView(dialog, 1), imageView(dialog, 2)}) {
             QCOMPARE(view->picture().devicePixelRatio(), 2.0);
             QCOMPARE(view->picture().deviceIndependentSize().toSize(), view->size());
         }
-        QCOMPARE(LoadHidden<frmShop>().background()->picture().devicePixelRatio(), 2.0);
+        QCOMPARE(Form<frmShop>().background()->picture().devicePixelRatio(), 2.0);
     }
 
     void pictureIsPaintedPixelForPixel() {

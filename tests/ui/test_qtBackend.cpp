@@ -1,6 +1,7 @@
 // The real Qt backend under the offscreen platform: the real name dialog, the
 // real main window, and ticks that keep coming under a real message box.
 #include "core/clock.h"
+#include "core/dateText.h"
 #include "core/frmMain.h"
 #include "core/frmPlayerName.h"
 #include "core/gameState.h"
@@ -47,8 +48,8 @@ private slots:
             frmPlayerName& dialog = Form<frmPlayerName>();
             dialogSeen = dialog.isVisible();
             // The prompt is selected, so typing replaces it.
-            QTest::keyClicks(dialog.Text1, QStringLiteral("Vasya"));
-            QTest::mouseClick(dialog.Command1, Qt::LeftButton);
+            QTest::keyClicks(nameBox(dialog), QStringLiteral("Vasya"));
+            QTest::mouseClick(okButton(dialog), Qt::LeftButton);
         });
         NewGame();
         QVERIFY(dialogSeen);

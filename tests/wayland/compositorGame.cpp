@@ -10,6 +10,8 @@
 #include "core/frmPause.h"
 #include "core/frmPlayerName.h"
 #include "core/newGame.h"
+#include "core/startUp.h"
+#include "nameDialog.h"
 #include "quietGame.h"
 #include "ui/application.h"
 
@@ -109,8 +111,8 @@ int main(int argc, char* argv[]) {
                      }});
     steps.push_back({"the name dialog's answer", after(startOnly ? 0 : 700), [&] {
                          say(QStringLiteral("name dialog after maximise %1").arg(sizeOf(name)));
-                         name.Text1->setText(QStringLiteral("Tester"));
-                         name.Command1->click();
+                         nameBox(name)->setText(QStringLiteral("Tester"));
+                         okButton(name)->click();
                      }});
     steps.push_back(
         {"the main window", [] { return shown(FormObject<frmMain>()); },

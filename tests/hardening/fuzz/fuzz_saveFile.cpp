@@ -215,8 +215,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         ReadSaveBytes(EncodeSaveText(SaveTitle.toLatin1() + QByteArrayLiteral("\r\n") + plain));
         for (int tick = 0; tick < 4; ++tick)
             tmrTime_Timer();
-        LoadHidden<frmHard>().Form_Load();
-        LoadHidden<frmSoft>().Form_Load();
+        Form<frmHard>().Form_Load();
+        Form<frmSoft>().Form_Load();
         checkInvariants();
         checkLivesFile();
         // No event loop runs here: the toolkit's posted events and the window
