@@ -8,7 +8,6 @@
 #include "core/view.h"
 #include "support/errors.h"
 #include "support/random.h"
-#include "ui/modal.h"
 #include "ui/ui.h"
 
 #include <QScopeGuard>
