@@ -9,6 +9,7 @@
 #include "ui/modal.h"
 #include "ui/pictureBox.h"
 #include "ui/printableText.h"
+#include "ui/printableTextValidator.h"
 #include "ui/ui.h"
 
 #include <QComboBox>
