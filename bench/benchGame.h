@@ -5,12 +5,13 @@
 #include "core/frmPlayerName.h"
 #include "core/newGame.h"
 #include "ui/scriptedBackend.h"
+#include "ui/scriptedWindows.h"
 #include "wiring.h"
 
 #include <QLineEdit>
 
 inline ScriptedBackend& StartBenchGame(const QString& name) {
-    auto owned = std::make_unique<ScriptedBackend>();
+    auto owned = std::make_unique<ScriptedWindowBackend>();
     ScriptedBackend& backend = *owned;
     SetUiBackend(std::move(owned));
     WireGame();

@@ -1,25 +1,20 @@
-// The one place that knows every subsystem: it fills the game core's hooks,
-// so that the clock, the new game, the main window and the pause window reach
-// the events, the places, the computer, the online world, the saved games and
-// the chronicle, and it installs the main window as the game's view.
+// The one place that knows every floor: the rules' wiring, with the main
+// window as the game's view, and every hook by which the rules and the main
+// window reach the other windows: the places, the computer, the online world,
+// the saved games and the chronicle.
 #include "wiring.h"
 
-#include "chronicle/chronicle.h"
-#include "chronicle/chronicledView.h"
 #include "chronicle/frmChronicle.h"
 #include "computer/frmHard.h"
 #include "computer/frmSoft.h"
-#include "computer/hardware.h"
-#include "computer/rating.h"
-#include "computer/software.h"
 #include "core/frmMain.h"
 #include "core/frmPlayerName.h"
+#include "core/hookCheck.h"
 #include "core/hooks.h"
 #include "core/newGame.h"
 #include "core/startUp.h"
 #include "core/view.h"
 #include "events/events.h"
-#include "events/family.h"
 #include "online/dialUp.h"
 #include "online/frmNetwork.h"
 #include "places/education.h"
@@ -29,24 +24,16 @@
 #include "places/frmShop.h"
 #include "places/frmVirus.h"
 #include "places/frmWork.h"
-#include "places/jobs.h"
 #include "places/virus.h"
+#include "ruleWiring.h"
 #include "saves/frmLocGame.h"
 #include "ui/forms.h"
 #include "ui/ui.h"
 
 void WireGame() {
-    TickHooks() = {.hourly = HourlyEvents,
-                   .daily = DailyEvents,
-                   .lifeEvents = LifeEvents,
-                   .yearly = YearlyEvents,
-                   .rating = ComputerRating};
-    Victory() = {.topJob = TopJob, .topRating = TopRating};
-    NewGameHooks() = {.setWork = SetWork,
-                      .setSoftSize = SetSoftSize,
-                      .updateFamilyLabel = UpdateFamilyLabel,
-                      .setHardware = SetHardware,
-                      .installSoftware = InstallSoftware};
+    // The main window is the game's view, built and loaded by the first value
+    // it is told.
+    WireRules([]() -> GameView& { return Form<frmMain>(); });
     TownPlaces() = {.openHardware = OpenHardware,
                     .openSoftware = OpenSoftware,
                     .openEntertainment = OpenEntertainment,
@@ -69,18 +56,13 @@ void WireGame() {
                     .drawAhead = frmMain::drawAhead,
                     .fixSize = [] { Form<frmMain>().fixSize(); },
                     .minimise = [] { Form<frmMain>().showMinimized(); }};
-    // The main window is the game's view, built and loaded by the first value
-    // it is told; the chronicle records what it shows.
-    SetViewSource([]() -> GameView& {
-        static ChronicledView view([]() -> GameView& { return Form<frmMain>(); });
-        return view;
-    });
-    ChronicleEvents() = {.messageLine = RecordMessageLine,
-                         .eventBox = RecordEventBox,
-                         .dayDone = RecordDayDone,
-                         .gameEnded = RecordLifeEnded,
-                         .gameStarting = RecordLifeReplaced,
-                         .gameStarted = RecordGameStarted};
-    // Leaving the program ends the life being played as well.
-    SetProgramEndHook([] { RecordLifeEnded(EndingNow(LifeEnd::Quit)); });
+
+    RequireEveryHook(TownPlaces(), "the town's places");
+    RequireEveryHook(ChronicleWindow(), "the chronicle window");
+    RequireEveryHook(EventWindows(), "the events' windows");
+    RequireEveryHook(EducationWindow(), "the education window");
+    RequireEveryHook(VirusWindow(), "the virus window");
+    RequireEveryHook(GameSaving(), "the saved games");
+    RequireEveryHook(GameWindows(), "the new game's windows");
+    RequireEveryHook(MainWindow(), "the main window");
 }

@@ -1,4 +1,5 @@
-// Shared set-up for tests that drive the game through the scripted backend.
+// Set-up for tests of the windows: the whole game as the program wires it,
+// on the scripted backend with its scripted windows (see rulesFixture.h).
 #pragma once
 
 #include "chronicle/chronicle.h"
@@ -10,12 +11,14 @@
 #include "nameDialog.h"
 #include "online/dialUp.h"
 #include "places/education.h"
+#include "rulesFixture.h"
 #include "saves/saveFile.h"
 #include "support/random.h"
 #include "support/tableWindow.h"
 #include "ui/forms.h"
 #include "ui/pictureBox.h"
 #include "ui/scriptedBackend.h"
+#include "ui/scriptedWindows.h"
 #include "wiring.h"
 
 #include <QAccessible>
@@ -29,25 +32,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-// The scripted backend once it has been set; a test of the real backend sets
-// that one instead.
-inline ScriptedBackend*& scriptedIfMade() {
-    static ScriptedBackend* backend = nullptr;
-    return backend;
-}
-
-// The scripted backend under the game as the program wires it.
-inline ScriptedBackend& scripted() {
-    ScriptedBackend*& backend = scriptedIfMade();
-    if (!backend) {
-        auto owned = std::make_unique<ScriptedBackend>();
-        backend = owned.get();
-        SetUiBackend(std::move(owned));
-        WireGame();
-    }
-    return *backend;
-}
-
 // What the player does in the name dialog: types a name, picks a level, presses OK.
 inline void scriptNameDialog(const QString& name, int level = 1) {
     scripted().onModal([name, level](QWidget& window) {
@@ -58,11 +42,19 @@ inline void scriptNameDialog(const QString& name, int level = 1) {
     });
 }
 
-// Starts a new game as a player who names himself and picks a level.
-inline void startGame(const QString& name = QStringLiteral("Вася"), int level = 1) {
-    scriptNameDialog(name, level);
-    NewGame();
-}
+// The whole game in place of the rules alone: the scripted windows, the
+// program's wiring, every window closed before a reset, and a new game's
+// player who names himself in the name dialog.
+inline const bool WholeGameUnderTest = [] {
+    testGame() = {
+        .makeBackend = []() -> std::unique_ptr<ScriptedBackend> {
+            return std::make_unique<ScriptedWindowBackend>();
+        },
+        .wire = WireGame,
+        .closeWindows = DeleteAllForms,
+        .namePlayer = [](const QString& name, int level) { scriptNameDialog(name, level); }};
+    return true;
+}();
 
 // The text of a menu or of a menu item as a screen reader reads it out, which
 // is the design's text: the mark of the letter that Alt or the open menu picks
@@ -94,18 +86,6 @@ inline QAction* menuItem(const QString& menu, const QString& item) {
             if (spokenText(action) == item)
                 return action;
     return nullptr;
-}
-
-// A fresh game for tests that drive its events by hand: the clock stopped,
-// nothing recorded or queued, and no school or courses left over from the
-// game before (a new game keeps those).
-inline void startStoppedGame() {
-    startGame();
-    Form<frmMain>().stopClock();
-    scripted().clearRecords();
-    ClearQueuedRnd();
-    Game().School = False;
-    Game().Courses = False;
 }
 
 // An item of the main window's menu bar, by its menu's title and its own text.
@@ -157,58 +137,6 @@ inline const QLabel* softwareLabel(int category) {
 
 inline QColor textColour(const QLabel* label) {
     return label->palette().color(QPalette::WindowText);
-}
-
-// Puts back everything a test function may have left behind, as the program
-// starts: every test's init() calls it first, so that each test passes alone
-// and in any order. Between two test functions no handler of any window is on
-// the stack, so every window can be destroyed; the next Form<T>() builds it
-// from its design again.
-inline void resetGame() {
-    // The games that a test ends are lives too: run by hand, outside ctest,
-    // a test keeps them out of the player's own data folder all the same.
-    if (qEnvironmentVariableIsEmpty("XDG_DATA_HOME"))
-        qputenv("XDG_DATA_HOME", QFile::encodeName(QDir::tempPath() + "/quillmoret-test-data"));
-    DeleteAllForms();
-    ResetGameStateForTest();
-    ResetNewGameForTest();
-    ResetChronicleForTest();
-    ResetLivesForTest();
-    ResetGameLinesForTest();
-    ForgetFinishedStudies();
-    RestartGenerator();
-    WireGame();
-    SetSavePointHook(nullptr);
-    if (!HasUiBackend())
-        scripted();
-    if (ScriptedBackend* backend = scriptedIfMade())
-        backend->reset();
-}
-
-// A data folder of the calling test function's own, for the lives that its
-// games end: no other test and no other run shares it. It lasts as long as
-// the folder returned.
-inline std::unique_ptr<QTemporaryDir> ownDataFolder() {
-    auto folder = std::make_unique<QTemporaryDir>();
-    qputenv("XDG_DATA_HOME", QFile::encodeName(folder->path()));
-    return folder;
-}
-
-// The run-time errors that the game reported: its error boxes have no title
-// and the critical icon.
-inline int errorReports() {
-    int count = 0;
-    for (const ScriptedBackend::Box& box : scripted().boxes)
-        if (box.title.isEmpty() && box.icon == MsgIcon::Critical)
-            ++count;
-    return count;
-}
-
-// True when every scripted answer was used: a leftover one would answer a box
-// of the next test, with references into this test's stack.
-inline bool scriptUsedUp() {
-    return scripted().pendingBoxAnswers() == 0 && scripted().pendingModalActions() == 0 &&
-           scripted().pendingSaveFileAnswers() == 0;
 }
 
 // What the player does in a town place's window: clicks the item, then

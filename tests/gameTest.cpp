@@ -1,9 +1,8 @@
 // Set-up and checks shared by the test classes that drive the game.
 #include "gameTest.h"
 
-#include "gameFixture.h"
+#include "rulesFixture.h"
 #include "support/random.h"
-#include "wiring.h"
 
 void GameTest::init() {
     resetGame();
@@ -25,7 +24,7 @@ void GameTest::init() {
 void GameTest::cleanup() {
     tearDown();
     // A hook that a test replaced may point into its stack.
-    WireGame();
+    testGame().wire();
     if (m_draws == Draws::UsedUp)
         QCOMPARE(QueuedRndLeft(), 0);
     QVERIFY(scriptUsedUp());

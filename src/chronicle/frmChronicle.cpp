@@ -12,6 +12,7 @@
 #include "support/numeric.h"
 #include "support/palette.h"
 #include "ui/fonts.h"
+#include "ui/modal.h"
 #include "ui/pushButton.h"
 #include "ui/ui.h"
 
@@ -417,5 +418,5 @@ void frmChronicle::cmdSaveCsv_Click() {
 }
 
 void OpenChronicle() {
-    Ui().showModal(&Form<frmChronicle>());
+    Modals().showModal(&Form<frmChronicle>());
 }

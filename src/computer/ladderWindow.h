@@ -7,6 +7,7 @@
 #include "support/townLook.h"
 #include "ui/controlTable.h"
 #include "ui/forms.h"
+#include "ui/modal.h"
 #include "ui/ui.h"
 
 #include <QColor>
@@ -75,5 +76,5 @@ void OfferNextRung(QLabel* label, qint16 level, const std::function<QString(qint
 template <class Window> void OpenRefreshed() {
     Window& window = Form<Window>();
     window.Form_Load();
-    Ui().showModal(&window);
+    Modals().showModal(&window);
 }

@@ -18,6 +18,7 @@
 #include "support/tableWindow.h"
 #include "ui/controls.h"
 #include "ui/fonts.h"
+#include "ui/modal.h"
 #include "ui/pictureBox.h"
 #include "ui/twips.h"
 
@@ -311,7 +312,7 @@ void frmMain::buildHelpMenu() {
     });
     help->addSeparator();
     help->addAction(QStringLiteral("&О программе..."), this,
-                    [] { Silently([] { Ui().showModal(&Form<frmAbout>()); }); });
+                    [] { Silently([] { Modals().showModal(&Form<frmAbout>()); }); });
 }
 
 namespace {
@@ -412,7 +413,7 @@ void frmMain::showForNewGame() {
     RestoreWindowState(this);
     CentreOnScreen(this);
     show();
-    Ui().setOwnerWindow(this);
+    Modals().setOwnerWindow(this);
 }
 
 void frmMain::drawAhead() {

@@ -7,6 +7,7 @@
 #include "support/errors.h"
 #include "support/palette.h"
 #include "ui/classicLook.h"
+#include "ui/modal.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -80,7 +81,7 @@ void frmPause::showEvent(QShowEvent* event) {
 void PauseGame() {
     Guarded([] {
         View().stopClock();
-        Ui().showModal(&Form<frmPause>());
+        Modals().showModal(&Form<frmPause>());
     });
 }
 

@@ -6,8 +6,10 @@
 #include "support/errors.h"
 #include "support/jpegPicture.h"
 #include "support/palette.h"
+#include "ui/modal.h"
 #include "ui/pictureBox.h"
 #include "ui/printableText.h"
+#include "ui/printableTextValidator.h"
 #include "ui/ui.h"
 
 #include <QComboBox>
@@ -133,7 +135,7 @@ PlayerChoice AskPlayerByDialog() {
     frmPlayerName& dialog = Form<frmPlayerName>();
     for (;;) {
         Silently([&] { dialog.selectName(); });
-        Silently([&] { Ui().showModal(&dialog); });
+        Silently([&] { Modals().showModal(&dialog); });
         const QString name = dialog.playerName();
         if (name.contains(NamePrompt) || name.isEmpty()) {
             MsgBox(QStringLiteral("Введите корректное имя"), QStringLiteral("Внимание"),

@@ -1,7 +1,8 @@
 // What the game core calls but cannot know: the subsystems' operations that
 // the clock, the new game, the main window and the pause window need. Each hook
-// does nothing until the game's wiring (WireGame) fills it, and a test may put
-// its own in place to watch when the core calls it.
+// is empty until the wiring fills it (WireRules, WireGame), which checks that
+// it left none empty; a test may put its own in place to watch when the core
+// calls it.
 #pragma once
 
 #include "support/numeric.h"
@@ -18,11 +19,11 @@
 // (with its month-end flag) and after 31 December, and the computer's rating
 // that the victory test asks for on every tick.
 struct ClockHooks {
-    std::function<void()> hourly = [] {};
-    std::function<void()> daily = [] {};
-    std::function<void(Bool16)> lifeEvents = [](Bool16) {};
-    std::function<void()> yearly = [] {};
-    std::function<qint16()> rating = [] { return qint16(0); };
+    std::function<void()> hourly;
+    std::function<void()> daily;
+    std::function<void(Bool16)> lifeEvents;
+    std::function<void()> yearly;
+    std::function<qint16()> rating;
 };
 
 ClockHooks& TickHooks();
@@ -40,12 +41,11 @@ VictoryThresholds& Victory();
 // The setters of the other subsystems that give a new game its starting
 // values. The new game calls them in its own order, between its own values.
 struct StartingHooks {
-    std::function<void(qint16 level)> setWork = [](qint16) {};
-    std::function<void(qint16 megabytes)> setSoftSize = [](qint16) {};
-    std::function<void()> updateFamilyLabel = [] {};
-    std::function<void(qint16 slot, qint16 level, Bool16 buy)> setHardware = [](qint16, qint16,
-                                                                                Bool16) {};
-    std::function<void(qint16 category, qint16 level)> installSoftware = [](qint16, qint16) {};
+    std::function<void(qint16 level)> setWork;
+    std::function<void(qint16 megabytes)> setSoftSize;
+    std::function<void()> updateFamilyLabel;
+    std::function<void(qint16 slot, qint16 level, Bool16 buy)> setHardware;
+    std::function<void(qint16 category, qint16 level)> installSoftware;
 };
 
 StartingHooks& NewGameHooks();
@@ -53,21 +53,21 @@ StartingHooks& NewGameHooks();
 // The places of the town, each opening its window modally over the main
 // window from its button and its item of the "Игра" menu.
 struct PlaceHooks {
-    std::function<void()> openHardware = [] {};
-    std::function<void()> openSoftware = [] {};
-    std::function<void()> openEntertainment = [] {};
-    std::function<void()> openHospital = [] {};
-    std::function<void()> openShop = [] {};
-    std::function<void()> openEmployment = [] {};
-    std::function<void()> openEducation = [] {};
-    std::function<void()> openNetwork = [] {};
+    std::function<void()> openHardware;
+    std::function<void()> openSoftware;
+    std::function<void()> openEntertainment;
+    std::function<void()> openHospital;
+    std::function<void()> openShop;
+    std::function<void()> openEmployment;
+    std::function<void()> openEducation;
+    std::function<void()> openNetwork;
 };
 
 PlaceHooks& TownPlaces();
 
 // The chronicle's window, which opens from the "Игра" menu's last item.
 struct ChronicleWindowHooks {
-    std::function<void()> open = [] {};
+    std::function<void()> open;
 };
 
 ChronicleWindowHooks& ChronicleWindow();
@@ -76,8 +76,8 @@ ChronicleWindowHooks& ChronicleWindow();
 // window: each opens the save and load dialog and then writes or reads the
 // chosen game.
 struct SaveHooks {
-    std::function<void()> saveGame = [] {};
-    std::function<void()> loadGame = [] {};
+    std::function<void()> saveGame;
+    std::function<void()> loadGame;
 };
 
 SaveHooks& GameSaving();
@@ -91,11 +91,11 @@ struct PlayerChoice {
 // The windows around a new game: every window closes before the player names
 // himself, and the main window comes up once the game has its values.
 struct WindowHooks {
-    std::function<void()> closeAll = [] {};
+    std::function<void()> closeAll;
     // Asks until the player gives a name; "Отмена" ends the program instead.
-    std::function<PlayerChoice()> askPlayer = [] { return PlayerChoice{}; };
+    std::function<PlayerChoice()> askPlayer;
     // Restored and centred, wherever the last game left it.
-    std::function<void()> showMainWindow = [] {};
+    std::function<void()> showMainWindow;
 };
 
 WindowHooks& GameWindows();
@@ -126,23 +126,21 @@ struct LifeStart {
 // ends and begins.
 struct ChronicleHooks {
     // A text that the message line types, or that is written into it at once.
-    std::function<void(const QDate& date, const QTime& time, const QString& text)> messageLine =
-        [](const QDate&, const QTime&, const QString&) {};
+    std::function<void(const QDate& date, const QTime& time, const QString& text)> messageLine;
     // A message box of the game's events and rules.
     std::function<void(const QDate& date, const QTime& time, const QString& title,
                        const QString& text)>
-        eventBox = [](const QDate&, const QTime&, const QString&, const QString&) {};
+        eventBox;
     // All the work of the midnight after this day is done; the game's date is
     // now `today`.
-    std::function<void(const QDate& day, const QDate& today)> dayDone = [](const QDate&,
-                                                                           const QDate&) {};
+    std::function<void(const QDate& day, const QDate& today)> dayDone;
     // A death or the victory, as its message is about to be shown.
-    std::function<void(const LifeEnding& ending)> gameEnded = [](const LifeEnding&) {};
+    std::function<void(const LifeEnding& ending)> gameEnded;
     // A new game has its player's name and is about to take its values: the
     // game before it ends here, unless it has ended already. Once the new game
     // has them all it has started.
-    std::function<void(const LifeEnding& ending)> gameStarting = [](const LifeEnding&) {};
-    std::function<void(const LifeStart& start)> gameStarted = [](const LifeStart&) {};
+    std::function<void(const LifeEnding& ending)> gameStarting;
+    std::function<void(const LifeStart& start)> gameStarted;
 };
 
 ChronicleHooks& ChronicleEvents();

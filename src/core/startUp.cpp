@@ -5,6 +5,7 @@
 #include "core/newGame.h"
 #include "support/errors.h"
 #include "ui/forms.h"
+#include "ui/modal.h"
 #include "ui/ui.h"
 
 #include <QApplication>
@@ -68,5 +69,5 @@ void Main() {
 
 void CloseAllWindows() {
     Silently(UnloadAllForms);
-    Ui().setOwnerWindow(nullptr);
+    Modals().setOwnerWindow(nullptr);
 }

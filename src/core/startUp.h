@@ -7,16 +7,16 @@
 // wiring gives them.
 struct MainWindowHooks {
     // The window's object exists, loaded or not.
-    std::function<bool()> built = [] { return false; };
+    std::function<bool()> built;
     // Has its picture decoded on another thread before the window is built.
-    std::function<void()> decodeAhead = [] {};
+    std::function<void()> decodeAhead;
     // Builds the window's object, unless it exists, and draws it once where
     // nobody sees it, unless it is shown by then.
-    std::function<void()> drawAhead = [] {};
+    std::function<void()> drawAhead;
     // Fixes the window at its designed size.
-    std::function<void()> fixSize = [] {};
+    std::function<void()> fixSize;
     // The windows that it owns go with it.
-    std::function<void()> minimise = [] {};
+    std::function<void()> minimise;
 };
 
 MainWindowHooks& MainWindow();

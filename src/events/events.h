@@ -11,7 +11,7 @@
 // fills; each does nothing until then.
 struct EventWindowHooks {
     // A device was ruined: a loaded hardware window offers its slot anew.
-    std::function<void()> hardwareChanged = [] {};
+    std::function<void()> hardwareChanged;
 };
 
 EventWindowHooks& EventWindows();

@@ -22,7 +22,7 @@ void ForgetFinishedStudies();
 struct EducationHooks {
     // A course was finished: the window is loaded, unshown if it is not open,
     // and shows it closed.
-    std::function<void()> showFinished = [] {};
+    std::function<void()> showFinished;
 };
 
 EducationHooks& EducationWindow();

@@ -7,7 +7,7 @@
 // The virus window, which the wiring fills; until then a virus shows nothing.
 struct VirusHooks {
     // Opens the window modally and returns once it has been left.
-    std::function<void()> openWindow = [] {};
+    std::function<void()> openWindow;
 };
 
 VirusHooks& VirusWindow();

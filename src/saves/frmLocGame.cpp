@@ -6,6 +6,7 @@
 #include "support/errors.h"
 #include "support/files.h"
 #include "support/palette.h"
+#include "ui/modal.h"
 
 #include <QFile>
 #include <QLabel>
@@ -55,7 +56,7 @@ QString askName(Command command, const QStringList& folders, const QString& name
     dialog.ListSavedGames(folders);
     dialog.prepareFor(QString::fromUtf16(look.caption), QString::fromUtf16(look.confirm),
                       look.nameEditable);
-    Ui().showModal(&dialog);
+    Modals().showModal(&dialog);
     return dialog.chosenName();
 }
 

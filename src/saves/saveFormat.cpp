@@ -5,7 +5,6 @@
 
 #include "computer/catalogue.h"
 #include "core/clock.h"
-#include "core/frmPlayerName.h"
 #include "places/jobs.h"
 #include "support/codepage.h"
 #include "support/numeric.h"

@@ -5,6 +5,7 @@
 
 #include "ui/controlTable.h"
 #include "ui/forms.h"
+#include "ui/modal.h"
 #include "ui/ui.h"
 
 #include <QDialog>
@@ -76,5 +77,5 @@ void RunSilentHandler(const std::function<void()>& handler);
 
 // Opens the window modally over the window on top; the clock keeps running.
 template <class T> void ShowModalForm() {
-    Ui().showModal(&Form<T>());
+    Modals().showModal(&Form<T>());
 }

@@ -1,6 +1,7 @@
 // The registry of the game's windows, for closing them all at a new game.
 #include "ui/forms.h"
 
+#include "ui/modal.h"
 #include "ui/nativeWindow.h"
 #include "ui/ui.h"
 

@@ -1,4 +1,4 @@
-// What is dropped from typed text, and the cursor kept where the player left it.
+// What is dropped from typed text.
 #include "ui/printableText.h"
 
 namespace {
@@ -27,14 +27,4 @@ QString PrintableText(const QString& text) {
         if (!isDropped(c))
             result += c;
     return result;
-}
-
-QValidator::State PrintableTextValidator::validate(QString& input, int& position) const {
-    int removedBeforeCursor = 0;
-    for (int i = 0; i < position && i < input.size(); ++i)
-        if (isDropped(input.at(i)))
-            ++removedBeforeCursor;
-    input = PrintableText(input);
-    position -= removedBeforeCursor;
-    return Acceptable;
 }

@@ -4,15 +4,7 @@
 #pragma once
 
 #include <QString>
-#include <QValidator>
 
 // The text without control characters, line and paragraph separators and
 // bidirectional controls.
 QString PrintableText(const QString& text);
-
-// Drops those characters from a line edit's text as they are typed or pasted.
-class PrintableTextValidator : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString& input, int& position) const override;
-};

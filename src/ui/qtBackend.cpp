@@ -2,6 +2,7 @@
 #include "ui/qtBackend.h"
 
 #include "ui/forms.h"
+#include "ui/modal.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -207,13 +208,13 @@ QtBackend::QtBackend() {
 
 MsgAnswer QtBackend::messageBox(const QString& text, const QString& title, MsgIcon icon,
                                 MsgButtons buttons) {
-    GameMessageBox box(toQtIcon(icon), title, text, buttons, ownerWindow());
+    GameMessageBox box(toQtIcon(icon), title, text, buttons, Modals().ownerWindow());
     return box.answer(box.exec());
 }
 
 void QtBackend::askThenAct(const QString& text, const QString& title, MsgIcon icon,
                            const std::function<void(MsgAnswer)>& act) {
-    GameMessageBox box(toQtIcon(icon), title, text, MsgButtons::YesNo, ownerWindow());
+    GameMessageBox box(toQtIcon(icon), title, text, MsgButtons::YesNo, Modals().ownerWindow());
     // The box's own loop returns only once every loop begun under it has
     // ended, which a message typing under the question makes seconds later;
     // its answer is acted on where the click arrives, the box already hidden.
@@ -224,7 +225,7 @@ void QtBackend::askThenAct(const QString& text, const QString& title, MsgIcon ic
 
 std::optional<QString> QtBackend::inputBox(const QString& prompt, const QString& title,
                                            const QString& initial) {
-    QInputDialog dialog(ownerWindow(), FixedDialogFlags);
+    QInputDialog dialog(Modals().ownerWindow(), FixedDialogFlags);
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setWindowTitle(title);
     dialog.setLabelText(prompt);
@@ -251,7 +252,7 @@ std::optional<QString> QtBackend::saveFileName(const QString& title, const QStri
         toolkitRussian.load(QStringLiteral("qtbase_ru"),
                             QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
         QCoreApplication::installTranslator(&toolkitRussian);
-    QFileDialog dialog(ownerWindow(), title, suggested, filter);
+    QFileDialog dialog(Modals().ownerWindow(), title, suggested, filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     // The toolkit's own dialog speaks the game's language; a dialog of the

@@ -1,8 +1,6 @@
 // A deterministic stand-in for the event loop, for tests that never sleep.
 #include "ui/scriptedBackend.h"
 
-#include <QWidget>
-
 #include <algorithm>
 
 struct ScriptedBackend::TimerRecord {
@@ -31,19 +29,6 @@ private:
 };
 
 // Marks a box or a modal window as open for as long as it is in scope.
-class ScriptedBackend::Opened {
-public:
-    Opened(ScriptedBackend& backend, bool isBox) : m_open(backend.m_open) {
-        m_open.push_back({isBox});
-    }
-    ~Opened() { m_open.pop_back(); }
-    Opened(const Opened&) = delete;
-    Opened& operator=(const Opened&) = delete;
-
-private:
-    std::vector<OpenThing>& m_open;
-};
-
 ScriptedBackend::BoxAnswer ScriptedBackend::takeBoxAnswer(MsgButtons buttons) {
     if (m_boxAnswers.empty())
         return {buttons == MsgButtons::YesNo ? MsgAnswer::Yes : MsgAnswer::Ok, DefaultHoldMs, {}};
@@ -139,33 +124,10 @@ std::optional<QString> ScriptedBackend::saveFileName(const QString& title, const
 }
 
 void ScriptedBackend::runModal(QWidget* window) {
-    modalsShown.append(window->objectName());
-    window->setWindowModality(Qt::ApplicationModal);
-    window->show();
-    const Opened opened(*this, false);
-    if (m_modalActions.empty() && m_player) {
-        m_player->playModal(*window);
-        if (!window->isHidden())
-            qFatal("The player left modal window \"%s\" (%s) open",
-                   qPrintable(window->windowTitle()), qPrintable(window->objectName()));
-        return;
-    }
-    if (m_modalActions.empty()) {
-        wait(DefaultHoldMs);
-        if (!window->isHidden())
-            window->close();
-        // A window that refuses to be closed so is hidden all the same: the
-        // test did not say what the player does in it.
-        if (!window->isHidden())
-            window->hide();
-        return;
-    }
-    auto action = std::move(m_modalActions.front());
-    m_modalActions.pop_front();
-    action(*window);
-    if (!window->isHidden())
-        qFatal("Modal window \"%s\" (%s) is still open after its scripted action",
-               qPrintable(window->windowTitle()), qPrintable(window->objectName()));
+    // The rules' tests have no windows; a window that opens there is a rule
+    // reaching past the view.
+    (void)window;
+    qFatal("A window was opened where the scripted backend has none");
 }
 
 void ScriptedBackend::wait(qint64 ms) {
@@ -257,4 +219,12 @@ void ScriptedBackend::reset() {
     for (const auto& timer : m_timers)
         timer->due -= m_now;
     m_now = 0;
+}
+
+std::optional<std::function<void(QWidget&)>> ScriptedBackend::takeModalAction() {
+    if (m_modalActions.empty())
+        return std::nullopt;
+    auto action = std::move(m_modalActions.front());
+    m_modalActions.pop_front();
+    return action;
 }

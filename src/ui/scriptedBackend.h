@@ -47,6 +47,7 @@ public:
                                     const QString& initial) override;
     std::optional<QString> saveFileName(const QString& title, const QString& suggested,
                                         const QString& filter) override;
+    // Opens no window: see ScriptedWindowBackend.
     void runModal(QWidget* window) override;
     void wait(qint64 ms) override;
     qint64 monotonicMs() const override { return m_now; }
@@ -94,6 +95,29 @@ public:
     // next tick.
     void reset();
 
+protected:
+    // Keeps a player from acting under a box: boxes and windows open, innermost last.
+    struct OpenThing {
+        bool isBox;
+    };
+    // Marks a box or a window open for as long as it is in scope.
+    class Opened {
+    public:
+        Opened(ScriptedBackend& backend, bool isBox) : m_open(backend.m_open) {
+            m_open.push_back({isBox});
+        }
+        ~Opened() { m_open.pop_back(); }
+        Opened(const Opened&) = delete;
+        Opened& operator=(const Opened&) = delete;
+
+    private:
+        std::vector<OpenThing>& m_open;
+    };
+
+    ScriptedPlayer* player() const { return m_player; }
+    // The next scripted action on a modal window, or none.
+    std::optional<std::function<void(QWidget&)>> takeModalAction();
+
 private:
     struct TimerRecord;
     class Timer;
@@ -107,11 +131,6 @@ private:
         qint64 holdMs;
     };
 
-    // Keeps a player from acting under a box: boxes and windows open, innermost last.
-    struct OpenThing {
-        bool isBox;
-    };
-    class Opened;
     // The next scripted answer, or the first button after the default hold.
     BoxAnswer takeBoxAnswer(MsgButtons buttons);
 

@@ -1,16 +1,16 @@
 // The game's only door to the windowing toolkit's blocking calls: message and
-// input boxes, modal windows, timed waits, clocks and the repeating timer.
+// input boxes, timed waits, clocks and the repeating timer; it needs no more
+// of the toolkit than its core, so the rules run without a window. Modal
+// windows open through ui/modal.h, which stands on this.
 // Two backends sit behind it: the real Qt one and a scripted one for tests.
 #pragma once
 
 #include <QDateTime>
-#include <QPointer>
 #include <QString>
 
 #include <functional>
 #include <memory>
 #include <optional>
-#include <vector>
 
 class QWidget;
 
@@ -48,11 +48,6 @@ public:
     // The filter is in the toolkit's form, "Описание (*.ext)".
     virtual std::optional<QString> saveFileName(const QString& title, const QString& suggested,
                                                 const QString& filter) = 0;
-    // Shows the window modally over the innermost modal window (or the owner
-    // window) and returns once it has been hidden, no longer the child of
-    // the window it stood over. A window that is already open modally is not
-    // opened again: the call returns at once.
-    void showModal(QWidget* window);
     // Returns after the given time has passed; events and ticks keep running meanwhile.
     virtual void wait(qint64 ms) = 0;
     virtual qint64 monotonicMs() const = 0;
@@ -61,30 +56,12 @@ public:
     // Ends the program at once, after the work set to be done at its end.
     [[noreturn]] void exitProgram();
 
-    // The window that message boxes and modal windows belong to when no modal
-    // window is open: the main window once a game runs. Forgotten when that
-    // window is destroyed.
-    void setOwnerWindow(QWidget* owner);
-    // The innermost modal window that is shown, or the owner window.
-    QWidget* ownerWindow() const;
-    bool isOpenModally(const QWidget* window) const;
-    int modalDepth() const { return int(m_modalStack.size()); }
-
 protected:
-    // Runs the window modally until it has been hidden.
+    friend class ModalWindows;
+    // Runs the window modally until it has been hidden (see ui/modal.h).
     virtual void runModal(QWidget* window) = 0;
     [[noreturn]] virtual void endProgram() = 0;
-
-private:
-    QPointer<QWidget> m_owner;
-    std::vector<QWidget*> m_modalStack;
 };
-
-// Takes a hidden window off the window it was opened over. Newer versions of
-// the toolkit forget that a window was hidden by the program once its parent
-// is shown again or restored from minimised, and no longer report it hidden,
-// though it stays off the screen: a closed window therefore belongs to none.
-void ReleaseFromOwner(QWidget* window);
 
 UiBackend& Ui();
 void SetUiBackend(std::unique_ptr<UiBackend> backend);

@@ -18,10 +18,7 @@ private slots:
         resetRules();
         startStoppedRulesGame();
     }
-    void cleanup() {
-        QVERIFY(scriptUsedUp());
-        QVERIFY(noGameWindowBuilt());
-    }
+    void cleanup() { QVERIFY(scriptUsedUp()); }
 
     void everyOperationReachesTheViewBeneath_data() {
         QTest::addColumn<Operation>("operation");

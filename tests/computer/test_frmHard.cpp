@@ -4,8 +4,8 @@
 #include "computer/frmHard.h"
 #include "computer/hardware.h"
 #include "gameFixture.h"
-#include "tableControls.h"
 #include "gameTest.h"
+#include "tableControls.h"
 #include "ui/clickLabel.h"
 #include "ui/pictureBox.h"
 

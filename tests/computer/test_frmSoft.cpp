@@ -3,8 +3,8 @@
 #include "computer/frmSoft.h"
 #include "computer/hardware.h"
 #include "gameFixture.h"
-#include "tableControls.h"
 #include "gameTest.h"
+#include "tableControls.h"
 #include "ui/pictureBox.h"
 
 namespace {

@@ -11,10 +11,7 @@ private slots:
         resetRules();
         startStoppedRulesGame();
     }
-    void cleanup() {
-        QVERIFY(scriptUsedUp());
-        QVERIFY(noGameWindowBuilt());
-    }
+    void cleanup() { QVERIFY(scriptUsedUp()); }
 
 private slots:
     void purchase_data() {

@@ -20,7 +20,6 @@ private slots:
     void cleanup() {
         Game().Work = 0;
         QVERIFY(scriptUsedUp());
-        QVERIFY(noGameWindowBuilt());
     }
 
     void rating_data() {

@@ -58,10 +58,7 @@ private slots:
         clearComputer();
         scripted().clearRecords();
     }
-    void cleanup() {
-        QVERIFY(scriptUsedUp());
-        QVERIFY(noGameWindowBuilt());
-    }
+    void cleanup() { QVERIFY(scriptUsedUp()); }
 
     void prerequisites_data() {
         QTest::addColumn<int>("category");

@@ -12,10 +12,7 @@ private slots:
         startRulesGame();
         scripted().clearRecords();
     }
-    void cleanup() {
-        QVERIFY(scriptUsedUp());
-        QVERIFY(noGameWindowBuilt());
-    }
+    void cleanup() { QVERIFY(scriptUsedUp()); }
 
 private slots:
     void codes_data() {

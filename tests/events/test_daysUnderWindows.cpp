@@ -78,7 +78,7 @@ std::function<void()> opener(const QString& window) {
     if (window == QLatin1String("shop"))
         return [] { mainButton("cmdShop")->click(); };
     if (window == QLatin1String("about"))
-        return [] { Ui().showModal(&Form<frmAbout>()); };
+        return [] { Modals().showModal(&Form<frmAbout>()); };
     return [] { OpenChronicle(); };
 }
 
@@ -216,3 +216,4 @@ private:
 
 QTEST_MAIN(TestDaysUnderWindows)
 #include "test_daysUnderWindows.moc"
+#include "ui/modal.h"

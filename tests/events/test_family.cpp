@@ -16,7 +16,6 @@ private slots:
     void cleanup() {
         QCOMPARE(QueuedRndLeft(), 0);
         QVERIFY(scriptUsedUp());
-        QVERIFY(noGameWindowBuilt());
     }
 
 private slots:

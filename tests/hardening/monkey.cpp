@@ -18,6 +18,7 @@
 #include "support/random.h"
 #include "ui/clickLabel.h"
 #include "ui/forms.h"
+#include "ui/modal.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -134,7 +135,7 @@ bool networkBusy() {
     const frmNetwork* network = LoadedForm<frmNetwork>();
     const OnlineLines& lines = GameLines().lines();
     return network &&
-           (Ui().isOpenModally(network) || IsTrue(lines.InetOnline) || IsTrue(lines.BbsOnline));
+           (Modals().isOpenModally(network) || IsTrue(lines.InetOnline) || IsTrue(lines.BbsOnline));
 }
 
 QString describe(const QWidget& control) {
@@ -240,7 +241,7 @@ void Monkey::record(const QString& action) {
     const QString line = QStringLiteral("%1 d%2 m%3 %4")
                              .arg(Ui().monotonicMs() - m_startMs)
                              .arg(m_nesting)
-                             .arg(Ui().modalDepth())
+                             .arg(Modals().modalDepth())
                              .arg(action);
     m_hash = qHash(line, m_hash);
     // QUILLMORET_MONKEY_TRACE names a file that gets every action, for
@@ -285,8 +286,8 @@ void Monkey::countAction() {
 }
 
 void Monkey::check() {
-    if (Ui().modalDepth() > m_limits.modalDepth)
-        fail(QStringLiteral("%1 modal windows open in one another").arg(Ui().modalDepth()));
+    if (Modals().modalDepth() > m_limits.modalDepth)
+        fail(QStringLiteral("%1 modal windows open in one another").arg(Modals().modalDepth()));
     if (m_leaving && Ui().monotonicMs() - m_leavingSince > m_limits.leavingMs)
         fail(QStringLiteral("no return to the main window within %1 s of leaving")
                  .arg(m_limits.leavingMs / 1000));
@@ -345,7 +346,7 @@ void Monkey::play(int actions) {
             while (m_budget > 0) {
                 m_sinceTop = 0;
                 m_leaving = false;
-                if (Ui().modalDepth() != 0)
+                if (Modals().modalDepth() != 0)
                     fail(QStringLiteral("a modal window is still open at the main window"));
                 scripted().clearRecords();
                 Nesting nesting(*this);
@@ -493,7 +494,7 @@ void Monkey::duringWait() {
     check();
     if (leaving() || m_nesting >= MaxNestedActions || !chance(0.02))
         return;
-    QWidget* top = Ui().ownerWindow();
+    QWidget* top = Modals().ownerWindow();
     if (!top || top->isHidden())
         return;
     Nesting nesting(*this);

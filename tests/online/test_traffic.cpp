@@ -9,10 +9,7 @@ private slots:
         resetRules();
         startStoppedRulesGame();
     }
-    void cleanup() {
-        QVERIFY(scriptUsedUp());
-        QVERIFY(noGameWindowBuilt());
-    }
+    void cleanup() { QVERIFY(scriptUsedUp()); }
 
 private slots:
     void hoursOnlineAreCharged_data() {

@@ -51,10 +51,7 @@ private slots:
         SetWork(0);
         becomePlayer({1, 20, 0, 0, 0, 0});
     }
-    void cleanup() {
-        QVERIFY(scriptUsedUp());
-        QVERIFY(noGameWindowBuilt());
-    }
+    void cleanup() { QVERIFY(scriptUsedUp()); }
 
 private slots:
     void newGameStartsUnemployed() {

@@ -34,6 +34,7 @@
 #include "tableControls.h"
 #include "ui/clickLabel.h"
 #include "ui/fonts.h"
+#include "ui/modal.h"
 #include "ui/textViewer.h"
 
 #include <QApplication>
@@ -171,7 +172,7 @@ void aboutBox() {
         shoot(window, QStringLiteral("about"));
         control<QPushButton>(static_cast<frmAbout&>(window), "Command1")->click();
     });
-    Ui().showModal(&Form<frmAbout>());
+    Modals().showModal(&Form<frmAbout>());
 }
 
 void townPlaces() {
@@ -213,7 +214,7 @@ void virusWindow() {
         shoot(window, QStringLiteral("virus"));
         window.hide();
     });
-    Ui().showModal(&Form<frmVirus>());
+    Modals().showModal(&Form<frmVirus>());
 }
 
 void onlineWindow() {

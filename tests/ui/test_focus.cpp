@@ -255,7 +255,7 @@ private slots:
             {"frmWork", [] { TownPlaces().openEmployment(); }},
             {"frmShop", [] { TownPlaces().openShop(); }},
             {"frmHospital", [] { TownPlaces().openHospital(); }},
-            {"frmVirus", [] { Ui().showModal(&Form<frmVirus>()); }},
+            {"frmVirus", [] { Modals().showModal(&Form<frmVirus>()); }},
             {"frmHard", [] { TownPlaces().openHardware(); }},
         };
         QString focusedAtOpening;
@@ -297,3 +297,4 @@ private slots:
 
 QTEST_MAIN(TestFocus)
 #include "test_focus.moc"
+#include "ui/modal.h"

@@ -9,6 +9,7 @@
 #include "ui/clickLabel.h"
 #include "ui/controls.h"
 #include "ui/fonts.h"
+#include "ui/modal.h"
 #include "ui/pictureBox.h"
 #include "ui/textViewer.h"
 
@@ -235,7 +236,7 @@ private slots:
             QTest::keyClick(window.Command1, Qt::Key_Return);
             QTest::mouseClick(window.Command8, Qt::LeftButton);
         });
-        Ui().showModal(&window);
+        Modals().showModal(&window);
         QVERIFY(window.isHidden());
         QCOMPARE(window.clicked, QStringList({"Command1", "cmdItem0", "cmdItem0", "Command1"}));
     }
@@ -271,7 +272,7 @@ private slots:
     void escapeActsAsBack() {
         frmSample& window = Form<frmSample>();
         m_backend->onModal([&](QWidget&) { QTest::keyClick(&window, Qt::Key_Escape); });
-        Ui().showModal(&window);
+        Modals().showModal(&window);
         QVERIFY(window.isHidden());
     }
 
@@ -306,7 +307,7 @@ private slots:
             ownerWhileOpen = window.parentWidget();
             QTest::mouseClick(window.Command8, Qt::LeftButton);
         });
-        Ui().showModal(&window);
+        Modals().showModal(&window);
         QCOMPARE(ownerWhileOpen, &Form<frmMain>());
         QCOMPARE(window.parentWidget(), nullptr);
         window.Command1->setText(QStringLiteral("Продано"));
@@ -317,7 +318,7 @@ private slots:
         QVERIFY(main.isNull());
         QVERIFY(!detail::formInstance<frmSample>());
         QVERIFY(!detail::formInstance<frmMain>());
-        QCOMPARE(Ui().ownerWindow(), nullptr);
+        QCOMPARE(Modals().ownerWindow(), nullptr);
         frmSample& again = Form<frmSample>();
         QCOMPARE(again.loads, 1);
         QCOMPARE(again.Command1->text(), QStringLiteral("Хлеб - $5"));
@@ -351,12 +352,12 @@ private slots:
         bool hiddenAfterNewGame = false;
         scripted().onModal([&](QWidget& window) {
             opened = &window;
-            ownerWhileOpen = Ui().ownerWindow();
+            ownerWhileOpen = Modals().ownerWindow();
             if (newGame) {
                 scriptNameDialog(QStringLiteral("Второй"));
                 NewGame();
                 hiddenAfterNewGame = window.isHidden() && !window.isVisible();
-                ownerAfterNewGame = Ui().ownerWindow();
+                ownerAfterNewGame = Modals().ownerWindow();
             } else {
                 window.close();
             }
@@ -376,7 +377,7 @@ private slots:
         QVERIFY(Form<frmMain>().isVisible());
         QVERIFY(opened->isHidden());
         QVERIFY(!opened->isVisible());
-        QCOMPARE(Ui().ownerWindow(), &Form<frmMain>());
+        QCOMPARE(Modals().ownerWindow(), &Form<frmMain>());
     }
 
 private:

@@ -1,5 +1,7 @@
 // The virtual clock must nest ticks the way the real event loop does.
+#include "ui/modal.h"
 #include "ui/scriptedBackend.h"
+#include "ui/scriptedWindows.h"
 
 #include <QApplication>
 #include <QTest>
@@ -23,7 +25,13 @@ public:
 class TestScriptedBackend : public QObject {
     Q_OBJECT
 private slots:
-    void init() { m_backend = std::make_unique<ScriptedBackend>(); }
+    void init() {
+        // Modal windows open through the installed backend.
+        auto owned = std::make_unique<ScriptedWindowBackend>();
+        m_backend = owned.get();
+        SetUiBackend(std::move(owned));
+        Modals() = ModalWindows();
+    }
 
     void waitFiresEveryTickThatFallsDue() {
         QList<qint64> at;
@@ -82,7 +90,7 @@ private slots:
             visibleWhileOpen = shown.isVisible();
             shown.hide();
         });
-        m_backend->showModal(&window);
+        Modals().showModal(&window);
         QVERIFY(visibleWhileOpen);
         QVERIFY(window.isHidden());
         QCOMPARE(m_backend->modalsShown, QStringList{"frmTest"});
@@ -117,14 +125,14 @@ private slots:
         auto timer = m_backend->createTimer(250, [&] { ++ticks; });
         timer->setEnabled(true);
         QWidget window;
-        m_backend->showModal(&window);
+        Modals().showModal(&window);
         QVERIFY(window.isHidden());
         QCOMPARE(ticks, int(ScriptedBackend::DefaultHoldMs / 250));
     }
 
     void modalStackOwnsBoxesAndRefusesReentry() {
         QWidget main;
-        m_backend->setOwnerWindow(&main);
+        Modals().setOwnerWindow(&main);
         QWidget outer;
         QWidget inner;
         QWidget* ownerInside = nullptr;
@@ -132,21 +140,21 @@ private slots:
         QWidget* ownerAfterHide = nullptr;
         QWidget* parentWhileOpen = nullptr;
         m_backend->onModal([&](QWidget& shown) {
-            ownerInside = m_backend->ownerWindow();
+            ownerInside = Modals().ownerWindow();
             parentWhileOpen = shown.parentWidget();
             m_backend->onModal([&](QWidget& second) {
                 QCOMPARE(second.parentWidget(), &outer);
                 // The outer window is open further out: opening it again returns at once.
-                m_backend->showModal(&outer);
+                Modals().showModal(&outer);
                 ++innerOpenedAgain;
                 second.hide();
             });
-            m_backend->showModal(&inner);
+            Modals().showModal(&inner);
             shown.hide();
             // Hidden while its wait is still on the stack: it owns nothing more.
-            ownerAfterHide = m_backend->ownerWindow();
+            ownerAfterHide = Modals().ownerWindow();
         });
-        m_backend->showModal(&outer);
+        Modals().showModal(&outer);
         QCOMPARE(ownerInside, &outer);
         QCOMPARE(ownerAfterHide, &main);
         // Its child while open over it, nobody's once closed.
@@ -155,8 +163,8 @@ private slots:
         QCOMPARE(inner.parentWidget(), nullptr);
         QCOMPARE(innerOpenedAgain, 1);
         QCOMPARE(m_backend->modalsShown, QStringList({"", ""}));
-        QCOMPARE(m_backend->ownerWindow(), &main);
-        QCOMPARE(m_backend->modalDepth(), 0);
+        QCOMPARE(Modals().ownerWindow(), &main);
+        QCOMPARE(Modals().modalDepth(), 0);
         inner.setParent(nullptr);
         outer.setParent(nullptr);
     }
@@ -250,7 +258,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<ScriptedBackend> m_backend;
+    ScriptedWindowBackend* m_backend = nullptr;
 };
 
 QTEST_MAIN(TestScriptedBackend)

@@ -20,6 +20,7 @@
 #include "support/random.h"
 #include "ui/pictureBox.h"
 #include "ui/scriptedBackend.h"
+#include "ui/scriptedWindows.h"
 #include "wiring.h"
 
 #include <QApplication>
@@ -194,7 +195,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     makeDataFolder();
     new QApplication(*argc, *argv);
-    auto owned = std::make_unique<ScriptedBackend>();
+    auto owned = std::make_unique<ScriptedWindowBackend>();
     backend = owned.get();
     SetUiBackend(std::move(owned));
     backend->setPlayer(&player);
