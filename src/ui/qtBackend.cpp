@@ -2,6 +2,7 @@
 #include "ui/qtBackend.h"
 
 #include "ui/forms.h"
+#include "ui/language.h"
 #include "ui/modal.h"
 
 #include <QAbstractButton>
@@ -208,13 +209,15 @@ QtBackend::QtBackend() {
 
 MsgAnswer QtBackend::messageBox(const QString& text, const QString& title, MsgIcon icon,
                                 MsgButtons buttons) {
-    GameMessageBox box(toQtIcon(icon), title, text, buttons, Modals().ownerWindow());
+    GameMessageBox box(toQtIcon(icon), ShownText(title), ShownText(text), buttons,
+                       Modals().ownerWindow());
     return box.answer(box.exec());
 }
 
 void QtBackend::askThenAct(const QString& text, const QString& title, MsgIcon icon,
                            const std::function<void(MsgAnswer)>& act) {
-    GameMessageBox box(toQtIcon(icon), title, text, MsgButtons::YesNo, Modals().ownerWindow());
+    GameMessageBox box(toQtIcon(icon), ShownText(title), ShownText(text), MsgButtons::YesNo,
+                       Modals().ownerWindow());
     // The box's own loop returns only once every loop begun under it has
     // ended, which a message typing under the question makes seconds later;
     // its answer is acted on where the click arrives, the box already hidden.
@@ -227,8 +230,8 @@ std::optional<QString> QtBackend::inputBox(const QString& prompt, const QString&
                                            const QString& initial) {
     QInputDialog dialog(Modals().ownerWindow(), FixedDialogFlags);
     dialog.setInputMode(QInputDialog::TextInput);
-    dialog.setWindowTitle(title);
-    dialog.setLabelText(prompt);
+    dialog.setWindowTitle(ShownText(title));
+    dialog.setLabelText(ShownText(prompt));
     dialog.setTextValue(initial);
     dialog.setOkButtonText(QStringLiteral("OK"));
     dialog.setCancelButtonText(QStringLiteral("Отмена"));
