@@ -34,6 +34,7 @@
 #include "tableControls.h"
 #include "ui/clickLabel.h"
 #include "ui/fonts.h"
+#include "ui/language.h"
 #include "ui/modal.h"
 #include "ui/textViewer.h"
 
@@ -349,6 +350,8 @@ int main(int argc, char* argv[]) {
     qputenv("XDG_DATA_HOME", QFile::encodeName(dataFolder.path()));
     // A text cursor that blinks would be drawn in some pictures and not others.
     QApplication::setCursorFlashTime(0);
+    // In the desktop's language: LANGUAGE=en draws the English pages.
+    SetGameLanguage(DesktopLanguage());
     scripted();
     InstallGameFonts();
     InstallClickLabelAccessibility();
