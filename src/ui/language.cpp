@@ -76,6 +76,36 @@ void addPattern(Catalogue& catalogue, const QString& source, const QString& tran
     catalogue.patterns.push_back(std::move(pattern));
 }
 
+// The text of a <source> or <translation>: the catalogue writes a character
+// that XML cannot hold (a carriage return) as <byte value="xd"/> within it.
+QString readText(QXmlStreamReader& xml) {
+    QString text;
+    while (!xml.atEnd()) {
+        switch (xml.readNext()) {
+        case QXmlStreamReader::Characters:
+            text += xml.text();
+            break;
+        case QXmlStreamReader::StartElement:
+            if (xml.name() == QLatin1String("byte")) {
+                QString value = xml.attributes().value(QLatin1String("value")).toString();
+                if (value.startsWith(QLatin1Char('x')))
+                    value.remove(0, 1);
+                bool ok = false;
+                const uint code = value.toUInt(&ok, 16);
+                if (ok)
+                    text += QChar(char16_t(code));
+            }
+            xml.skipCurrentElement();
+            break;
+        case QXmlStreamReader::EndElement:
+            return text;
+        default:
+            break;
+        }
+    }
+    return text;
+}
+
 Catalogue readCatalogue() {
     Catalogue catalogue;
     QFile file(QStringLiteral(":/i18n/quillmoret_en.ts"));
@@ -87,10 +117,10 @@ Catalogue readCatalogue() {
         if (!xml.readNextStartElement())
             continue;
         if (xml.name() == QLatin1String("source")) {
-            source = xml.readElementText();
+            source = readText(xml);
         } else if (xml.name() == QLatin1String("translation")) {
             const bool finished = xml.attributes().value(QLatin1String("type")).isEmpty();
-            const QString translation = xml.readElementText();
+            const QString translation = readText(xml);
             if (!finished || translation.isEmpty())
                 continue;
             if (ArgumentMark.match(source).hasMatch())
