@@ -222,6 +222,12 @@ void SetGameLanguage(Language language) {
         QCoreApplication::installTranslator(&translator());
 }
 
+void ChooseLanguage(Language language) {
+    RememberLanguage(language);
+    if (language != GameLanguage())
+        SetGameLanguage(language);
+}
+
 QString translate(const char* context, const char* designText) {
     if (current == Language::Russian)
         return QString::fromUtf8(designText);

@@ -38,6 +38,9 @@ Language GameLanguage();
 // Shows the game in the language from now on. Every open window hears of it
 // (the toolkit's LanguageChange) and shows itself anew.
 void SetGameLanguage(Language language);
+// The player's choice from the menu: shown at once and remembered for the
+// next start.
+void ChooseLanguage(Language language);
 
 // A design text that the source names, in the language shown. The context
 // names the window or the subsystem the text belongs to.

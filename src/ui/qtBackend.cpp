@@ -157,8 +157,8 @@ public:
         if (QLayout* boxLayout = layout())
             KeepTitleInView(*this, *boxLayout);
         if (m_answerRequired) {
-            button(Yes)->setText(QStringLiteral("Да"));
-            button(No)->setText(QStringLiteral("Нет"));
+            button(Yes)->setText(translate("ui", "Да"));
+            button(No)->setText(translate("ui", "Нет"));
         }
     }
 
@@ -234,7 +234,7 @@ std::optional<QString> QtBackend::inputBox(const QString& prompt, const QString&
     dialog.setLabelText(ShownText(prompt));
     dialog.setTextValue(initial);
     dialog.setOkButtonText(QStringLiteral("OK"));
-    dialog.setCancelButtonText(QStringLiteral("Отмена"));
+    dialog.setCancelButtonText(translate("ui", "Отмена"));
     if (QLayout* layout = dialog.layout()) {
         layout->setSizeConstraint(QLayout::SetFixedSize);
         KeepTitleInView(dialog, *layout);
@@ -249,22 +249,23 @@ std::optional<QString> QtBackend::saveFileName(const QString& title, const QStri
     // The toolkit's Russian translation, where the system has it, names the
     // dialog's columns, menus and tooltips; it is installed only while the
     // dialog is up, so that it costs the start nothing and changes no other
-    // window's texts.
+    // window's texts. In English the toolkit speaks its own.
     QTranslator toolkitRussian;
     const bool translated =
+        GameLanguage() == Language::Russian &&
         toolkitRussian.load(QStringLiteral("qtbase_ru"),
                             QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
         QCoreApplication::installTranslator(&toolkitRussian);
-    QFileDialog dialog(Modals().ownerWindow(), title, suggested, filter);
+    QFileDialog dialog(Modals().ownerWindow(), ShownText(title), suggested, ShownText(filter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     // The toolkit's own dialog speaks the game's language; a dialog of the
     // desktop speaks the desktop's.
-    dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Папка:"));
-    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Имя файла:"));
-    dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Тип файла:"));
-    dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Сохранить"));
-    dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Отмена"));
+    dialog.setLabelText(QFileDialog::LookIn, translate("ui", "Папка:"));
+    dialog.setLabelText(QFileDialog::FileName, translate("ui", "Имя файла:"));
+    dialog.setLabelText(QFileDialog::FileType, translate("ui", "Тип файла:"));
+    dialog.setLabelText(QFileDialog::Accept, translate("ui", "Сохранить"));
+    dialog.setLabelText(QFileDialog::Reject, translate("ui", "Отмена"));
     const bool accepted = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
     if (translated)
         QCoreApplication::removeTranslator(&toolkitRussian);

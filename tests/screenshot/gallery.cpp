@@ -278,10 +278,8 @@ void saveAndLoadDialogs() {
 }
 
 void helpViewers() {
-    ShowHelpFile(QStringLiteral("Readme.txt"), QStringLiteral("Файл справочной информации '"),
-                 LoadedForm<frmMain>());
-    ShowHelpFile(QStringLiteral("License.txt"), QStringLiteral("Файл лицензионного соглашения '"),
-                 LoadedForm<frmMain>());
+    ShowHelpFile(HelpFile::Readme, LoadedForm<frmMain>());
+    ShowHelpFile(HelpFile::License, LoadedForm<frmMain>());
     for (const auto& [file, name] :
          {std::pair{"Readme.txt", "help-readme"}, std::pair{"License.txt", "help-license"}}) {
         TextViewer& viewer = TextViewerFor(QString::fromLatin1(file));
