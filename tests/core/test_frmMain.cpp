@@ -266,6 +266,45 @@ private slots:
         QCOMPARE(font.pointSizeF(), control->font().pointSizeF());
     }
 
+    // What a fitted line shows is worked out once for its text, font and
+    // width, and again as soon as any of them changes.
+    void fittedLineFollowsItsChanges_data() {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("a longer text") << "text";
+        QTest::newRow("a larger font") << "font";
+        QTest::newRow("a narrower line") << "width";
+    }
+    void fittedLineFollowsItsChanges() {
+        QFETCH(QString, change);
+        InstallGameFonts();
+        frmMain& main = Form<frmMain>();
+        auto* line = main.client()->findChild<FittedLabel*>(QStringLiteral("lblMessage"));
+        QVERIFY(line);
+        const QString shortText = QStringLiteral("Вы уволены!!!");
+        main.showMessageLine(shortText);
+        QCOMPARE(line->visibleText(), shortText);
+        // Painted once, which works its answer out.
+        line->grab();
+        QString message = shortText;
+        if (change == QLatin1String("text")) {
+            message = QString(200, QLatin1Char('W')) + shortText;
+            main.showMessageLine(message);
+        } else if (change == QLatin1String("font")) {
+            QFont larger = line->font();
+            larger.setPointSizeF(larger.pointSizeF() * 8);
+            line->setFont(larger);
+        } else {
+            line->setFixedWidth(40);
+        }
+        const QString visible = line->visibleText();
+        const QFontMetrics metrics(line->font());
+        const int room = line->contentsRect().width();
+        QVERIFY(visible.size() < message.size());
+        QVERIFY(message.endsWith(visible));
+        QVERIFY(metrics.horizontalAdvance(visible) <= room);
+        QVERIFY(metrics.horizontalAdvance(message.right(visible.size() + 1)) > room);
+    }
+
     void longMessagesEndInView_data() {
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("end");
