@@ -121,6 +121,10 @@ inline void resetGame() {
         scripted();
     if (ScriptedBackend* backend = scriptedIfMade())
         backend->reset();
+    // A recording view keeps nothing of the test before: what a test finds
+    // shown, this test's game showed.
+    if (recordingSlot())
+        recordingSlot() = std::make_unique<RecordingView>();
 }
 
 // The program's start with a fresh recording view.
