@@ -266,6 +266,33 @@ private slots:
         QCOMPARE(font.pointSizeF(), control->font().pointSizeF());
     }
 
+    // A vital that the rules call alarming is written in red, and back in
+    // the designed colour once it is not.
+    void vitalAlarmIsRed_data() {
+        QTest::addColumn<int>("vital");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("mood") << int(PlayerValue::Happy) << "lblHappy" << -101 << "-101%";
+        QTest::newRow("health") << int(PlayerValue::Health) << "lblHealth" << -31 << "-31%";
+        QTest::newRow("satiety") << int(PlayerValue::EatLevel) << "lblEat" << -21 << "-21%";
+    }
+    void vitalAlarmIsRed() {
+        QFETCH(int, vital);
+        QFETCH(QString, label);
+        QFETCH(int, value);
+        QFETCH(QString, text);
+        frmMain& main = Form<frmMain>();
+        const auto* control = main.client()->findChild<QLabel*>(label);
+        QVERIFY(control);
+        main.showVital(PlayerValue(vital), qint16(value), true);
+        QCOMPARE(control->text(), text);
+        QCOMPARE(textColour(control).name(), AlarmColour.name());
+        main.showVital(PlayerValue(vital), qint16(value), false);
+        QCOMPARE(control->text(), text);
+        QCOMPARE(textColour(control).name(), NormalColour.name());
+    }
+
     void longMessagesEndInView_data() {
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("end");
