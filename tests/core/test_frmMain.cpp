@@ -480,6 +480,22 @@ private slots:
         QVERIFY(Form<frmMain>().clockRunning());
     }
 
+    void pauseStopsTheClock() {
+        Game().GameTime = QTime(10, 0);
+        QTime duringPause;
+        scripted().onModal([&](QWidget& window) {
+            scripted().advance(5000);
+            duringPause = Game().GameTime;
+            QTest::mouseClick(control(static_cast<frmPause&>(window), "Command1"), Qt::LeftButton);
+        });
+        PauseGame();
+        QCOMPARE(scripted().modalsShown, QStringList{"frmPause"});
+        QCOMPARE(duringPause, QTime(10, 0));
+        QVERIFY(Form<frmPause>().isHidden());
+        scripted().advance(250);
+        QCOMPARE(Game().GameTime, QTime(10, 30));
+    }
+
     void pauseWindowStaysOpenUntilResumed() {
         bool stillOpenAfterSave = false;
         scripted().onModal([&](QWidget& window) {
