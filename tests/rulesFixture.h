@@ -153,6 +153,8 @@ inline void rewireRules() {
 
 // Starts a new game as a player who names himself and picks a level.
 inline void startGame(const QString& name = QStringLiteral("Вася"), int level = 1) {
+    // Before any reset as well: the backend made and every hook filled.
+    scripted();
     testGame().namePlayer(name, level);
     NewGame();
 }
