@@ -305,6 +305,33 @@ private slots:
         QVERIFY(metrics.horizontalAdvance(message.right(visible.size() + 1)) > room);
     }
 
+    // A vital that the rules call alarming is written in red, and back in
+    // the designed colour once it is not.
+    void vitalAlarmIsRed_data() {
+        QTest::addColumn<int>("vital");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("mood") << int(PlayerValue::Happy) << "lblHappy" << -101 << "-101%";
+        QTest::newRow("health") << int(PlayerValue::Health) << "lblHealth" << -31 << "-31%";
+        QTest::newRow("satiety") << int(PlayerValue::EatLevel) << "lblEat" << -21 << "-21%";
+    }
+    void vitalAlarmIsRed() {
+        QFETCH(int, vital);
+        QFETCH(QString, label);
+        QFETCH(int, value);
+        QFETCH(QString, text);
+        frmMain& main = Form<frmMain>();
+        const auto* control = main.client()->findChild<QLabel*>(label);
+        QVERIFY(control);
+        main.showVital(PlayerValue(vital), qint16(value), true);
+        QCOMPARE(control->text(), text);
+        QCOMPARE(textColour(control).name(), AlarmColour.name());
+        main.showVital(PlayerValue(vital), qint16(value), false);
+        QCOMPARE(control->text(), text);
+        QCOMPARE(textColour(control).name(), NormalColour.name());
+    }
+
     void longMessagesEndInView_data() {
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("end");
@@ -490,6 +517,22 @@ private slots:
         QCOMPARE(scripted().modalsShown, pauses ? QStringList{"frmPause"} : QStringList{});
         QCOMPARE(scripted().inputs.size(), asksCheat ? 1 : 0);
         QVERIFY(Form<frmMain>().clockRunning());
+    }
+
+    void pauseStopsTheClock() {
+        Game().GameTime = QTime(10, 0);
+        QTime duringPause;
+        scripted().onModal([&](QWidget& window) {
+            scripted().advance(5000);
+            duringPause = Game().GameTime;
+            QTest::mouseClick(control(static_cast<frmPause&>(window), "Command1"), Qt::LeftButton);
+        });
+        PauseGame();
+        QCOMPARE(scripted().modalsShown, QStringList{"frmPause"});
+        QCOMPARE(duringPause, QTime(10, 0));
+        QVERIFY(Form<frmPause>().isHidden());
+        scripted().advance(250);
+        QCOMPARE(Game().GameTime, QTime(10, 30));
     }
 
     void pauseWindowStaysOpenUntilResumed() {
