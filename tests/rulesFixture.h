@@ -48,13 +48,23 @@ inline PlayerChoice& nextPlayer() {
     return player;
 }
 
+// How many times a new game asked the player for a name since the test's reset.
+inline int& namesAsked() {
+    static int asked = 0;
+    return asked;
+}
+
 // The rules wired as the program wires them, shown on the recording view in
 // the main window's place, and the windows that the rules reach: the name
 // hook, and windows that show nothing.
 inline void installRecordingView() {
     WireRules([]() -> GameView& { return shown(); });
     GameWindows() = {.closeAll = [] { shown().unload(); },
-                     .askPlayer = [] { return nextPlayer(); },
+                     .askPlayer =
+                         [] {
+                             ++namesAsked();
+                             return nextPlayer();
+                         },
                      .showMainWindow = [] {}};
     EventWindows() = {.hardwareChanged = [] {}};
     EducationWindow() = {.showFinished = [] {}};
@@ -114,6 +124,7 @@ inline void resetGame() {
     ResetLivesForTest();
     ResetGameLinesForTest();
     ForgetFinishedStudies();
+    namesAsked() = 0;
     RestartGenerator();
     testGame().wire();
     SetSavePointHook(nullptr);
@@ -121,6 +132,10 @@ inline void resetGame() {
         scripted();
     if (ScriptedBackend* backend = scriptedIfMade())
         backend->reset();
+    // A recording view keeps nothing of the test before: what a test finds
+    // shown, this test's game showed.
+    if (recordingSlot())
+        recordingSlot() = std::make_unique<RecordingView>();
 }
 
 // The program's start with a fresh recording view.
@@ -138,6 +153,8 @@ inline void rewireRules() {
 
 // Starts a new game as a player who names himself and picks a level.
 inline void startGame(const QString& name = QStringLiteral("Вася"), int level = 1) {
+    // Before any reset as well: the backend made and every hook filled.
+    scripted();
     testGame().namePlayer(name, level);
     NewGame();
 }

@@ -1,6 +1,6 @@
 // The base of the game's test classes: its set-up runs before every test
 // function of a class that derives from it, and what it adds after each.
-#include "gameFixture.h"
+#include "rulesFixture.h"
 #include "gameTest.h"
 
 class TestGameTest : public GameTest {
@@ -17,7 +17,7 @@ private slots:
         QCOMPARE(m_setUps, 1);
         QCOMPARE(m_tearDowns, 0);
         QCOMPARE(Game().PlayerName, QStringLiteral("Вася"));
-        QVERIFY(!Form<frmMain>().clockRunning());
+        QVERIFY(!shown().clockRunning());
         QCOMPARE(scripted().modalsShown, QStringList{});
         // What this test leaves, the next one must not find.
         Game().Money = 1000;

@@ -2,7 +2,7 @@
 // a scripted answer left for the next test, and, where the class asks for it,
 // a draw left queued. Both functions that leave one must fail; ctest expects
 // their failures in this program's output.
-#include "gameFixture.h"
+#include "rulesFixture.h"
 #include "gameTest.h"
 
 class TestLeftovers : public GameTest {
@@ -11,7 +11,7 @@ public:
     TestLeftovers() : GameTest(From::RunningGame, Draws::UsedUp) {}
 
 private slots:
-    void findsTheClockRunning() { QVERIFY(Form<frmMain>().clockRunning()); }
+    void findsTheClockRunning() { QVERIFY(shown().clockRunning()); }
     void leavesABoxAnswer() { scripted().answerBox(MsgAnswer::Ok); }
     void leavesADraw() { QueueRnd(0.5); }
 };

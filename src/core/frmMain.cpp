@@ -505,10 +505,18 @@ void frmMain::fixSize() {
 }
 
 void frmMain::prepareFirstPaint() {
+    // Drawn with the texts a new game gives it, so that the glyphs of its
+    // first values are ready when it is shown; then back to its design, as
+    // its first load expects to find it.
+    const bool rehearsed = m_atDesign;
+    if (rehearsed)
+        RehearseStartingValues(*this);
     const qreal ratio = devicePixelRatio();
     QPixmap canvas(size() * ratio);
     canvas.setDevicePixelRatio(ratio);
     render(&canvas);
+    if (rehearsed)
+        resetToDesign();
     // The window system's window too, with its icon; it stays unmapped.
     create();
     // The picture is decoded once and kept: its load finds it ready.

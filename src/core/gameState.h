@@ -55,6 +55,9 @@ struct GameState {
     GameState() = default;
     GameState(const GameState&) = delete;
     GameState& operator=(const GameState&) = delete;
+    // Moved aside while a new game's values are rehearsed, and back.
+    GameState(GameState&&) = default;
+    GameState& operator=(GameState&&) = default;
 
     qint32 Money = 0;
     qint16 Happy = 0;

@@ -9,6 +9,8 @@
 #include "core/view.h"
 #include "support/errors.h"
 
+#include <utility>
+
 namespace {
 
 // The clock keeps running under every message box, so a second death, a
@@ -72,6 +74,20 @@ void GiveStartingValues(qint16 level) {
         others.setHardware(slot, 0, True);
     for (qint16 category = 0; category < SoftCategoryCount; ++category)
         others.installSoftware(category, 0);
+}
+
+void RehearseStartingValues(GameView& view) {
+    // The record is moved aside and back, never copied; the rehearsal runs
+    // on a fresh one, as the first game's values do.
+    GameState kept = std::move(Game());
+    Game() = GameState();
+    {
+        ScopedView scoped(view);
+        GiveStartingValues(NormalLevel);
+        const GameState& game = Game();
+        view.showTime(game.GameDate, game.GameTime);
+    }
+    Game() = std::move(kept);
 }
 
 bool GameIsEnding() {

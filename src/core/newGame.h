@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/hooks.h"
+#include "core/view.h"
 #include "ui/ui.h"
 
 #include <QString>
@@ -14,6 +15,10 @@ PlayerChoice AskPlayerName();
 // Every value of a new game through its setter, at the given difficulty; the
 // name, the windows and the clock are the new game's own business.
 void GiveStartingValues(qint16 level);
+// Tells `view` what a new game at the normal level shows, its date and time
+// included, without starting one: the game record and the installed view are
+// as they were afterwards.
+void RehearseStartingValues(GameView& view);
 void SetGameLevel(qint16 level);
 // Shows the player's name, as a new game and a loaded game do.
 void ShowPlayerInCaption();

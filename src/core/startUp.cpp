@@ -25,9 +25,13 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        // Every event of the program passes here until the window is built:
+        // a paint's is the only one that matters.
+        if (event->type() != QEvent::Paint)
+            return false;
         if (MainWindow().built()) {
             stopWatching();
-        } else if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+        } else if (watched->isWidgetType() &&
                    dynamic_cast<frmPlayerName*>(static_cast<QWidget*>(watched)->window())) {
             // From the event queue, after the dialog's paint has reached the
             // screen; the drawing from the queue once more, after what the

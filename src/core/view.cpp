@@ -42,3 +42,10 @@ GameView& View() {
 void SetViewSource(std::function<GameView&()> installed) {
     source() = std::move(installed);
 }
+
+ScopedView::ScopedView(GameView& view)
+    : m_kept(std::exchange(source(), [&view]() -> GameView& { return view; })) {}
+
+ScopedView::~ScopedView() {
+    source() = std::move(m_kept);
+}

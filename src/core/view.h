@@ -45,3 +45,15 @@ public:
 // something. Before a source is installed, nothing is shown.
 GameView& View();
 void SetViewSource(std::function<GameView&()> source);
+
+// Tells `view` instead of the installed source while it is in scope.
+class ScopedView {
+public:
+    explicit ScopedView(GameView& view);
+    ~ScopedView();
+    ScopedView(const ScopedView&) = delete;
+    ScopedView& operator=(const ScopedView&) = delete;
+
+private:
+    std::function<GameView&()> m_kept;
+};

@@ -124,10 +124,9 @@ QRect showCaption(const ControlRow& row, QWidget* control) {
         // than the designed ones: a box too small for its design caption
         // grows downwards, and a one-line left-aligned one to the right,
         // rather than clip the last letters.
-        place.setHeight(std::max(place.height(), label->fontMetrics().height()));
+        place.setHeight(std::max(place.height(), LineHeight(label->font())));
         if (!row.wordWrap && row.align == TextAlign::Left)
-            place.setWidth(
-                std::max(place.width(), label->fontMetrics().horizontalAdvance(caption) + 1));
+            place.setWidth(std::max(place.width(), TextWidth(label->font(), caption) + 1));
         break;
     }
     case ControlKind::Button: {

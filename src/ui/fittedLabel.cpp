@@ -13,8 +13,28 @@ bool FittedLabel::fits(const QFont& font, const QString& text) const {
     return QFontMetrics(font).horizontalAdvance(text) <= contentsRect().width();
 }
 
-QString FittedLabel::visibleText() const {
+const FittedLabel::Fitted& FittedLabel::fitted() const {
     const QString whole = text();
+    const int room = contentsRect().width();
+    if (m_fitted.room != room || m_fitted.text != whole || m_fitted.font != font()) {
+        m_fitted.visible = fitText(whole);
+        m_fitted.shown = fitFont(whole);
+        m_fitted.text = whole;
+        m_fitted.font = font();
+        m_fitted.room = room;
+    }
+    return m_fitted;
+}
+
+QString FittedLabel::visibleText() const {
+    return fitted().visible;
+}
+
+QFont FittedLabel::shownFont() const {
+    return fitted().shown;
+}
+
+QString FittedLabel::fitText(const QString& whole) const {
     if (m_fit != TextFit::KeepEnd)
         return whole;
     qsizetype start = 0;
@@ -27,23 +47,24 @@ QString FittedLabel::visibleText() const {
     return whole.mid(start);
 }
 
-QFont FittedLabel::shownFont() const {
+QFont FittedLabel::fitFont(const QString& whole) const {
     QFont condensed = font();
-    if (m_fit != TextFit::Condense || fits(condensed, text()))
+    if (m_fit != TextFit::Condense || fits(condensed, whole))
         return condensed;
     // From the share of the width that is there down, a step at a time: the
     // widths of a font's letters do not shrink in exact proportion.
     const int room = contentsRect().width();
-    int stretch = std::max(1, 100 * room / QFontMetrics(condensed).horizontalAdvance(text()));
-    for (condensed.setStretch(stretch); stretch > 1 && !fits(condensed, text());)
+    int stretch = std::max(1, 100 * room / QFontMetrics(condensed).horizontalAdvance(whole));
+    for (condensed.setStretch(stretch); stretch > 1 && !fits(condensed, whole);)
         condensed.setStretch(--stretch);
     return condensed;
 }
 
 void FittedLabel::paintEvent(QPaintEvent* event) {
-    const QString visible = visibleText();
-    const QFont font = shownFont();
-    if (visible.size() == text().size() && font == this->font()) {
+    const Fitted& fit = fitted();
+    const QString& visible = fit.visible;
+    const QFont& font = fit.shown;
+    if (visible.size() == fit.text.size() && font == this->font()) {
         QLabel::paintEvent(event);
         return;
     }

@@ -30,7 +30,20 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // What the label shows, worked out for a text, a font and a width.
+    struct Fitted {
+        QString text;
+        QFont font;
+        int room = -1;
+        QString visible;
+        QFont shown;
+    };
     bool fits(const QFont& font, const QString& text) const;
+    // Measured once for each text, font and width, not at every paint.
+    const Fitted& fitted() const;
+    QString fitText(const QString& whole) const;
+    QFont fitFont(const QString& whole) const;
 
     TextFit m_fit;
+    mutable Fitted m_fitted;
 };

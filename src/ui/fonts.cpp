@@ -78,6 +78,31 @@ QHash<FitKey, double>& fittedPoints() {
     return cache;
 }
 
+// What TextWidth and LineHeight measured: each load of a window sets its
+// table's captions again, in the same fonts. A line height is kept under the
+// font with no text.
+struct TextKey {
+    QFont font;
+    QString text;
+    qreal density;
+    bool operator==(const TextKey&) const = default;
+};
+
+size_t qHash(const TextKey& key, size_t seed = 0) {
+    return qHashMulti(seed, key.font, key.text, key.density);
+}
+
+constexpr qsizetype MeasuresKept = 1024;
+
+QHash<TextKey, int>& measures() {
+    static QHash<TextKey, int> cache;
+    return cache;
+}
+
+qreal screenDensity() {
+    return qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+}
+
 // A bitmap-only family has glyphs at the pixel sizes it was drawn for and no
 // others. On a screen of two device pixels per pixel its small glyphs come out
 // at the doubled spacing, thin and far apart, so only outline fonts serve there.
@@ -155,11 +180,38 @@ void InstallGameFonts() {
     }
     familyCache().clear();
     fittedPoints().clear();
+    measures().clear();
+}
+
+namespace {
+
+template <class Measure> int measured(const QFont& font, const QString& text, Measure measure) {
+    const TextKey key{font, text, screenDensity()};
+    QHash<TextKey, int>& cache = measures();
+    if (const auto found = cache.constFind(key); found != cache.cend())
+        return *found;
+    const int value = measure(QFontMetrics(font));
+    if (cache.size() >= MeasuresKept)
+        cache.clear();
+    cache.insert(key, value);
+    return value;
+}
+
+} // namespace
+
+int TextWidth(const QFont& font, const QString& text) {
+    return measured(font, text, [&text](const QFontMetrics& metrics) {
+        return metrics.horizontalAdvance(text);
+    });
+}
+
+int LineHeight(const QFont& font) {
+    return measured(font, QString(), [](const QFontMetrics& metrics) { return metrics.height(); });
 }
 
 QFont FontToFit(const QFont& font, const QString& text, int width, double smallest) {
     QFont fitted = font;
-    const FitKey key{font, text, width, smallest, qGuiApp ? qGuiApp->devicePixelRatio() : 1.0};
+    const FitKey key{font, text, width, smallest, screenDensity()};
     QHash<FitKey, double>& cache = fittedPoints();
     if (const auto found = cache.constFind(key); found != cache.cend()) {
         fitted.setPointSizeF(*found);

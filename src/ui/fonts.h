@@ -29,3 +29,8 @@ QFont FixedPitchFont();
 // `font` at the largest size, its own at most, at which `text` fits on one
 // line `width` pixels wide; never below `smallest` points.
 QFont FontToFit(const QFont& font, const QString& text, int width, double smallest);
+
+// The width of `text` on one line in `font`, and the font's line height;
+// each measured once for each font and text.
+int TextWidth(const QFont& font, const QString& text);
+int LineHeight(const QFont& font);

@@ -5,14 +5,15 @@
 #include "chronicle/chronicle.h"
 #include "chronicle/chronicleCsv.h"
 #include "chronicle/chronicleFile.h"
+#include "chronicle/endedLife.h"
 #include "chronicle/lives.h"
 #include "computer/rating.h"
 #include "core/clock.h"
 #include "core/hooks.h"
 #include "core/messageTicker.h"
 #include "events/events.h"
-#include "gameFixture.h"
 #include "gameTest.h"
+#include "online/dialUp.h"
 #include "places/jobs.h"
 #include "support/files.h"
 
@@ -24,19 +25,8 @@
 
 #include <sys/stat.h>
 
-// The ways the player, the rules or the desktop end a game.
-enum class Ending {
-    Happy,
-    Health,
-    EatLevel,
-    Victory,
-    NewGame,
-    Load,
-    ExitMenu,
-    CloseSaved,
-    NameDialogCancelled,
-    LoopEnded
-};
+// The ways the player, the rules or the desktop end a game without a window.
+enum class Ending { Happy, Health, EatLevel, Victory, NewGame, Load, NameRefused, LoopEnded };
 
 Q_DECLARE_METATYPE(LifeEnd)
 Q_DECLARE_METATYPE(Ending)
@@ -78,9 +68,9 @@ void writeAll(const QString& path, const QByteArray& bytes) {
 // Game days at fast speed: six seconds each.
 void playDays(int days) {
     SetGameSpeed(60);
-    Form<frmMain>().startClock();
+    View().startClock();
     scripted().advance(qint64(days) * 6000);
-    Form<frmMain>().stopClock();
+    View().stopClock();
 }
 
 } // namespace
@@ -168,7 +158,7 @@ private slots:
         // She throws him out: mood -15 ends the life at midnight.
         QueueDraw(10, 50);
         QueueDraw(1, 25);
-        scriptNameDialog(QStringLiteral("Наследник"));
+        nextPlayer() = {QStringLiteral("Наследник"), 1};
         SetGameSpeed(60);
         tmrTime_Timer();
         QCOMPARE(Game().PlayerName, QStringLiteral("Наследник"));
@@ -239,7 +229,7 @@ private slots:
         tmrTime_Timer();
         // A refusal in the town and a weak computer are no events.
         TakeJob(TopJob);
-        Form<frmMain>().cmdInInet_Click();
+        GoOnline([] { QFAIL("A computer without a modem went online"); });
         QCOMPARE(scripted().boxes.size(), 3);
 
         const std::deque<LogEntry>& log = Chronicle().log;
@@ -283,32 +273,24 @@ private slots:
         QTest::newRow("health") << Ending::Health << LifeEnd::Health;
         QTest::newRow("satiety") << Ending::EatLevel << LifeEnd::EatLevel;
         QTest::newRow("victory") << Ending::Victory << LifeEnd::Victory;
-        QTest::newRow("a new game from the menu") << Ending::NewGame << LifeEnd::NewGame;
+        QTest::newRow("a new game") << Ending::NewGame << LifeEnd::NewGame;
         QTest::newRow("a loaded game") << Ending::Load << LifeEnd::Load;
-        QTest::newRow("quitting from the menu without saving") << Ending::ExitMenu << LifeEnd::Quit;
-        QTest::newRow("closing the window after saving") << Ending::CloseSaved << LifeEnd::Quit;
-        QTest::newRow("a new game's name dialog cancelled")
-            << Ending::NameDialogCancelled << LifeEnd::Quit;
+        QTest::newRow("a new game's player leaving when asked his name")
+            << Ending::NameRefused << LifeEnd::Quit;
         QTest::newRow("the toolkit's loop ending") << Ending::LoopEnded << LifeEnd::Quit;
     }
+    // The menu, the main window's close and the name dialog end a life too:
+    // their rows are the windows' test's.
     void aRowForEachWayAGameEnds() {
         QFETCH(Ending, way);
         QFETCH(LifeEnd, end);
-        startGame(QStringLiteral("Вася"), 2);
-        Form<frmMain>().stopClock();
         const QString save = path(QStringLiteral("early.QZV"));
-        WriteSaveFile(save);
-        SetWork(3);
-        SetMoney(500);
-        SetWork(1);
-        SetMoney(100);
-        Game().GameDate = QDate(2001, 2, 10);
-        Game().GameTime = QTime(12, 0);
+        liveALifeToEnd(save);
         // A life left with the program has no next one.
         const bool nextLife = end != LifeEnd::Quit;
         // A loaded game is the next life already: nobody is asked a name.
         if (nextLife && way != Ending::Load)
-            scriptNameDialog(QStringLiteral("Петя"));
+            nextPlayer() = {QStringLiteral("Петя"), 1};
         qint16 bestJob = 3;
         switch (way) {
         case Ending::Happy:
@@ -328,31 +310,13 @@ private slots:
             tmrTime_Timer();
             break;
         case Ending::NewGame:
-            mainMenuItem(QStringLiteral("Файл"), QStringLiteral("Новая игра"))->trigger();
+            NewGame();
             break;
         case Ending::Load:
             ReadSaveFile(save, QStringLiteral("early.QZV"));
             break;
-        case Ending::ExitMenu:
-            scripted().answerBox(MsgAnswer::No);
-            QVERIFY_THROWS_EXCEPTION(
-                ProgramExit,
-                mainMenuItem(QStringLiteral("Файл"), QStringLiteral("Выход"))->trigger());
-            break;
-        case Ending::CloseSaved: {
-            // The save comes first; the life ends after it, as the program does.
-            std::optional<std::size_t> rowsAtSave;
-            GameSaving().saveGame = [&rowsAtSave] { rowsAtSave = ReadLives().lives.size(); };
-            scripted().answerBox(MsgAnswer::Yes);
-            // What closing the window calls; the scripted end of the program
-            // must not unwind through the toolkit's event delivery.
-            QVERIFY_THROWS_EXCEPTION(ProgramExit, Form<frmMain>().Form_Unload());
-            QCOMPARE(rowsAtSave, std::optional<std::size_t>(0));
-            break;
-        }
-        case Ending::NameDialogCancelled:
-            scripted().onModal(
-                [](QWidget& window) { static_cast<frmPlayerName&>(window).Command2_Click(); });
+        case Ending::NameRefused:
+            GameWindows().askPlayer = []() -> PlayerChoice { Ui().exitProgram(); };
             QVERIFY_THROWS_EXCEPTION(ProgramExit, NewGame());
             break;
         case Ending::LoopEnded:
@@ -361,25 +325,7 @@ private slots:
             RunProgramEndHook();
             break;
         }
-        const LivesRead read = ReadLives();
-        QCOMPARE(read.lives.size(), std::size_t(1));
-        const LifeRow& row = read.lives[0];
-        QCOMPARE(row.player, QStringLiteral("Вася"));
-        QCOMPARE(row.level, qint16(2));
-        QCOMPARE(row.firstDate, QDate(2001, 1, 1));
-        QCOMPARE(row.lastDate, QDate(2001, 2, 10));
-        QCOMPARE(row.daysLived, 40);
-        QCOMPARE(row.end, end);
-        // The easy level's goal is $5000.
-        QCOMPARE(row.highestMoney, end == LifeEnd::Victory ? 5001 : 500);
-        QCOMPARE(row.bestJob, bestJob);
-        if (!nextLife)
-            return;
-        // The next life has begun, with its start sample.
-        // A load on the saved day samples that day anew, in place of its start.
-        QCOMPARE(Chronicle().days.size(), std::size_t(1));
-        QCOMPARE(Chronicle().firstDate, QDate(2001, 1, 1));
-        QCOMPARE(errorReports(), 0);
+        checkEndedLife(end, bestJob);
     }
 
     // The clock runs on past the last day that the lives file can write; a
@@ -392,8 +338,8 @@ private slots:
         SetGameSpeed(30);
         tmrTime_Timer();
         QCOMPARE(Game().GameDate, QDate(10000, 1, 1));
-        scriptNameDialog(QStringLiteral("Петя"));
-        mainMenuItem(QStringLiteral("Файл"), QStringLiteral("Новая игра"))->trigger();
+        nextPlayer() = {QStringLiteral("Петя"), 1};
+        NewGame();
         const LivesRead read = ReadLives();
         QCOMPARE(read.problem, QString());
         QCOMPARE(read.lives.size(), std::size_t(1));
@@ -422,9 +368,9 @@ private slots:
         // The save itself is as it always was.
         QCOMPARE(readAll(save), ComposeSaveFile(Game()));
 
-        scriptNameDialog(QStringLiteral("Другой"));
+        nextPlayer() = {QStringLiteral("Другой"), 1};
         NewGame();
-        Form<frmMain>().stopClock();
+        View().stopClock();
         QCOMPARE(Chronicle().days.size(), std::size_t(1));
         ReadSaveFile(save, QStringLiteral("Игра.QZV"));
 
@@ -589,7 +535,7 @@ private slots:
     // in memory and beside its save.
     void aCenturyStaysSmall() {
         startGame(QStringLiteral("Долгожитель"), 0);
-        Form<frmMain>().stopClock();
+        View().stopClock();
         ClearQueuedRnd();
         // Each morning the player is fed, cheered up and treated.
         TickHooks().daily = [] {
@@ -600,7 +546,7 @@ private slots:
         };
         const quint64 generation = GameGeneration();
         playDays(100 * 365 + 25);
-        WireGame();
+        rewireRules();
         QCOMPARE(GameGeneration(), generation);
         const LifeChronicle& chronicle = Chronicle();
         QVERIFY(chronicle.days.size() >= std::size_t(100 * 365 + 24));

@@ -1,11 +1,11 @@
 // The file of the lives before: rows kept across runs, the newest thousand,
 // and a damaged or unwritable file that never breaks the game.
 #include "chronicle/lives.h"
-#include "gameFixture.h"
 #include "gameTest.h"
+#include "rulesFixture.h"
 #include "support/files.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -269,7 +269,7 @@ int main(int argc, char* argv[]) {
                 return 1;
         return 0;
     }
-    QApplication app(argc, argv);
+    QCoreApplication app(argc, argv);
     TestLives test;
     return QTest::qExec(&test, argc, argv);
 }

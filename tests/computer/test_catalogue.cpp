@@ -2,7 +2,7 @@
 // just outside them, and the failure each lookup has for those.
 #include "computer/catalogue.h"
 #include "computer/rating.h"
-#include "gameFixture.h"
+#include "rulesFixture.h"
 #include "gameTest.h"
 
 namespace {

@@ -1,12 +1,10 @@
-// The tick: minutes, midnights, month and year ends, victory, the time label,
-// the speed and the pause.
+// The tick: minutes, midnights, month and year ends, victory, the time shown
+// and the speed.
 #include "core/clock.h"
 #include "core/dateText.h"
-#include "core/frmPause.h"
 #include "core/hooks.h"
-#include "gameFixture.h"
 #include "gameTest.h"
-#include "tableControls.h"
+#include "rulesFixture.h"
 
 namespace {
 
@@ -87,12 +85,13 @@ private slots:
         QCOMPARE(log.calls, calls);
         QCOMPARE(Game().GameDate, newDate);
         QCOMPARE(Game().GameTime, newTime);
-        QCOMPARE(mainLabel("lblTime")->text(), GameTimeText(newDate, newTime));
+        QCOMPARE(shown().date, newDate);
+        QCOMPARE(shown().time, newTime);
     }
 
     // However long the boxes of a midnight's work stand, each day's midnight
     // comes once: the days that end under a box wait their turn, and the
-    // clock and its label go on into the next days meanwhile.
+    // clock and the time shown go on into the next days meanwhile.
     void everyMidnightOnce_data() {
         QTest::addColumn<QDate>("start");
         QTest::addColumn<int>("days");
@@ -129,7 +128,7 @@ private slots:
         };
         TickHooks().yearly = [=] { midnightWork(QStringLiteral("yearly")); };
         // As each hour begins: the game's hours that came twice, and the
-        // label's date when it was neither the game's nor, written by the
+        // shown date when it was neither the game's nor, written by the
         // tick before, the day before.
         QSet<QDateTime> hours;
         QStringList hoursTwice;
@@ -139,18 +138,18 @@ private slots:
             if (hours.contains(now))
                 hoursTwice << now.toString(Qt::ISODate);
             hours.insert(now);
-            // The label's text up to its time.
+            // The shown time's text up to its time.
             auto dateText = [](const QDate& date) {
                 return GameTimeText(date, QTime(0, 0)).chopped(5);
             };
-            const QString shown = mainLabel("lblTime")->text();
-            if (!shown.startsWith(dateText(now.date())) &&
-                !shown.startsWith(dateText(now.date().addDays(-1))))
-                labelsBehind << shown;
+            const QString text = GameTimeText(shown().date, shown().time);
+            if (!text.startsWith(dateText(now.date())) &&
+                !text.startsWith(dateText(now.date().addDays(-1))))
+                labelsBehind << text;
         };
         Game().GameDate = start;
         Game().GameTime = QTime(0, 0);
-        Form<frmMain>().showTime(start, QTime(0, 0));
+        View().showTime(start, QTime(0, 0));
         SetGameSpeed(60);
         scripted().advance(qint64(days) * 6000);
 
@@ -168,7 +167,8 @@ private slots:
         QCOMPARE(calls, ended);
         QCOMPARE(hoursTwice, QStringList{});
         QCOMPARE(labelsBehind, QStringList{});
-        QCOMPARE(mainLabel("lblTime")->text(), GameTimeText(today, Game().GameTime));
+        QCOMPARE(shown().date, today);
+        QCOMPARE(shown().time, Game().GameTime);
     }
 
     void deathInAnHourlyEventLeavesTheNewGamesClock() {
@@ -177,7 +177,7 @@ private slots:
         SetGameSpeed(30);
         TickHooks().hourly = [] { SetHealth(-100); };
         scripted().answerBox(MsgAnswer::Ok);
-        scriptNameDialog(QStringLiteral("Второй"));
+        nextPlayer() = {QStringLiteral("Второй"), 1};
         tmrTime_Timer();
         // What was left of the old game's tick (its 11:00) belongs to no game.
         QCOMPARE(Game().PlayerName, QStringLiteral("Второй"));
@@ -215,7 +215,7 @@ private slots:
         Game().Money = Game().WinMoney + moneyAboveGoal;
         Game().Work = qint16(work);
         if (won)
-            scriptNameDialog(QStringLiteral("Победитель"));
+            nextPlayer() = {QStringLiteral("Победитель"), 1};
         tmrTime_Timer();
         // The rating is asked on every tick, whatever the other conditions say.
         QVERIFY(ratings >= 1);
@@ -236,25 +236,9 @@ private slots:
         SetGameSpeed(60);
         SetGameSpeed(20);
         QCOMPARE(Game().GameSpeed, qint16(20));
-        QCOMPARE(mainLabel("lblGameSpeed")->text(), QStringLiteral("Скорость игры: Быстрая"));
+        QCOMPARE(shown().speed, QStringLiteral("Скорость игры: Быстрая"));
         SetGameSpeed(15);
-        QCOMPARE(mainLabel("lblGameSpeed")->text(), QStringLiteral("Скорость игры: Медленная"));
-    }
-
-    void pauseStopsTheClock() {
-        Game().GameTime = QTime(10, 0);
-        QTime duringPause;
-        scripted().onModal([&](QWidget& window) {
-            scripted().advance(5000);
-            duringPause = Game().GameTime;
-            QTest::mouseClick(control(static_cast<frmPause&>(window), "Command1"), Qt::LeftButton);
-        });
-        PauseGame();
-        QCOMPARE(scripted().modalsShown, QStringList{"frmPause"});
-        QCOMPARE(duringPause, QTime(10, 0));
-        QVERIFY(Form<frmPause>().isHidden());
-        scripted().advance(250);
-        QCOMPARE(Game().GameTime, QTime(10, 30));
+        QCOMPARE(shown().speed, QStringLiteral("Скорость игры: Медленная"));
     }
 
     void ticksRunUnderAMessageBox() {

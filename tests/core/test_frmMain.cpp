@@ -271,6 +271,72 @@ private slots:
         QCOMPARE(font.pointSizeF(), control->font().pointSizeF());
     }
 
+    // What a fitted line shows is worked out once for its text, font and
+    // width, and again as soon as any of them changes.
+    void fittedLineFollowsItsChanges_data() {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("a longer text") << "text";
+        QTest::newRow("a larger font") << "font";
+        QTest::newRow("a narrower line") << "width";
+    }
+    void fittedLineFollowsItsChanges() {
+        QFETCH(QString, change);
+        InstallGameFonts();
+        frmMain& main = Form<frmMain>();
+        auto* line = main.client()->findChild<FittedLabel*>(QStringLiteral("lblMessage"));
+        QVERIFY(line);
+        const QString shortText = QStringLiteral("Вы уволены!!!");
+        main.showMessageLine(shortText);
+        QCOMPARE(line->visibleText(), shortText);
+        // Painted once, which works its answer out.
+        line->grab();
+        QString message = shortText;
+        if (change == QLatin1String("text")) {
+            message = QString(200, QLatin1Char('W')) + shortText;
+            main.showMessageLine(message);
+        } else if (change == QLatin1String("font")) {
+            QFont larger = line->font();
+            larger.setPointSizeF(larger.pointSizeF() * 8);
+            line->setFont(larger);
+        } else {
+            line->setFixedWidth(40);
+        }
+        const QString visible = line->visibleText();
+        const QFontMetrics metrics(line->font());
+        const int room = line->contentsRect().width();
+        QVERIFY(visible.size() < message.size());
+        QVERIFY(message.endsWith(visible));
+        QVERIFY(metrics.horizontalAdvance(visible) <= room);
+        QVERIFY(metrics.horizontalAdvance(message.right(visible.size() + 1)) > room);
+    }
+
+    // A vital that the rules call alarming is written in red, and back in
+    // the designed colour once it is not.
+    void vitalAlarmIsRed_data() {
+        QTest::addColumn<int>("vital");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("mood") << int(PlayerValue::Happy) << "lblHappy" << -101 << "-101%";
+        QTest::newRow("health") << int(PlayerValue::Health) << "lblHealth" << -31 << "-31%";
+        QTest::newRow("satiety") << int(PlayerValue::EatLevel) << "lblEat" << -21 << "-21%";
+    }
+    void vitalAlarmIsRed() {
+        QFETCH(int, vital);
+        QFETCH(QString, label);
+        QFETCH(int, value);
+        QFETCH(QString, text);
+        frmMain& main = Form<frmMain>();
+        const auto* control = main.client()->findChild<QLabel*>(label);
+        QVERIFY(control);
+        main.showVital(PlayerValue(vital), qint16(value), true);
+        QCOMPARE(control->text(), text);
+        QCOMPARE(textColour(control).name(), AlarmColour.name());
+        main.showVital(PlayerValue(vital), qint16(value), false);
+        QCOMPARE(control->text(), text);
+        QCOMPARE(textColour(control).name(), NormalColour.name());
+    }
+
     void longMessagesEndInView_data() {
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("end");
@@ -456,6 +522,22 @@ private slots:
         QCOMPARE(scripted().modalsShown, pauses ? QStringList{"frmPause"} : QStringList{});
         QCOMPARE(scripted().inputs.size(), asksCheat ? 1 : 0);
         QVERIFY(Form<frmMain>().clockRunning());
+    }
+
+    void pauseStopsTheClock() {
+        Game().GameTime = QTime(10, 0);
+        QTime duringPause;
+        scripted().onModal([&](QWidget& window) {
+            scripted().advance(5000);
+            duringPause = Game().GameTime;
+            QTest::mouseClick(control(static_cast<frmPause&>(window), "Command1"), Qt::LeftButton);
+        });
+        PauseGame();
+        QCOMPARE(scripted().modalsShown, QStringList{"frmPause"});
+        QCOMPARE(duringPause, QTime(10, 0));
+        QVERIFY(Form<frmPause>().isHidden());
+        scripted().advance(250);
+        QCOMPARE(Game().GameTime, QTime(10, 30));
     }
 
     void pauseWindowStaysOpenUntilResumed() {

@@ -1,8 +1,7 @@
-// The setters' colour and death rules, and the message ticker's timing.
+// The setters' alarm and death rules, and the message ticker's timing.
 #include "core/messageTicker.h"
-#include "gameFixture.h"
+#include "rulesFixture.h"
 #include "support/errors.h"
-#include "support/palette.h"
 
 #include <functional>
 #include <limits>
@@ -19,12 +18,12 @@ Setter setterNamed(const QString& name) {
     return SetEatLevel;
 }
 
-const QLabel* labelNamed(const QString& name) {
+PlayerValue vitalNamed(const QString& name) {
     if (name == QLatin1String("happy"))
-        return mainLabel("lblHappy");
+        return PlayerValue::Happy;
     if (name == QLatin1String("health"))
-        return mainLabel("lblHealth");
-    return mainLabel("lblEat");
+        return PlayerValue::Health;
+    return PlayerValue::EatLevel;
 }
 
 // Samples the message line every 100 ms, half-way between the ticker's steps.
@@ -41,7 +40,7 @@ struct LineSampler {
     }
     void sample() {
         const qint64 at = scripted().monotonicMs() - m_start;
-        samples.insert(at, mainLabel("lblMessage")->text());
+        samples.insert(at, shown().messageLine);
         if (m_extra)
             m_extra(at);
     }
@@ -99,81 +98,85 @@ class TestGameState : public QObject {
     Q_OBJECT
 private slots:
     void init() {
-        resetGame();
-        startGame(QStringLiteral("Первый"));
+        resetRules();
+        startRulesGame(QStringLiteral("Первый"));
         scripted().clearRecords();
+        namesAsked() = 0;
     }
     void cleanup() {
-        WireGame();
+        rewireRules();
         QVERIFY(scriptUsedUp());
     }
 
     void vitalThresholds_data() {
         QTest::addColumn<QString>("setter");
         QTest::addColumn<int>("value");
-        QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("red");
         QTest::addColumn<QString>("deathTitle");
-        QTest::newRow("health -49 red, alive") << "health" << -49 << "-49%" << true << "";
-        QTest::newRow("health -30 normal") << "health" << -30 << "-30%" << false << "";
-        QTest::newRow("health -31 red") << "health" << -31 << "-31%" << true << "";
-        QTest::newRow("health -50 dies") << "health" << -50 << "-50%" << true << "Дара Тимина";
-        QTest::newRow("mood -74 normal") << "happy" << -74 << "-74%" << false << "";
+        QTest::newRow("health -49 red, alive") << "health" << -49 << true << "";
+        QTest::newRow("health -30 normal") << "health" << -30 << false << "";
+        QTest::newRow("health -31 red") << "health" << -31 << true << "";
+        QTest::newRow("health -50 dies") << "health" << -50 << true << "Дара Тимина";
+        QTest::newRow("mood -74 normal") << "happy" << -74 << false << "";
         QTest::newRow("mood -75 normal colour, dies")
-            << "happy" << -75 << "-75%" << false << "Критический уровень настроения";
+            << "happy" << -75 << false << "Критический уровень настроения";
         QTest::newRow("mood -101 red, dies")
-            << "happy" << -101 << "-101%" << true << "Критический уровень настроения";
-        QTest::newRow("satiety -20 normal") << "eat" << -20 << "-20%" << false << "";
-        QTest::newRow("satiety -21 red") << "eat" << -21 << "-21%" << true << "";
+            << "happy" << -101 << true << "Критический уровень настроения";
+        QTest::newRow("satiety -20 normal") << "eat" << -20 << false << "";
+        QTest::newRow("satiety -21 red") << "eat" << -21 << true << "";
         QTest::newRow("satiety -35 dies")
-            << "eat" << -35 << "-35%" << true << "Желаю тебе быть большим и тольстым";
-        QTest::newRow("health above a hundred") << "health" << 140 << "140%" << false << "";
+            << "eat" << -35 << true << "Желаю тебе быть большим и тольстым";
+        QTest::newRow("health above a hundred") << "health" << 140 << false << "";
     }
+    // The value and its alarm as the view is told them; the main window's
+    // test shows the alarm in red.
     void vitalThresholds() {
         QFETCH(QString, setter);
         QFETCH(int, value);
-        QFETCH(QString, text);
         QFETCH(bool, red);
         QFETCH(QString, deathTitle);
-        QString shownText, shownColourName;
-        // The label is seen as the player sees it while the death message is open.
+        const PlayerValue vital = vitalNamed(setter);
+        qint32 shownValue = 0;
+        bool shownAlarm = false;
+        // The value is seen as the player sees it while the death message is open.
         if (!deathTitle.isEmpty()) {
             scripted().answerBox(MsgAnswer::Ok, 0, [&] {
-                shownText = labelNamed(setter)->text();
-                shownColourName = textColour(labelNamed(setter)).name();
+                shownValue = shown().valueOf(vital);
+                shownAlarm = shown().alarmOf(vital);
             });
-            scriptNameDialog(QStringLiteral("Второй"));
+            nextPlayer() = {QStringLiteral("Второй"), 1};
         }
 
         setterNamed(setter)(qint16(value));
 
         if (deathTitle.isEmpty()) {
             QVERIFY(scripted().boxes.isEmpty());
-            shownText = labelNamed(setter)->text();
-            shownColourName = textColour(labelNamed(setter)).name();
+            shownValue = shown().valueOf(vital);
+            shownAlarm = shown().alarmOf(vital);
+            QCOMPARE(namesAsked(), 0);
         } else {
             QCOMPARE(scripted().boxes.size(), 1);
             QCOMPARE(scripted().boxes.first().title, deathTitle);
             QCOMPARE(scripted().boxes.first().icon, MsgIcon::Information);
-            QCOMPARE(scripted().modalsShown, QStringList{"frmPlayerName"});
+            QCOMPARE(namesAsked(), 1);
             QCOMPARE(Game().PlayerName, QStringLiteral("Второй"));
         }
-        QCOMPARE(shownText, text);
-        QCOMPARE(shownColourName, (red ? AlarmColour : NormalColour).name());
+        QCOMPARE(shownValue, value);
+        QCOMPARE(shownAlarm, red);
     }
 
     void deathMessagesTexts() {
         Game().GameTime = QTime(14, 30);
-        scriptNameDialog(QStringLiteral("Второй"));
+        nextPlayer() = {QStringLiteral("Второй"), 1};
         SetHealth(-60);
         QCOMPARE(scripted().boxes.first().text,
                  QStringLiteral("Вы скончались от полученных травм. Время смерти -- 14:30:00"));
         scripted().clearRecords();
-        scriptNameDialog(QStringLiteral("Третий"));
+        nextPlayer() = {QStringLiteral("Третий"), 1};
         SetEatLevel(-35);
         QCOMPARE(scripted().boxes.first().text, QStringLiteral("Вы умерли голодной смертью!"));
         scripted().clearRecords();
-        scriptNameDialog(QStringLiteral("Четвёртый"));
+        nextPlayer() = {QStringLiteral("Четвёртый"), 1};
         SetHappy(-80);
         QCOMPARE(scripted().boxes.first().text,
                  QStringLiteral("Вы спрыгнули с 15 этажа и разбились насмерть!!!"));
@@ -181,14 +184,17 @@ private slots:
 
     void moneyAndRankLabels() {
         SetMoney(-20);
-        QCOMPARE(mainLabel("lblMoney")->text(), QStringLiteral("$-20"));
+        QCOMPARE(shown().money, -20);
         SetStatus(8);
-        QCOMPARE(mainLabel("lblStatus")->text(), QStringLiteral("PROF"));
+        QCOMPARE(shown().status, qint16(8));
+        QCOMPARE(StatusName(shown().status), QStringLiteral("PROF"));
         SetStatus(9);
         QCOMPARE(Game().Status, qint16(9));
-        QCOMPARE(mainLabel("lblStatus")->text(), QString());
+        QCOMPARE(shown().status, qint16(9));
+        QCOMPARE(StatusName(shown().status), QString());
         SetStatus(0);
-        QCOMPARE(mainLabel("lblStatus")->text(), QString());
+        QCOMPARE(shown().status, qint16(0));
+        QCOMPARE(StatusName(shown().status), QString());
         QVERIFY(scripted().boxes.isEmpty());
     }
 
@@ -233,7 +239,7 @@ private slots:
     void tickerTypesLetterByLetter() {
         LineSampler sampler;
         const qint64 start = scripted().monotonicMs();
-        Form<frmMain>().showMessageLine(QStringLiteral("old"));
+        View().showMessageLine(QStringLiteral("old"));
         ShowMessage(QStringLiteral("AB"));
         // n + 1 waits of 0.1 s, then 2 s.
         QCOMPARE(scripted().monotonicMs() - start, qint64(2300));
@@ -241,15 +247,15 @@ private slots:
         QCOMPARE(sampler.samples.value(150), QStringLiteral("A"));
         QCOMPARE(sampler.samples.value(250), QStringLiteral("AB"));
         QCOMPARE(sampler.samples.value(2250), QStringLiteral("AB"));
-        QCOMPARE(mainLabel("lblMessage")->text(), QString());
+        QCOMPARE(shown().messageLine, QString());
     }
 
     void emptyMessageWaitsAndClears() {
         const qint64 start = scripted().monotonicMs();
-        Form<frmMain>().showMessageLine(QStringLiteral("old"));
+        View().showMessageLine(QStringLiteral("old"));
         ShowMessage(QString());
         QCOMPARE(scripted().monotonicMs() - start, qint64(2100));
-        QCOMPARE(mainLabel("lblMessage")->text(), QString());
+        QCOMPARE(shown().messageLine, QString());
     }
 
     void secondMessageTakesOverTheLine() {
@@ -270,7 +276,7 @@ private slots:
         QCOMPARE(sampler.samples.value(2550), QStringLiteral("B"));
         QCOMPARE(sampler.samples.value(4450), QStringLiteral("B"));
         QCOMPARE(scripted().monotonicMs() - start, qint64(4550));
-        QCOMPARE(mainLabel("lblMessage")->text(), QString());
+        QCOMPARE(shown().messageLine, QString());
     }
 };
 

@@ -1,11 +1,13 @@
 // The name dialog, the starting values, the difficulty and the sound nesting
 // of deaths and new games.
 #include "core/clock.h"
+#include "core/difficulty.h"
 #include "core/frmPause.h"
 #include "core/hooks.h"
 #include "core/startUp.h"
 #include "gameFixture.h"
 #include "gameTest.h"
+#include "recordingView.h"
 #include "support/palette.h"
 #include "tableControls.h"
 
@@ -116,6 +118,43 @@ private slots:
         QVERIFY(shownOnItsWindow);
         QVERIFY(!dialog.windowHandle());
         QCOMPARE(Game().PlayerName, QStringLiteral("Петя"));
+    }
+
+    // The main window drawn ahead is told, before OK, what the new game will
+    // show it, exactly as the new game's values tell it, and the time; the
+    // game's record and the installed view stay as they were.
+    void rehearsalShowsTheNewGamesValuesAndLeavesTheGameBe() {
+        GameState& game = Game();
+        game.Money = 777;
+        game.PlayerName = QStringLiteral("Петя");
+        game.GameLevel = 2;
+        game.GameTime = QTime(13, 45);
+        game.HardLevel[0] = 3;
+        GameView* const installed = &View();
+        RecordingView rehearsed;
+        RehearseStartingValues(rehearsed);
+        QCOMPARE(&View(), installed);
+        QCOMPARE(game.Money, 777);
+        QCOMPARE(game.PlayerName, QStringLiteral("Петя"));
+        QCOMPARE(game.GameLevel, qint16(2));
+        QCOMPARE(game.GameTime, QTime(13, 45));
+        QCOMPARE(game.HardLevel[0], qint16(3));
+        QCOMPARE(rehearsed.money, 15);
+        QCOMPARE(rehearsed.level, NormalLevel);
+        QCOMPARE(rehearsed.speedMinutes, qint16(30));
+        QCOMPARE(rehearsed.date, GameStartDate);
+        QCOMPARE(rehearsed.time, QTime(0, 0));
+
+        ResetGameStateForTest();
+        RecordingView given;
+        {
+            ScopedView scoped(given);
+            GiveStartingValues(NormalLevel);
+        }
+        QVERIFY(given.calls.size() > 20);
+        QCOMPARE(rehearsed.calls.size(), given.calls.size() + 1);
+        QCOMPARE(rehearsed.calls.mid(0, given.calls.size()), given.calls);
+        QCOMPARE(rehearsed.calls.last(), QStringLiteral("time 1 января 2001 г. - 00:00"));
     }
 
     // The main window built ahead and drawn unseen stands at its design when

@@ -1,16 +1,16 @@
 // Years of play on the virtual clock, with the real generator's draws: a
 // player kept alive and answering every box meets whatever the days bring,
-// and the game neither fails nor lets its labels drift from its state.
+// and the game neither fails nor lets what it shows drift from its state.
 #include "computer/catalogue.h"
 #include "computer/hardware.h"
 #include "computer/software.h"
 #include "core/clock.h"
-#include "core/dateText.h"
 #include "core/hooks.h"
 #include "events/events.h"
-#include "gameFixture.h"
 #include "gameTest.h"
 #include "places/jobs.h"
+#include "places/virus.h"
+#include "rulesFixture.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ public:
 private slots:
     void manyYearsAtFastSpeed() {
         startGame(QStringLiteral("Долгожитель"), 0);
-        Form<frmMain>().stopClock();
+        View().stopClock();
         ClearQueuedRnd();
         scripted().clearRecords();
         for (qint16 slot = 0; slot < HardSlotCount; ++slot)
@@ -59,10 +59,17 @@ private slots:
             }
             DailyEvents();
         };
+        // A virus's window is looked at for a while and left, as a player
+        // with no script leaves it.
+        int viruses = 0;
+        VirusWindow().openWindow = [&viruses] {
+            ++viruses;
+            scripted().advance(ScriptedBackend::DefaultHoldMs);
+        };
         const quint64 generation = GameGeneration();
-        Form<frmMain>().startClock();
+        View().startClock();
         scripted().advance(qint64(Years) * 365 * 24 * 250);
-        WireGame();
+        rewireRules();
 
         QCOMPARE(errorReports(), 0);
         QCOMPARE(GameGeneration(), generation); // nobody died, nobody won
@@ -72,25 +79,25 @@ private slots:
         // The days did bring their events: a wedding, firings, viruses.
         QVERIFY(IsTrue(game.Married));
         QVERIFY(hirings > 0);
-        QVERIFY(scripted().modalsShown.contains(QStringLiteral("frmVirus")));
+        QVERIFY(viruses > 0);
 
-        frmMain& main = Form<frmMain>();
-        QCOMPARE(labelOf(main, "lblMoney")->text(), QStringLiteral("$%1").arg(game.Money));
-        QCOMPARE(labelOf(main, "lblHappy")->text(), QStringLiteral("%1%").arg(game.Happy));
-        QCOMPARE(labelOf(main, "lblEat")->text(), QStringLiteral("%1%").arg(game.EatLevel));
-        QCOMPARE(labelOf(main, "lblHealth")->text(), QStringLiteral("%1%").arg(game.Health));
-        QCOMPARE(labelOf(main, "lblEducation")->text(), QStringLiteral("%1%").arg(game.Education));
-        QCOMPARE(labelOf(main, "lblStatus")->text(), StatusName(game.Status));
-        QCOMPARE(labelOf(main, "lblCurrWork")->text(),
-                 QStringLiteral("Работа: %1 ($%2/день)").arg(game.WorkTitle).arg(game.WorkPay));
-        QCOMPARE(labelOf(main, "lblFamily")->text(), familyLabel(game));
-        QCOMPARE(labelOf(main, "lblTime")->text(), GameTimeText(game.GameDate, game.GameTime));
-        QCOMPARE(labelOf(main, "lblGameSpeed")->text(), QStringLiteral("Скорость игры: Быстрая"));
-        QCOMPARE(labelOf(main, "lblGameLevel")->text(), QStringLiteral("Сложность: Сложная"));
+        QCOMPARE(shown().money, game.Money);
+        QCOMPARE(shown().valueOf(PlayerValue::Happy), game.Happy);
+        QCOMPARE(shown().valueOf(PlayerValue::EatLevel), game.EatLevel);
+        QCOMPARE(shown().valueOf(PlayerValue::Health), game.Health);
+        QCOMPARE(shown().valueOf(PlayerValue::Education), game.Education);
+        QCOMPARE(shown().status, game.Status);
+        QCOMPARE(shown().workTitle, game.WorkTitle);
+        QCOMPARE(shown().workPay, game.WorkPay);
+        QCOMPARE(shown().family, familyLabel(game));
+        QCOMPARE(shown().date, game.GameDate);
+        QCOMPARE(shown().time, game.GameTime);
+        QCOMPARE(shown().speed, QStringLiteral("Скорость игры: Быстрая"));
+        QCOMPARE(shown().levelLabel, QStringLiteral("Сложность: Сложная"));
         for (qint16 slot = 0; slot < HardSlotCount; ++slot)
-            QCOMPARE(labelOf(main, "lblhard", slot)->text(),
+            QCOMPARE(shown().hardware.at(std::size_t(slot)),
                      HardName(slot, game.HardLevel[std::size_t(slot)]));
-        QCOMPARE(labelOf(main, "lblOs")->text(), SoftName(OS, game.SoftLevel[OS]));
+        QCOMPARE(shown().software.at(OS), SoftName(OS, game.SoftLevel[OS]));
         QVERIFY(scriptUsedUp());
     }
 };

@@ -3,10 +3,9 @@
 // under one of their waits leaves undone.
 #include "computer/rating.h"
 #include "events/events.h"
-#include "gameFixture.h"
 #include "gameTest.h"
 #include "online/dialUp.h"
-#include "online/frmNetwork.h"
+#include "rulesFixture.h"
 #include "support/random.h"
 
 #include <memory>
@@ -243,12 +242,12 @@ private slots:
         if (deathAt >= 0) {
             // The player closes the death's box at once, so the wait ends on time.
             scripted().answerBox(MsgAnswer::Ok);
-            scriptNameDialog(QStringLiteral("Петя"));
+            nextPlayer() = {QStringLiteral("Петя"), 1};
             m_timer = scripted().createTimer(int(deathAt), [this] {
                 m_timer->setEnabled(false);
                 SetHealth(-100);
                 // Only the wait's own steps go on in the new game.
-                Form<frmMain>().stopClock();
+                View().stopClock();
             });
             m_timer->setEnabled(true);
         }
@@ -285,7 +284,8 @@ private slots:
     }
 
     // The game's own lines show what they do through the view that is
-    // installed, and the hourly events count and charge them, with no window.
+    // installed, and the hourly events count and charge them, with no window:
+    // this test links none that could be built.
     void gameLinesShowThroughTheInstalledViewAndCountTheHours() {
         FakeView view;
         SetLineViewSource([&view]() -> LineView& { return view; });
@@ -304,7 +304,6 @@ private slots:
         QCOMPARE(Game().Money, 12);
         QCOMPARE(view.log().last(), seen(dialled + 501, Disconnected, Disconnected,
                                          QStringLiteral("web panel, bbs panel")));
-        QVERIFY(!FormCreated<frmNetwork>());
     }
 
     // Going online takes both a modem and a browser; the rule opens the

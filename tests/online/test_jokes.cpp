@@ -1,5 +1,5 @@
 // The joke file: its reader, the random joke and the shipped file.
-#include "gameFixture.h"
+#include "rulesFixture.h"
 #include "gameTest.h"
 #include "online/jokes.h"
 #include "support/codepage.h"

@@ -1,16 +1,15 @@
 // Which courses of study are finished, without the education window: the
 // exact tops finish them, a finished course stays so whatever the values do
 // afterwards, the month end's finishing is shown, and a new game forgets it.
-#include "gameFixture.h"
 #include "places/education.h"
-#include "places/frmEducation.h"
+#include "rulesFixture.h"
 
 class TestEducation : public QObject {
     Q_OBJECT
 private slots:
     void init() {
-        resetGame();
-        startStoppedGame();
+        resetRules();
+        startStoppedRulesGame();
         EducationWindow() = {.showFinished = [this] { ++m_shown; }};
         m_shown = 0;
     }
@@ -50,15 +49,6 @@ private slots:
         QVERIFY(StudyFinished(Study::Courses));
         ForgetFinishedStudies();
         QVERIFY(!StudyFinished(Study::Courses));
-    }
-
-    void newGameWithTheWindowLoadedForgetsIt() {
-        WireGame();
-        FinishStudy(Study::School);
-        QVERIFY(LoadedForm<frmEducation>());
-        QVERIFY(StudyFinished(Study::School));
-        startGame();
-        QVERIFY(!StudyFinished(Study::School));
     }
 
 private:

@@ -4,6 +4,7 @@
 #include "events/events.h"
 #include "gameFixture.h"
 #include "gameTest.h"
+#include "places/education.h"
 #include "places/frmEducation.h"
 #include "tableControls.h"
 #include "ui/twips.h"
@@ -183,6 +184,16 @@ private slots:
         QVERIFY(after.schoolEnabled);
         QCOMPARE(after.courses, QStringLiteral("Бросить эти курсы"));
         QVERIFY(after.coursesEnabled);
+    }
+
+    // The finished school is forgotten by a new game even where its
+    // window, loaded to show it, outlives the game.
+    void newGameWithTheWindowLoadedForgetsIt() {
+        FinishStudy(Study::School);
+        QVERIFY(LoadedForm<frmEducation>());
+        QVERIFY(StudyFinished(Study::School));
+        startGame();
+        QVERIFY(!StudyFinished(Study::School));
     }
 
     void monthEndOnALoadedWindowOnlyDisables() {

@@ -6,18 +6,16 @@
 #include "computer/rating.h"
 #include "computer/software.h"
 #include "core/clock.h"
-#include "core/frmPlayerName.h"
 #include "core/hooks.h"
 #include "events/family.h"
-#include "gameFixture.h"
 #include "gameTest.h"
 #include "places/jobs.h"
+#include "rulesFixture.h"
 #include "saves/saveFile.h"
 #include "saves/saveFolder.h"
 #include "support/codepage.h"
 #include "support/errors.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLocale>
@@ -34,7 +32,6 @@
 
 namespace {
 
-const QString Caption = QStringLiteral("Tarnovel Quillmoret 1.5 - ");
 // A folder's name of the deep path whose whole is too long.
 const QByteArray DeepName(200, 'd');
 
@@ -42,7 +39,7 @@ const QByteArray DeepName(200, 'd');
 // of every ladder of the computer, money below zero.
 void makeVariedGame() {
     startGame(QStringLiteral("Вася Пупкин"), 2);
-    Form<frmMain>().stopClock();
+    View().stopClock();
     GameState& game = Game();
     SetMoney(-1234);
     SetHappy(55);
@@ -123,7 +120,8 @@ protected:
 private:
     QTemporaryDir m_dir;
     QStringList m_saved;
-    QString m_family, m_job;
+    QString m_family, m_jobTitle;
+    qint16 m_jobPay = 0;
 
     QString path(const QString& name) const { return m_dir.filePath(name); }
 
@@ -133,8 +131,9 @@ private slots:
         makeVariedGame();
         m_saved = linesOf(Game());
         UpdateFamilyLabel();
-        m_family = mainLabel("lblFamily")->text();
-        m_job = mainLabel("lblCurrWork")->text();
+        m_family = shown().family;
+        m_jobTitle = shown().workTitle;
+        m_jobPay = shown().workPay;
     }
 
     void scrambleIsAByteShift() {
@@ -198,25 +197,25 @@ private slots:
         WriteSaveFile(file);
         QVERIFY(scripted().boxes.isEmpty());
         startGame(QStringLiteral("Петя"));
-        Form<frmMain>().stopClock();
+        View().stopClock();
         QVERIFY(linesOf(Game()) != m_saved);
 
         ReadSaveFile(file, QStringLiteral("round.QZV"));
         QVERIFY(scripted().boxes.isEmpty());
         QCOMPARE(linesOf(Game()), m_saved);
         QCOMPARE(Game().WinMoney, qint16(30000));
-        frmMain& main = Form<frmMain>();
-        QCOMPARE(main.windowTitle(), Caption + QStringLiteral("Вася Пупкин"));
-        QCOMPARE(labelOf(main, "lblMoney")->text(), QStringLiteral("$-1234"));
-        QCOMPARE(labelOf(main, "lblHealth")->text(), QStringLiteral("80%"));
-        QCOMPARE(labelOf(main, "lblStatus")->text(), QStringLiteral("ADMIN"));
-        QCOMPARE(labelOf(main, "lblGameSpeed")->text(), QStringLiteral("Скорость игры: Быстрая"));
-        QCOMPARE(labelOf(main, "lblGameLevel")->text(), QStringLiteral("Сложность: Сложная"));
-        QCOMPARE(labelOf(main, "lblOther")->text(), QStringLiteral("321 Мб"));
-        QCOMPARE(labelOf(main, "lblhard", PRINTER)->text(), HardName(PRINTER, 4));
-        QCOMPARE(labelOf(main, "lblProg")->text(), SoftName(PROGRAMMING, 5));
-        QCOMPARE(labelOf(main, "lblFamily")->text(), m_family);
-        QCOMPARE(labelOf(main, "lblCurrWork")->text(), m_job);
+        QCOMPARE(shown().playerName, QStringLiteral("Вася Пупкин"));
+        QCOMPARE(shown().money, -1234);
+        QCOMPARE(shown().valueOf(PlayerValue::Health), 80);
+        QCOMPARE(StatusName(shown().status), QStringLiteral("ADMIN"));
+        QCOMPARE(shown().speed, QStringLiteral("Скорость игры: Быстрая"));
+        QCOMPARE(shown().levelLabel, QStringLiteral("Сложность: Сложная"));
+        QCOMPARE(shown().diskUsage, qint16(321));
+        QCOMPARE(shown().hardware.at(PRINTER), HardName(PRINTER, 4));
+        QCOMPARE(shown().software.at(PROGRAMMING), SoftName(PROGRAMMING, 5));
+        QCOMPARE(shown().family, m_family);
+        QCOMPARE(shown().workTitle, m_jobTitle);
+        QCOMPARE(shown().workPay, m_jobPay);
         // The file is not changed by reading it.
         QCOMPARE(readBytes(file), ComposeSaveFile(Game()));
     }
@@ -332,11 +331,11 @@ private slots:
         writeBytes(file, fileOf(lines, quint8(shift)));
 
         startGame(QStringLiteral("Петя"));
-        Form<frmMain>().stopClock();
+        View().stopClock();
         const QStringList current = linesOf(Game());
         scripted().clearRecords();
         if (outcome == Outcome::NewGame)
-            scriptNameDialog(QStringLiteral("Новичок"));
+            nextPlayer() = {QStringLiteral("Новичок"), 1};
         ReadSaveFile(file, QStringLiteral("hand.QZV"));
 
         QCOMPARE(boxTitles(), boxes);
@@ -350,28 +349,27 @@ private slots:
             QCOMPARE(got[LineMoney - 1], QStringLiteral("15"));
             QCOMPARE(got.mid(LineHard - 1, 9), QStringList(9, QStringLiteral("0")));
             QCOMPARE(got[LineSons - 1], QStringLiteral("0"));
-            QCOMPARE(mainLabel("lblOs")->text(), QStringLiteral("Нет вооще"));
-            QCOMPARE(Form<frmMain>().windowTitle(), Caption + QStringLiteral("Новичок"));
+            QCOMPARE(shown().software.at(OS), QStringLiteral("Нет вооще"));
+            QCOMPARE(shown().playerName, QStringLiteral("Новичок"));
             return;
         }
         for (int line = 1; line <= SaveLineCount; ++line)
             QCOMPARE(got[line - 1], want[line - 1]);
-        QCOMPARE(Form<frmMain>().windowTitle(),
-                 Caption + (outcome == Outcome::Unchanged ? QStringLiteral("Петя")
-                                                          : got[LinePlayerName - 1]));
+        QCOMPARE(shown().playerName,
+                 outcome == Outcome::Unchanged ? QStringLiteral("Петя") : got[LinePlayerName - 1]);
         // A skipped level never reaches the rating, and a refused program is shown.
         int rating = 0;
         for (int slot = 0; slot < HardSlotCount; ++slot)
             rating += got[LineHard - 1 + slot].toInt();
         QCOMPARE(ComputerRating(), qint16(rating));
         for (qint16 category = 0; category < SoftCategoryCount; ++category)
-            QCOMPARE(softwareLabel(category)->text(),
+            QCOMPARE(shown().software.at(std::size_t(category)),
                      SoftName(category, Game().SoftLevel[std::size_t(category)]));
     }
 
     void missingFile() {
         startGame(QStringLiteral("Петя"));
-        Form<frmMain>().stopClock();
+        View().stopClock();
         const QStringList current = linesOf(Game());
         scripted().clearRecords();
         ReadSaveFile(path(QStringLiteral("none.QZV")), QStringLiteral("none.QZV"));
@@ -380,7 +378,7 @@ private slots:
         QCOMPARE(scripted().boxes[0].text, QStringLiteral("Файл игры none.QZV не найден!"));
         QCOMPARE(scripted().boxes[0].icon, MsgIcon::Critical);
         QCOMPARE(linesOf(Game()), current);
-        QCOMPARE(mainLabel("lblMoney")->text(), QStringLiteral("$15"));
+        QCOMPARE(shown().money, 15);
     }
 
     void deathUnderARefusalStopsLoading() {
@@ -392,14 +390,14 @@ private slots:
         scripted().clearRecords();
         // The clock runs under the refusal box, and its first hour kills the player.
         TickHooks().hourly = [] { SetHealth(-50); };
-        scriptNameDialog(QStringLiteral("Новичок"));
+        nextPlayer() = {QStringLiteral("Новичок"), 1};
         ReadSaveFile(file, QStringLiteral("tick.QZV"));
-        WireGame();
+        rewireRules();
         QCOMPARE(boxTitles(), QStringList({"Ну у Вас и запросы...", "Дара Тимина"}));
         QCOMPARE(Game().PlayerName, QStringLiteral("Новичок"));
-        // Neither the refused program's label nor the categories after it.
-        QCOMPARE(mainLabel("lblOs")->text(), QStringLiteral("Нет вооще"));
-        QCOMPARE(mainLabel("lblAntiv")->text(), QStringLiteral("Нет вооще"));
+        // Neither the refused program is shown nor the categories after it.
+        QCOMPARE(shown().software.at(OS), QStringLiteral("Нет вооще"));
+        QCOMPARE(shown().software.at(ANTIVIRUS), QStringLiteral("Нет вооще"));
         QCOMPARE(Game().SoftLevel[ANTIVIRUS], qint16(0));
     }
 
@@ -530,7 +528,7 @@ private slots:
         const QString file = path(QStringLiteral("large.QZV"));
         writeBytes(file, bytes);
         startGame(QStringLiteral("Петя"));
-        Form<frmMain>().stopClock();
+        View().stopClock();
         const QStringList current = linesOf(Game());
         scripted().clearRecords();
         ReadSaveFile(file, QStringLiteral("large.QZV"));

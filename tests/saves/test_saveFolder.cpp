@@ -1,6 +1,6 @@
 // Where saved games live, which names may become files, and the order and
 // contents of the list of saved games.
-#include "gameFixture.h"
+#include "rulesFixture.h"
 #include "gameTest.h"
 #include "saves/player.h"
 #include "saves/saveFolder.h"

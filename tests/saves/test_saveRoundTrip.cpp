@@ -3,7 +3,7 @@
 #include "computer/catalogue.h"
 #include "computer/rating.h"
 #include "core/clock.h"
-#include "gameFixture.h"
+#include "rulesFixture.h"
 #include "gameTest.h"
 #include "places/jobs.h"
 #include "saves/saveFile.h"

@@ -1,6 +1,6 @@
 // The central error reporter and the ways game code meets a failure.
 #include "computer/rating.h"
-#include "gameFixture.h"
+#include "rulesFixture.h"
 #include "gameTest.h"
 #include "support/errors.h"
 

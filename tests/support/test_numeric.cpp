@@ -1,5 +1,5 @@
 // Rounding, checked arithmetic, decimal texts and the uniform generator.
-#include "gameFixture.h"
+#include "rulesFixture.h"
 #include "gameTest.h"
 #include "support/errors.h"
 #include "support/numeric.h"

@@ -1,5 +1,5 @@
 // The timed wait: when it returns, and that the game runs under it.
-#include "gameFixture.h"
+#include "rulesFixture.h"
 #include "gameTest.h"
 #include "support/waitSeconds.h"
 

@@ -13,6 +13,7 @@
 #include "core/clock.h"
 #include "core/frmMain.h"
 #include "core/frmPlayerName.h"
+#include "nameDialog.h"
 #include "core/gameState.h"
 #include "core/newGame.h"
 #include "places/jobs.h"
@@ -51,8 +52,8 @@ public:
     }
     void playModal(QWidget& window) override {
         if (auto* dialog = dynamic_cast<frmPlayerName*>(&window)) {
-            dialog->Text1->setText(QStringLiteral("Игрок"));
-            dialog->Command1->click();
+            nameBox(*dialog)->setText(QStringLiteral("Игрок"));
+            okButton(*dialog)->click();
         }
         window.hide();
     }
