@@ -218,6 +218,18 @@ QString firstLetterMarked(const char16_t* text) {
     return QLatin1Char('&') + QString::fromUtf16(text);
 }
 
+// A menu's text in the language shown. The level's and the speed's items are
+// their names with the first letter marked, which the catalogue holds
+// unmarked: the translation is marked at its own first letter.
+QString shownMenuText(const QString& designText) {
+    const QString shown = ShownText(designText);
+    if (shown != designText || !designText.startsWith(QLatin1Char('&')))
+        return shown;
+    const QString name = designText.mid(1);
+    const QString translated = ShownText(name);
+    return translated == name ? designText : QLatin1Char('&') + translated;
+}
+
 } // namespace
 
 frmMain::frmMain() : GameForm(this) {
@@ -252,20 +264,20 @@ void frmMain::buildMenus() {
 }
 
 QMenu* frmMain::addMenu(const QString& designText) {
-    QMenu* menu = menuBar()->addMenu(ShownText(designText));
+    QMenu* menu = menuBar()->addMenu(shownMenuText(designText));
     m_menuTexts.push_back({menu->menuAction(), designText});
     return menu;
 }
 
 QAction* frmMain::addItem(QMenu* menu, const QString& designText) {
-    QAction* item = menu->addAction(ShownText(designText));
+    QAction* item = menu->addAction(shownMenuText(designText));
     m_menuTexts.push_back({item, designText});
     return item;
 }
 
 void frmMain::showMenusAnew() {
     for (const auto& [item, designText] : m_menuTexts)
-        item->setText(ShownText(designText));
+        item->setText(shownMenuText(designText));
 }
 
 void frmMain::buildFileMenu() {

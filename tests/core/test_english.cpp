@@ -8,10 +8,12 @@
 #include "core/helpFiles.h"
 #include "core/hooks.h"
 #include "events/events.h"
+#include "events/family.h"
 #include "gameFixture.h"
 #include "gameTest.h"
 #include "places/jobs.h"
 #include "saves/saveFile.h"
+#include "saves/saveFormat.h"
 #include "support/frmAbout.h"
 #include "ui/language.h"
 
@@ -77,11 +79,21 @@ QStringList russianIn(const QWidget& window) {
                     if (const QTableWidgetItem* item = table->item(row, column))
                         check(*widget, item->text());
         }
+        // The choice of language names each language in its own tongue,
+        // so that a player lost in either finds it.
+        const auto bilingual = [](QString text) {
+            return text.remove(QLatin1Char('&')).contains(QLatin1String("Language"));
+        };
+        if (const auto* menu = qobject_cast<const QMenu*>(widget); menu && bilingual(menu->title()))
+            continue;
         for (const QAction* action : widget->actions()) {
+            if (bilingual(action->text()))
+                continue;
             check(*widget, action->text());
             if (const QMenu* menu = action->menu())
                 for (const QAction* item : menu->actions())
-                    check(*menu, item->text());
+                    if (!bilingual(item->text()))
+                        check(*menu, item->text());
         }
     }
     return found;
@@ -118,8 +130,10 @@ QStringList russianBoxes() {
     return found;
 }
 
-// A game that goes the same way in either language: a name in Latin letters,
-// a job, a computer, a few purchases' worth of values, a week of days.
+// A game that goes the same way in either language, by its setters alone (a
+// day's events draw by the clock, and a message types as long as its text
+// in the language shown): a name in Latin letters, a job and a rank, a
+// computer with its programs, a family, the values, a date.
 QByteArray savedScriptedGame(Language language) {
     resetGame();
     SetGameLanguage(language);
@@ -130,9 +144,18 @@ QByteArray savedScriptedGame(Language language) {
     for (qint16 slot = 0; slot < HardSlotCount; ++slot)
         SetHardware(slot, 2, False);
     InstallSoftware(OS, 1);
+    InstallSoftware(ANTIVIRUS, 1);
+    SetStatus(4);
+    SetEducation(55);
     SetMoney(1234);
-    for (int day = 0; day < 7; ++day)
-        DailyEvents();
+    SetHappy(-30);
+    SetGameSpeed(60);
+    Game().Married = True;
+    Game().Wife = True;
+    Game().Sons = 2;
+    UpdateFamilyLabel();
+    Game().GameDate = QDate(2003, 7, 14);
+    Game().GameTime = QTime(15, 30);
     const QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("GAME.QZV"));
     WriteSaveFile(path);
@@ -154,6 +177,8 @@ protected:
 
 private slots:
     void everyWindowShowsNoRussian() {
+        // The lives before, which the chronicle lists, are this test's own.
+        const auto data = ownDataFolder();
         SetGameLanguage(Language::English);
         startGame(QStringLiteral("Vasya"), 1);
         readyForHandDriving();
@@ -214,8 +239,16 @@ private slots:
 
     void aSaveIsTheSameInBothLanguages() {
         const QByteArray inRussian = savedScriptedGame(Language::Russian);
+        const auto russianLines = ComposeSaveLines(Game());
         const QByteArray inEnglish = savedScriptedGame(Language::English);
+        const auto englishLines = ComposeSaveLines(Game());
         QVERIFY(!inRussian.isEmpty());
+        // The file holds the design's texts, which the English game shows
+        // translated: the job's title is one.
+        QVERIFY(russian(Game().WorkTitle));
+        // Line by line first, which says where they part.
+        for (std::size_t line = 0; line < russianLines.size(); ++line)
+            QCOMPARE(englishLines[line], russianLines[line]);
         QCOMPARE(inEnglish, inRussian);
     }
 };

@@ -84,7 +84,8 @@ public:
     }
     void playModal(QWidget& window) override { window.hide(); }
     void duringWait() override {
-        if (m_shot || mainLabel("lblMessage")->text() != m_text)
+        // The line types the message as it is shown, in the language shown.
+        if (m_shot || mainLabel("lblMessage")->text() != ShownText(m_text))
             return;
         m_shot = true;
         shoot(Form<frmMain>(), m_name);
