@@ -28,13 +28,15 @@ const std::vector<ControlRow>& frmHard::rows() {
 
 namespace {
 
-// In the language shown: the slot's name and "nothing" are the design's texts.
+// In the language shown: the slot's name and "nothing" are the design's
+// texts, and the offer is one pattern, which English words more tightly so
+// that the longest device still fits its button.
 QString slotCaption(qint16 slot, qint16 level) {
     const QString name = HardName(slot, level);
     if (name.isEmpty())
         return QString();
-    return ShownText(SlotName(slot)) + QStringLiteral(" - ") + ShownText(name) +
-           QStringLiteral(" - $") + Dec(HardPrice(slot, level));
+    return ShownText(DESIGN_STRING("frmHard", "%1 - %2 - $%3")
+                         .arg(SlotName(slot), name, Dec(HardPrice(slot, level))));
 }
 
 } // namespace

@@ -111,8 +111,8 @@ private slots:
 
     void russianLifeIsShownInEnglish() {
         SetGameLanguage(Language::English);
-        if (ShownText(QStringLiteral("Летопись")) == QStringLiteral("Летопись"))
-            QSKIP("the catalogue holds no English");
+        // The catalogue built into the program holds the English.
+        QVERIFY(ShownText(QStringLiteral("Летопись")) != QStringLiteral("Летопись"));
         SetGameLanguage(Language::Russian);
         resetGame();
         m_data = ownDataFolder();
@@ -146,8 +146,7 @@ private slots:
             english = shownTexts(static_cast<frmChronicle&>(window));
             window.hide();
         });
-        menuItem(ShownText(QStringLiteral("Игра")), ShownText(QStringLiteral("Летопись...")))
-            ->trigger();
+        menuItem(spokenDesign("&Игра"), spokenDesign("&Летопись..."))->trigger();
         QVERIFY(!russianIn(russian).isEmpty());
         QCOMPARE(russianIn(switched), QStringList());
         QCOMPARE(russianIn(english), QStringList());

@@ -63,8 +63,8 @@ private slots:
         const QString shown = GameTimeText(date, time);
         const bool catalogueFilled = ShownText(QStringLiteral("января")) != u"января";
         SetGameLanguage(Language::Russian);
-        if (!catalogueFilled)
-            QSKIP("the English catalogue holds no translations");
+        // The catalogue built into the program holds the English.
+        QVERIFY(catalogueFilled);
         QCOMPARE(shown, expected);
         QVERIFY(GameTimeText(date, time).contains(QStringLiteral(" г. - ")));
     }

@@ -244,14 +244,17 @@ private slots:
             break;
         case Shown::Job: {
             QString longest;
+            // The longest as it is shown, in the language shown.
             for (const JobRow& job : JobTable)
-                if (QString::fromUtf16(job.title).size() > longest.size())
+                if (ShownText(QString::fromUtf16(job.title)).size() > ShownText(longest).size())
                     longest = QString::fromUtf16(job.title);
             main.showJob(0, longest, qint16(value));
             text = QStringLiteral("Работа: ") + longest + QStringLiteral(" ($-32768/день)");
             break;
         }
         }
+        // The design's text, as the language shown words it.
+        text = ShownText(text);
         auto* control = main.client()->findChild<QLabel*>(label);
         QVERIFY(control);
         QCOMPARE(control->text(), text);
@@ -697,8 +700,8 @@ private slots:
         const bool catalogueFilled = ShownText(QStringLiteral("&Файл")) != u"&Файл";
         SetGameLanguage(Language::Russian);
         QCoreApplication::sendPostedEvents();
-        if (!catalogueFilled)
-            QSKIP("the English catalogue holds no translations");
+        // The catalogue built into the program holds the English.
+        QVERIFY(catalogueFilled);
         QTemporaryDir config;
         QVERIFY(config.isValid());
         const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");

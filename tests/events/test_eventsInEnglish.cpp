@@ -122,8 +122,8 @@ class TestEventsInEnglish : public QObject {
     Q_OBJECT
 private slots:
     void init() {
-        if (!catalogueHasEnglish())
-            QSKIP("the program's catalogue has no English yet");
+        // The catalogue built into the program holds the English.
+        QVERIFY(catalogueHasEnglish());
         resetRules();
         startStoppedRulesGame();
         Game().EatLevel = 50;

@@ -38,8 +38,8 @@ public:
 
 protected:
     void setUp() override {
-        if (!catalogueHasEnglish())
-            QSKIP("the program's catalogue has no English yet");
+        // The catalogue built into the program holds the English.
+        QVERIFY(catalogueHasEnglish());
     }
     void tearDown() override { showGameIn(Language::Russian); }
 
