@@ -5,6 +5,7 @@
 #include "core/dateText.h"
 #include "core/difficulty.h"
 #include "core/hooks.h"
+#include "core/levelRows.h"
 #include "core/newGame.h"
 #include "gameTest.h"
 #include "recordingView.h"
@@ -104,14 +105,7 @@ private slots:
                  QStringLiteral("1 января 2001 г. - 00:30"));
     }
 
-    void difficulty_data() {
-        QTest::addColumn<int>("level");
-        QTest::addColumn<int>("winMoney");
-        QTest::addColumn<QString>("label");
-        QTest::newRow("hard") << 0 << 30000 << "Сложность: Сложная";
-        QTest::newRow("normal") << 1 << 10000 << "Сложность: Нормальная";
-        QTest::newRow("easy") << 2 << 5000 << "Сложность: Лёгкая";
-    }
+    void difficulty_data() { levelRows(); }
     void difficulty() {
         QFETCH(int, level);
         QFETCH(int, winMoney);
@@ -125,7 +119,7 @@ private slots:
         QCOMPARE(shown().levelLabel, label);
     }
 
-    void newGameAtEachLevel_data() { difficulty_data(); }
+    void newGameAtEachLevel_data() { levelRows(); }
     void newGameAtEachLevel() {
         QFETCH(int, level);
         QFETCH(int, winMoney);

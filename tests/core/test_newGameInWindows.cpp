@@ -4,6 +4,7 @@
 #include "core/difficulty.h"
 #include "core/frmPause.h"
 #include "core/hooks.h"
+#include "core/levelRows.h"
 #include "core/startUp.h"
 #include "gameFixture.h"
 #include "gameTest.h"
@@ -317,14 +318,7 @@ private slots:
         QCOMPARE(labelOf(main, "lblTime")->text(), QStringLiteral("1 января 2001 г. - 00:30"));
     }
 
-    void difficultyMenu_data() {
-        QTest::addColumn<int>("level");
-        QTest::addColumn<int>("winMoney");
-        QTest::addColumn<QString>("label");
-        QTest::newRow("hard") << 0 << 30000 << "Сложность: Сложная";
-        QTest::newRow("normal") << 1 << 10000 << "Сложность: Нормальная";
-        QTest::newRow("easy") << 2 << 5000 << "Сложность: Лёгкая";
-    }
+    void difficultyMenu_data() { levelRows(); }
     void difficultyMenu() {
         QFETCH(int, level);
         QFETCH(int, winMoney);
@@ -339,15 +333,10 @@ private slots:
         QCOMPARE(mainLabel("lblGameLevel")->text(), label);
     }
 
-    void nameDialogListsTheLevels_data() {
-        QTest::addColumn<int>("index");
-        QTest::addColumn<QString>("label");
-        QTest::newRow("hard") << 0 << "Сложность: Сложная";
-        QTest::newRow("normal") << 1 << "Сложность: Нормальная";
-        QTest::newRow("easy") << 2 << "Сложность: Лёгкая";
-    }
+    void nameDialogListsTheLevels_data() { levelRows(); }
     void nameDialogListsTheLevels() {
-        QFETCH(int, index);
+        QFETCH(int, level);
+        const int index = level;
         QFETCH(QString, label);
         QStringList items;
         scripted().onModal([&](QWidget& window) {
