@@ -47,6 +47,8 @@ public:
     QStringList calls;
 
     bool clockRunning() const { return m_clock->isEnabled(); }
+    // False once the windows were closed, until the next thing told loads it.
+    bool loaded() const { return m_loaded; }
     qint32 valueOf(PlayerValue value) const { return values[std::size_t(value)]; }
     bool alarmOf(PlayerValue value) const { return alarm[std::size_t(value)]; }
     // The windows closed: the next thing told loads the view again.

@@ -21,12 +21,6 @@ namespace {
 bool platformSetHere = false;
 } // namespace
 
-QByteArray DisplayPlatformFor(bool platformChosen, bool waylandSession, bool x11Display) {
-    if (platformChosen || !waylandSession || !x11Display)
-        return {};
-    return QByteArrayLiteral("xcb;wayland");
-}
-
 void ChooseDisplayPlatform(int argc, char* argv[]) {
     bool chosen = !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
     for (int i = 1; i < argc && !chosen; ++i)

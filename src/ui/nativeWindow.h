@@ -3,8 +3,7 @@
 // on native Wayland through the window's xdg-shell toplevel.
 #pragma once
 
-#include <QByteArray>
-#include <QString>
+#include "ui/displayText.h"
 
 class QWidget;
 
@@ -21,12 +20,3 @@ void InstallNativeWindowRules();
 // the program minimised keeps asking for a minimised start when it is shown
 // again, even after the window manager has restored it.
 void ShowNextNormally(QWidget* window);
-
-// A title as the X11 property WM_NAME carries it, whatever the locale:
-// STRING (Latin-1) when every character is Latin-1, otherwise COMPOUND_TEXT,
-// with Cyrillic in ISO 8859-5; a character that neither holds becomes "?".
-struct LegacyTitle {
-    QByteArray type; // "STRING" or "COMPOUND_TEXT"
-    QByteArray bytes;
-};
-LegacyTitle LegacyTitleOf(const QString& title);

@@ -1,20 +1,16 @@
 // The day's random event, the wage, the daily life step, the month end and
-// the yearly tax: their draws, messages, amounts and the order of their setters.
-#include "computer/frmHard.h"
+// the yearly tax: their draws, messages, amounts and the order of their
+// setters, and what the player is shown of them.
 #include "computer/hardware.h"
 #include "core/clock.h"
 #include "core/dateText.h"
 #include "core/hooks.h"
 #include "events/events.h"
-#include "gameFixture.h"
-#include "online/dialUp.h"
 #include "gameTest.h"
-#include "online/frmNetwork.h"
-#include "places/frmEducation.h"
+#include "places/education.h"
 #include "places/jobs.h"
+#include "rulesFixture.h"
 #include "support/errors.h"
-#include "tableControls.h"
-#include "ui/clickLabel.h"
 
 #include <limits>
 
@@ -46,7 +42,7 @@ Vitals vitals() {
     return {game.Money, game.Happy, game.EatLevel, game.Health};
 }
 
-// Every text that the message line showed in full, in order: the line is
+// Every text that the message line was shown in full, in order: the line is
 // sampled every 50 ms, and a text is taken when the line is cleared after it.
 class MessageLog {
 public:
@@ -61,9 +57,7 @@ public:
 
 private:
     void sample() {
-        // Never brings the main window back while a new game has it closed.
-        const frmMain* main = LoadedForm<frmMain>();
-        const QString text = main ? labelOf(*main, "lblMessage")->text() : QString();
+        const QString text = shown().messageLine;
         if (text.isEmpty())
             flush();
         else
@@ -87,7 +81,7 @@ void lastHourAtFastSpeed(const QDate& date) {
     Game().GameDate = date;
     Game().GameTime = QTime(23, 0);
     SetGameSpeed(60);
-    Form<frmMain>().startClock();
+    View().startClock();
 }
 
 // The changes that a row may expect of a field, by name.
@@ -134,36 +128,6 @@ protected:
     }
 
 private slots:
-    void everyHourReachesTheOnlineWindow() {
-        // The window was never opened in this game: it has no line up, and
-        // the hour leaves it uncreated.
-        QVERIFY(!detail::formInstance<frmNetwork>());
-        Game().GameTime = QTime(10, 30);
-        SetGameSpeed(60);
-        tmrTime_Timer();
-        QCOMPARE(Game().GameTime, QTime(11, 30));
-        QVERIFY(!detail::formInstance<frmNetwork>());
-        // Opened and left with "Назад", it stays loaded and hidden.
-        frmNetwork* online = &Form<frmNetwork>();
-        QVERIFY(online->isHidden());
-        tmrTime_Timer();
-        QCOMPARE(LoadedForm<frmNetwork>(), online);
-        const OnlineLines& lines = GameLines().lines();
-        QCOMPARE(lines.Traffic, qint16(0)); // the internet is down
-        control<ClickLabel>(*online, "Command1")->activate();
-        QCOMPARE(lines.InetOnline, True);
-        tmrTime_Timer();
-        QCOMPARE(lines.Traffic, qint16(1));
-        while (lines.Traffic < TrafficLimit)
-            GameLines().hourPassed();
-        QCOMPARE(errorReports(), 0);
-        // A fault in the hour's count is reported, and the clock goes on.
-        tmrTime_Timer();
-        QCOMPARE(errorReports(), 1);
-        QCOMPARE(lines.Traffic, TrafficLimit);
-        QCOMPARE(Game().GameTime, QTime(14, 30));
-    }
-
     void dailyEvent_data() {
         QTest::addColumn<int>("draw");
         QTest::addColumn<bool>("wife");
@@ -237,8 +201,7 @@ private slots:
         DailyEvents();
         QCOMPARE(log.messages(), message.isEmpty() ? QStringList{} : QStringList{message});
         QCOMPARE(vitals(), expected);
-        QCOMPARE(mainLabel("lblMoney")->text(),
-                 QStringLiteral("$") + QString::number(expected.money));
+        QCOMPARE(shown().money, expected.money);
         QCOMPARE(Game().Wife, ToBool16(wife)); // no event changes the family
         QVERIFY(scripted().boxes.isEmpty());
         QVERIFY(scripted().modalsShown.isEmpty());
@@ -248,28 +211,24 @@ private slots:
         QTest::addColumn<double>("u");
         QTest::addColumn<int>("slot");
         QTest::addColumn<QString>("device");
-        // What the hardware window offers for the slot once it is empty.
-        QTest::addColumn<QString>("offer");
-        QTest::newRow("the hard disk") << 3.0 / 8 << 3 << "Винчестер"
-                                       << "Винчестер - 850 Mb IDE - $40";
-        QTest::newRow("the processor, half as likely") << 0.06 << 0 << "Процессор"
-                                                       << "Процессор - 486 DX2-66 MHz - $25";
-        QTest::newRow("the printer, half as likely") << 0.99 << 8 << "Принтер"
-                                                     << "Принтер - Epson LX400 - $50";
+        QTest::newRow("the hard disk") << 3.0 / 8 << 3 << "Винчестер";
+        QTest::newRow("the processor, half as likely") << 0.06 << 0 << "Процессор";
+        QTest::newRow("the printer, half as likely") << 0.99 << 8 << "Принтер";
     }
     void breakdown() {
         QFETCH(double, u);
         QFETCH(int, slot);
         QFETCH(QString, device);
-        QFETCH(QString, offer);
         Game().Married = True;
         Game().Wife = True;
         Game().Daughters = 1;
         SetHardware(qint16(slot), 2, False);
         Game().SoftLevel[OS] = 3;
-        // Loaded and hidden, it offers the slot's third device.
-        const frmHard& hard = Form<frmHard>();
-        QVERIFY(control<QLabel>(hard, "cmdUpggrade", int(std::size_t(slot)))->text() != offer);
+        // The hardware window is told once, after the slot was emptied.
+        QList<qint16> levelsWhenRefreshed;
+        EventWindows().hardwareChanged = [&] {
+            levelsWhenRefreshed << Game().HardLevel[std::size_t(slot)];
+        };
         setVitals(Start);
         QueueDraw(35, 50);
         QueueRnd(u);
@@ -281,54 +240,11 @@ private slots:
                              "компьютер уранила кружку парного молока!!! И искры посыпались с " +
                              device + "!!!"});
         QCOMPARE(Game().HardLevel[std::size_t(slot)], qint16(0));
-        QCOMPARE(mainLabel("lblhard", slot)->text(), QStringLiteral("Нет вооще"));
-        QCOMPARE(control<QLabel>(hard, "cmdUpggrade", int(std::size_t(slot)))->text(),
-                 offer); // refreshed after the reset
-        QVERIFY(hard.isHidden());
+        QCOMPARE(shown().hardware.at(std::size_t(slot)), QStringLiteral("Нет вооще"));
+        QCOMPARE(levelsWhenRefreshed, QList<qint16>{0});
         QCOMPARE(Game().SoftLevel[OS], qint16(3));      // the software stays
         QCOMPARE(vitals(), (Vitals{1020, -2, 45, -2})); // no charge for the loss
         QVERIFY(scripted().boxes.isEmpty());
-    }
-
-    void breakdownShowsInAnOpenHardwareWindow() {
-        Game().Married = True;
-        Game().Wife = True;
-        Game().Sons = 1;
-        SetHardware(HDD, 2, False);
-        bool shownAtLevelZero = false;
-        scripted().onModal([&](QWidget& window) {
-            auto& hard = static_cast<frmHard&>(window);
-            QueueDraw(35, 50);
-            QueueDraw(HDD, 8);
-            QueueDraw(8, 25);
-            DailyEvents();
-            shownAtLevelZero = control<QLabel>(hard, "cmdUpggrade", int(HDD))->text() ==
-                               QStringLiteral("Винчестер - 850 Mb IDE - $40");
-            QTest::mouseClick(control<QLabel>(hard, "Command8"), Qt::LeftButton);
-        });
-        OpenHardware();
-        QVERIFY(shownAtLevelZero);
-    }
-
-    void breakdownBuildsNoHardwareWindowAndItOpensWithTheEmptySlot() {
-        Game().Married = True;
-        Game().Wife = True;
-        Game().Sons = 1;
-        SetHardware(HDD, 2, False);
-        QueueDraw(35, 50);
-        QueueDraw(HDD, 8);
-        QueueDraw(8, 25);
-        DailyEvents();
-        QCOMPARE(Game().HardLevel[HDD], qint16(0));
-        QVERIFY(!FormCreated<frmHard>());
-        QString offered;
-        scripted().onModal([&](QWidget& window) {
-            const auto& hard = static_cast<frmHard&>(window);
-            offered = control<QLabel>(hard, "cmdUpggrade", int(HDD))->text();
-            QTest::mouseClick(control<QLabel>(hard, "Command8"), Qt::LeftButton);
-        });
-        OpenHardware();
-        QCOMPARE(offered, QStringLiteral("Винчестер - 850 Mb IDE - $40"));
     }
 
     void effectsAfterTheMessage() {
@@ -478,38 +394,36 @@ private slots:
         Game().Courses = True;
         SetStatus(7);
         Game().Money = 1000;
-        const frmEducation& education = Form<frmEducation>();
-        bool enabledUnderTheBox = false;
+        int finishedShown = 0;
+        EducationWindow().showFinished = [&] { ++finishedShown; };
+        int finishedShownUnderTheBox = -1;
         Bool16 coursesUnderTheBox = False;
         scripted().answerBox(MsgAnswer::Ok, 0, [&] {
-            enabledUnderTheBox = control<QPushButton>(education, "Command2")->isEnabled();
+            finishedShownUnderTheBox = finishedShown;
             coursesUnderTheBox = Game().Courses;
         });
         QueueDraw(8, 25);
         LifeEvents(True);
         QCOMPARE(Game().Money, 925);
         QCOMPARE(Game().Status, qint16(8));
-        QCOMPARE(mainLabel("lblStatus")->text(), QStringLiteral("PROF"));
+        QCOMPARE(shown().status, qint16(8));
+        QCOMPARE(StatusName(shown().status), QStringLiteral("PROF"));
         QCOMPARE(scripted().boxes.size(), 1);
         QCOMPARE(scripted().boxes[0].text, QStringLiteral("Вы прошли компьютерные курсы!"));
         QCOMPARE(scripted().boxes[0].title, QStringLiteral("Доцент"));
         QCOMPARE(scripted().boxes[0].icon, MsgIcon::Information);
-        // The box, then the flag and the button.
-        QVERIFY(enabledUnderTheBox);
+        // The box, then the flag and the education window.
+        QCOMPARE(finishedShownUnderTheBox, 0);
         QCOMPARE(coursesUnderTheBox, True);
         QCOMPARE(Game().Courses, False);
-        QVERIFY(!control<QPushButton>(education, "Command2")->isEnabled());
-        // A loaded window keeps its caption.
-        QCOMPARE(control<QPushButton>(education, "Command2")->text(),
-                 QStringLiteral("Бросить эти курсы"));
-        QVERIFY(education.isHidden());
+        QCOMPARE(finishedShown, 1);
+        QVERIFY(StudyFinished(Study::Courses));
 
         // Nothing more to close at the next month end.
-        control<QPushButton>(education, "Command2")->setEnabled(true);
         QueueDraw(8, 25);
         LifeEvents(True);
         QCOMPARE(Game().Money, 925);
-        QVERIFY(control<QPushButton>(education, "Command2")->isEnabled());
+        QCOMPARE(finishedShown, 1);
     }
 
     void coursesRaiseTheRank() {
@@ -530,22 +444,18 @@ private slots:
         Game().School = True;
         SetEducation(90);
         Game().Money = 1000;
-        const frmEducation& education = Form<frmEducation>();
-        QVERIFY(control<QPushButton>(education, "Command1")->isEnabled());
-        bool enabledUnderTheBox = true;
-        scripted().answerBox(MsgAnswer::Ok, 0, [&] {
-            enabledUnderTheBox = control<QPushButton>(education, "Command1")->isEnabled();
-        });
+        int finishedShown = 0;
+        EducationWindow().showFinished = [&] { ++finishedShown; };
+        int finishedShownUnderTheBox = -1;
+        scripted().answerBox(MsgAnswer::Ok, 0, [&] { finishedShownUnderTheBox = finishedShown; });
         QueueDraw(8, 25);
         LifeEvents(True);
         QCOMPARE(Game().Money, 950);
-        QCOMPARE(mainLabel("lblEducation")->text(), QStringLiteral("100%"));
-        // The button first, then the box.
-        QVERIFY(!enabledUnderTheBox);
-        QVERIFY(!control<QPushButton>(education, "Command1")->isEnabled());
-        QCOMPARE(control<QPushButton>(education, "Command1")->text(),
-                 QStringLiteral("Бросить эту школу"));
-        QVERIFY(education.isHidden());
+        QCOMPARE(shown().valueOf(PlayerValue::Education), 100);
+        // The education window first, then the box.
+        QCOMPARE(finishedShownUnderTheBox, 1);
+        QCOMPARE(finishedShown, 1);
+        QVERIFY(StudyFinished(Study::School));
         QCOMPARE(scripted().boxes.size(), 1);
         QCOMPARE(scripted().boxes[0].text,
                  QStringLiteral("Поздравляем! Вы имеете два высших образования!!!"));
@@ -553,12 +463,11 @@ private slots:
         QCOMPARE(scripted().boxes[0].icon, MsgIcon::Information);
 
         // School stays on, with nothing more to close.
-        control<QPushButton>(education, "Command1")->setEnabled(true);
         QueueDraw(8, 25);
         LifeEvents(True);
         QCOMPARE(Game().Money, 950);
         QCOMPARE(Game().School, True);
-        QVERIFY(control<QPushButton>(education, "Command1")->isEnabled());
+        QCOMPARE(finishedShown, 1);
     }
 
     void nothingChargedFromOneHundred_data() {
@@ -594,7 +503,7 @@ private slots:
         QueueDraw(8, 25);
         LifeEvents(True);
         QCOMPARE(vitals(), (Vitals{1000 - 150 - 75 - 50, 3, 50, 0}));
-        QCOMPARE(mainLabel("lblHappy")->text(), QStringLiteral("3%"));
+        QCOMPARE(shown().valueOf(PlayerValue::Happy), 3);
         QCOMPARE(scripted().boxes.size(), 2);
         QCOMPARE(scripted().boxes[0].title, QStringLiteral("Доцент"));
         QCOMPARE(scripted().boxes[1].title, QString());
@@ -639,12 +548,13 @@ private slots:
         // Four wages, the alimony, the courses and the tax once each.
         QCOMPARE(Game().Money, 10000 + 4 * 20 - alimony - 75 - tax);
         if (tax)
-            QCOMPARE(mainLabel("lblMessage")->text(),
+            QCOMPARE(shown().messageLine,
                      QStringLiteral("Сообщение от Налогового Инспектора: Пора платить налоги!!! "
                                     "Вы заплатили %1 долларов")
                          .arg(tax));
         QCOMPARE(Game().GameDate, date.addDays(4));
-        QCOMPARE(mainLabel("lblTime")->text(), GameTimeText(date.addDays(4), QTime(0, 0)));
+        QCOMPARE(shown().date, date.addDays(4));
+        QCOMPARE(shown().time, QTime(0, 0));
     }
 
     // The assault's message is typed for longer than a game day lasts at
@@ -665,7 +575,8 @@ private slots:
         QCOMPARE(log.messages(), QStringList{Assault});
         QCOMPARE(Game().Money, 1000 + 2 * 20 - 150);
         QCOMPARE(Game().GameDate, QDate(2001, 5, 2));
-        QCOMPARE(mainLabel("lblTime")->text(), GameTimeText(Game().GameDate, Game().GameTime));
+        QCOMPARE(shown().date, Game().GameDate);
+        QCOMPARE(shown().time, Game().GameTime);
     }
 
     // A job taken while the boss's message is typed: the boss of the firm is
@@ -680,12 +591,13 @@ private slots:
         QFETCH(int, hiredAs);
         QFETCH(int, workAfter);
         TickHooks().hourly = [hiredAs] { SetWork(qint16(hiredAs)); };
-        Form<frmMain>().startClock();
+        View().startClock();
         QueueDraw(4, 25);
         LifeEvents(False);
         QCOMPARE(Game().Work, qint16(workAfter));
-        QCOMPARE(mainLabel("lblCurrWork")->text(),
-                 QStringLiteral("Работа: %1 ($%2/день)").arg(Game().WorkTitle).arg(Game().WorkPay));
+        QCOMPARE(shown().work, Game().Work);
+        QCOMPARE(shown().workTitle, Game().WorkTitle);
+        QCOMPARE(shown().workPay, Game().WorkPay);
     }
 
     void yearlyTax_data() {
@@ -712,15 +624,15 @@ private slots:
         const QString line = QStringLiteral("Сообщение от Налогового Инспектора: Пора платить "
                                             "налоги!!! Вы заплатили %1 долларов")
                                  .arg(tax);
-        QCOMPARE(mainLabel("lblMessage")->text(), line);
+        QCOMPARE(shown().messageLine, line);
         scripted().advance(10000);
-        QCOMPARE(mainLabel("lblMessage")->text(), line); // until the next message
+        QCOMPARE(shown().messageLine, line); // until the next message
         QVERIFY(scripted().boxes.isEmpty());
     }
 
     void deathAtMidnightLeavesTheDayToTheNewGame() {
         // A boss with his wife at home, one step from despair: she throws him out.
-        Form<frmMain>().startClock();
+        View().startClock();
         SetWork(12);
         Game().Married = True;
         Game().Wife = True;
@@ -730,18 +642,21 @@ private slots:
         QueueDraw(10, 50);
         QueueDraw(1, 25);
         const quint64 generation = GameGeneration();
-        scriptNameDialog(QStringLiteral("Наследник"));
+        const int asked = namesAsked();
+        testGame().namePlayer(QStringLiteral("Наследник"), 1);
         tmrTime_Timer();
         QCOMPARE(GameGeneration(), generation + 1);
-        QCOMPARE(scripted().modalsShown, QStringList{"frmPlayerName"});
+        QCOMPARE(namesAsked(), asked + 1);
         QCOMPARE(scripted().boxes.size(), 1);
         QCOMPARE(scripted().boxes[0].title, QStringLiteral("Критический уровень настроения"));
         QCOMPARE(Game().PlayerName, QStringLiteral("Наследник"));
         // The day's remaining steps on the new game: the rest of the event
         // (satiety and health -15), a wage of $0, the normal decline.
         QCOMPARE(vitals(), (Vitals{15, 25 - 2, 75 - 15 - 5, 40 - 15 - 2}));
-        QCOMPARE(mainLabel("lblCurrWork")->text(), QStringLiteral("Работа: Безработный ($0/день)"));
-        QCOMPARE(mainLabel("lblFamily")->text(), QStringLiteral("NO WIFE"));
+        QCOMPARE(shown().work, qint16(0));
+        QCOMPARE(shown().workTitle, QStringLiteral("Безработный"));
+        QCOMPARE(shown().workPay, qint16(0));
+        QCOMPARE(shown().family, QStringLiteral("NO WIFE"));
         QCOMPARE(Game().GameDate, QDate(2001, 1, 1));
         QCOMPARE(errorReports(), 0);
     }

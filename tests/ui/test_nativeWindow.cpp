@@ -1,7 +1,6 @@
 // The display platform a session gets, and the titles as X11's WM_NAME
 // carries them in any locale.
-#include "ui/application.h"
-#include "ui/nativeWindow.h"
+#include "ui/displayText.h"
 
 #include <QTest>
 

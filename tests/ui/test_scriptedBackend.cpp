@@ -1,11 +1,8 @@
-// The virtual clock must nest ticks the way the real event loop does.
-#include "ui/modal.h"
+// The virtual clock must nest ticks the way the real event loop does, and
+// the boxes, questions and file dialogs answer from the script.
 #include "ui/scriptedBackend.h"
-#include "ui/scriptedWindows.h"
 
-#include <QApplication>
 #include <QTest>
-#include <QWidget>
 
 namespace {
 
@@ -16,7 +13,8 @@ public:
     std::optional<QString> answerInput(const ScriptedBackend::Input&) override {
         return QStringLiteral("нет");
     }
-    void playModal(QWidget& window) override { window.hide(); }
+    // No window is opened here.
+    void playModal(QWidget&) override {}
     void duringWait() override {}
 };
 
@@ -26,11 +24,9 @@ class TestScriptedBackend : public QObject {
     Q_OBJECT
 private slots:
     void init() {
-        // Modal windows open through the installed backend.
-        auto owned = std::make_unique<ScriptedWindowBackend>();
+        auto owned = std::make_unique<ScriptedBackend>();
         m_backend = owned.get();
         SetUiBackend(std::move(owned));
-        Modals() = ModalWindows();
     }
 
     void waitFiresEveryTickThatFallsDue() {
@@ -79,21 +75,10 @@ private slots:
         QCOMPARE(ticks, 4 + int(ScriptedBackend::DefaultHoldMs / 250));
     }
 
-    void inputBoxesAndModalWindows() {
+    void inputBoxesAnswerFromTheScriptThenCancel() {
         m_backend->answerInput(QStringLiteral("abc"));
         QCOMPARE(m_backend->inputBox("p", "t", ""), std::optional<QString>("abc"));
         QCOMPARE(m_backend->inputBox("p", "t", ""), std::nullopt);
-        QWidget window;
-        window.setObjectName("frmTest");
-        bool visibleWhileOpen = false;
-        m_backend->onModal([&](QWidget& shown) {
-            visibleWhileOpen = shown.isVisible();
-            shown.hide();
-        });
-        Modals().showModal(&window);
-        QVERIFY(visibleWhileOpen);
-        QVERIFY(window.isHidden());
-        QCOMPARE(m_backend->modalsShown, QStringList{"frmTest"});
     }
 
     void saveFileDialogsAnswerFromTheScriptThenCancel() {
@@ -120,55 +105,6 @@ private slots:
         QVERIFY(m_backend->saveDialogs.isEmpty());
     }
 
-    void unscriptedWindowLetsTicksRunThenCloses() {
-        int ticks = 0;
-        auto timer = m_backend->createTimer(250, [&] { ++ticks; });
-        timer->setEnabled(true);
-        QWidget window;
-        Modals().showModal(&window);
-        QVERIFY(window.isHidden());
-        QCOMPARE(ticks, int(ScriptedBackend::DefaultHoldMs / 250));
-    }
-
-    void modalStackOwnsBoxesAndRefusesReentry() {
-        QWidget main;
-        Modals().setOwnerWindow(&main);
-        QWidget outer;
-        QWidget inner;
-        QWidget* ownerInside = nullptr;
-        int innerOpenedAgain = 0;
-        QWidget* ownerAfterHide = nullptr;
-        QWidget* parentWhileOpen = nullptr;
-        m_backend->onModal([&](QWidget& shown) {
-            ownerInside = Modals().ownerWindow();
-            parentWhileOpen = shown.parentWidget();
-            m_backend->onModal([&](QWidget& second) {
-                QCOMPARE(second.parentWidget(), &outer);
-                // The outer window is open further out: opening it again returns at once.
-                Modals().showModal(&outer);
-                ++innerOpenedAgain;
-                second.hide();
-            });
-            Modals().showModal(&inner);
-            shown.hide();
-            // Hidden while its wait is still on the stack: it owns nothing more.
-            ownerAfterHide = Modals().ownerWindow();
-        });
-        Modals().showModal(&outer);
-        QCOMPARE(ownerInside, &outer);
-        QCOMPARE(ownerAfterHide, &main);
-        // Its child while open over it, nobody's once closed.
-        QCOMPARE(parentWhileOpen, &main);
-        QCOMPARE(outer.parentWidget(), nullptr);
-        QCOMPARE(inner.parentWidget(), nullptr);
-        QCOMPARE(innerOpenedAgain, 1);
-        QCOMPARE(m_backend->modalsShown, QStringList({"", ""}));
-        QCOMPARE(Modals().ownerWindow(), &main);
-        QCOMPARE(Modals().modalDepth(), 0);
-        inner.setParent(nullptr);
-        outer.setParent(nullptr);
-    }
-
     // What one test left is gone for the next: the answers it did not use,
     // what was recorded, its player and its clocks. A timer that lives on
     // keeps the time to its next tick.
@@ -182,7 +118,7 @@ private slots:
         m_backend->wait(1100);
         m_backend->answerBox(MsgAnswer::No);
         m_backend->answerInput(QStringLiteral("abc"));
-        m_backend->onModal([](QWidget& shown) { shown.hide(); });
+        m_backend->onModal([](QWidget&) {});
         m_backend->setSystemClock(QDateTime(QDate(2020, 5, 5), QTime(8, 0)));
         QCOMPARE(at, QList<qint64>({250, 500, 750, 1000}));
 
@@ -258,7 +194,7 @@ private slots:
     }
 
 private:
-    ScriptedWindowBackend* m_backend = nullptr;
+    ScriptedBackend* m_backend = nullptr;
 };
 
 QTEST_MAIN(TestScriptedBackend)
