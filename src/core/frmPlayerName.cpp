@@ -114,6 +114,11 @@ void frmPlayerName::Command2_Click() {
     Ui().exitProgram();
 }
 
+void frmPlayerName::releaseWindow() {
+    destroy();
+    release();
+}
+
 bool frmPlayerName::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Text1 && event->type() == QEvent::FocusIn) {
         // Selected after the focus change has finished, or a mouse click that
@@ -121,10 +126,6 @@ bool frmPlayerName::eventFilter(QObject* watched, QEvent* event) {
         QTimer::singleShot(0, Text1, [this] { Text1->selectAll(); });
     }
     return TableWindow::eventFilter(watched, event);
-}
-
-void frmPlayerName::releaseWindow() {
-    destroy();
 }
 
 QString frmPlayerName::playerName() const {
@@ -153,7 +154,9 @@ PlayerChoice AskPlayerByDialog() {
                    DESIGN_STRING("frmPlayerName", "Внимание"), MsgIcon::Exclamation);
             continue;
         }
+        const PlayerChoice choice{name, dialog.level()};
+        // Nothing more is read from it: it would only stay hidden all game.
         dialog.releaseWindow();
-        return {name, dialog.level()};
+        return choice;
     }
 }

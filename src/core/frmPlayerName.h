@@ -27,11 +27,12 @@ public:
     void Form_Load() override;
     void Command1_Click();
     void Command2_Click();
-    // Lets go of the window system's window once the name is taken, and with
-    // it the drawing buffer the display server shares with the program: the
-    // dialog stays hidden for the whole game, and the main window's buffer
-    // is made right after. Its controls keep what the player chose, and the
-    // next new game shows it again on a window made anew.
+    // Lets go of the dialog once the name is taken: at once of the window
+    // system's window, and with it the drawing buffer the display server
+    // shares with the program, so that the main window's buffer made right
+    // after does not come on top of it; of the object with its controls and
+    // pictures once the event loop gets back to it. The next new game builds
+    // the dialog anew, as a new game shows it anyway.
     void releaseWindow();
 
 protected:

@@ -53,6 +53,15 @@ void GameForm::unload() {
     unloadForm();
 }
 
+void GameForm::release() {
+    unload();
+    std::erase(registry(), this);
+    if (m_forget)
+        m_forget();
+    m_forget = nullptr;
+    m_self->deleteLater();
+}
+
 void UnloadAllForms() {
     // A copy: unloading a window must not disturb the walk.
     const std::vector<GameForm*> forms = registry();

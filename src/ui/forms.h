@@ -1,9 +1,11 @@
 // The life of the game's windows. Each window is created once and afterwards
 // only loaded and unloaded: unloading hides it and forgets its state, loading
-// brings it back as new. No window object is ever destroyed while the game
-// runs, so a new game started from inside a window's own handler or tick never
-// pulls that window out from under the code still running in it. Only where
-// no handler can be running, between two tests, are they all destroyed.
+// brings it back as new. No window object is destroyed under a handler of its
+// own, so a new game started from inside a window's own handler or tick never
+// pulls that window out from under the code still running in it: a window
+// let go of while the game runs is destroyed from the event loop, and only
+// where no handler can be running, between two tests, are they all destroyed
+// at once.
 #pragma once
 
 #include <Qt>
@@ -27,6 +29,10 @@ public:
     // Hides the window and marks it unloaded, without asking anything, and
     // takes it off the window it was opened over.
     void unload();
+    // Unloads the window and lets go of its object, which the event loop
+    // destroys once it gets back to it: the next Form<T>() builds the window
+    // anew from its design, as a load would show it.
+    void release();
     // Called as the window is destroyed, so that the next Form<T>() creates
     // a new one instead of returning the destroyed one.
     void setForget(void (*forget)()) { m_forget = forget; }

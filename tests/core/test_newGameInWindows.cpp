@@ -96,28 +96,50 @@ private slots:
     }
 
     // The name dialog lets go of its window system's window once the name is
-    // taken, before the main window shows, and keeps the level chosen in it;
-    // the next new game shows it again on a window of its own.
-    void nameDialogLetsGoOfItsWindowOnceTheNameIsTaken() {
-        startGame(QStringLiteral("Вася"), 2);
-        frmPlayerName& dialog = Form<frmPlayerName>();
-        QVERIFY(dialog.isHidden());
-        QVERIFY(!dialog.testAttribute(Qt::WA_WState_Created));
-        QVERIFY(!dialog.windowHandle());
-        QCOMPARE(levelList(dialog)->currentIndex(), 2);
+    // taken, before the main window shows, and of its object and controls
+    // once the event loop gets back to it: the level chosen is the game's
+    // already. The next new game builds it anew on a window of its own, as a
+    // freshly loaded dialog shows: the prompt, selected, and "Нормальный".
+    // (It was kept hidden for the whole game, with what the player chose.)
+    void nameDialogLetsGoOfItselfOnceTheNameIsTaken() {
+        QPointer<frmPlayerName> taken;
+        bool windowGoneAtOnce = false;
+        scripted().onModal([&](QWidget& window) {
+            auto& dialog = static_cast<frmPlayerName&>(window);
+            taken = &dialog;
+            nameBox(dialog)->setText(QStringLiteral("Вася"));
+            levelList(dialog)->setCurrentIndex(2);
+            QTest::mouseClick(okButton(dialog), Qt::LeftButton);
+        });
+        GameWindows().showMainWindow = [&, shown = GameWindows().showMainWindow] {
+            windowGoneAtOnce = taken && taken->isHidden() && !taken->windowHandle() &&
+                               !taken->testAttribute(Qt::WA_WState_Created);
+            shown();
+        };
+        NewGame();
+        QVERIFY(windowGoneAtOnce);
+        QVERIFY(!FormCreated<frmPlayerName>());
+        QCOMPARE(Game().GameLevel, qint16(2));
         QVERIFY(LoadedForm<frmMain>()->isVisible());
-        bool shownOnItsWindow = false;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!taken);
+
+        bool shownAnew = false;
         scripted().onModal([&](QWidget& window) {
             auto& shown = static_cast<frmPlayerName&>(window);
-            shownOnItsWindow = shown.isVisible() && shown.windowHandle() &&
-                               shown.testAttribute(Qt::WA_WState_Created);
+            shownAnew = shown.isVisible() && shown.windowHandle() &&
+                        shown.testAttribute(Qt::WA_WState_Created) &&
+                        nameBox(shown)->text() == QStringLiteral("Введите Ваше имя") &&
+                        nameBox(shown)->selectedText() == nameBox(shown)->text() &&
+                        levelList(shown)->currentIndex() == 1;
             nameBox(shown)->setText(QStringLiteral("Петя"));
             QTest::mouseClick(okButton(shown), Qt::LeftButton);
         });
         NewGame();
-        QVERIFY(shownOnItsWindow);
-        QVERIFY(!dialog.windowHandle());
+        QVERIFY(shownAnew);
+        QVERIFY(!FormCreated<frmPlayerName>());
         QCOMPARE(Game().PlayerName, QStringLiteral("Петя"));
+        QCOMPARE(Game().GameLevel, qint16(1));
     }
 
     // The main window built ahead and drawn unseen stands at its design when
