@@ -3,6 +3,7 @@
 
 #include "chronicle/chronicle.h"
 #include "chronicle/chronicledView.h"
+#include "computer/catalogue.h"
 #include "computer/hardware.h"
 #include "computer/rating.h"
 #include "computer/software.h"
@@ -27,6 +28,7 @@ void WireRules(std::function<GameView&()> shownOn) {
                       .updateFamilyLabel = UpdateFamilyLabel,
                       .setHardware = SetHardware,
                       .installSoftware = InstallSoftware};
+    RecordNames() = {.hardwareName = HardName, .softwareName = SoftName};
     // The chronicle records what the view beneath it is shown. The wiring
     // may be filled again while the game runs (a test puts back what it
     // replaced): the view itself stays, only what it shows on changes.
@@ -45,5 +47,6 @@ void WireRules(std::function<GameView&()> shownOn) {
 
     RequireEveryHook(TickHooks(), "the clock");
     RequireEveryHook(NewGameHooks(), "the new game");
+    RequireEveryHook(RecordNames(), "the record's names");
     RequireEveryHook(ChronicleEvents(), "the chronicle");
 }

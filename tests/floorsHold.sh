@@ -15,10 +15,11 @@ if ! echo '#include "core/gameState.h"' | "$compiler" "${flags[@]}" - 2>/dev/nul
     echo "a rule's own header does not compile on the rules' floors" >&2
     status=1
 fi
-# Not found itself: a header that is found but fails on what it includes
+# Not found itself (in the compiler's own words, whatever the tests' language):
+# a header that is found but fails on what it includes
 # in turn is seen all the same.
 for header in core/frmMain.h places/frmShop.h ui/modal.h ui/controlTable.h wiring.h; do
-    errors=$(echo "#include \"$header\"" | "$compiler" "${flags[@]}" - 2>&1 || true)
+    errors=$(echo "#include \"$header\"" | LANGUAGE= LC_ALL=C "$compiler" "${flags[@]}" - 2>&1 || true)
     if ! grep -Eq "$header: No such file|'$header' file not found" <<< "$errors"; then
         echo "the rules' floors see $header, which stands above them" >&2
         status=1

@@ -16,6 +16,7 @@
 #include "support/random.h"
 #include "support/tableWindow.h"
 #include "ui/forms.h"
+#include "ui/language.h"
 #include "ui/pictureBox.h"
 #include "ui/scriptedBackend.h"
 #include "ui/scriptedWindows.h"
@@ -70,6 +71,12 @@ inline QString spokenText(QAction* action) {
             return item->text(QAccessible::Name);
     }
     return {};
+}
+
+// A menu's or an item's design text as the language shown words it, and as
+// a screen reader reads it out (without the mark of its letter).
+inline QString spokenDesign(const char* designText) {
+    return ShownText(QString::fromUtf8(designText)).remove(QLatin1Char('&'));
 }
 
 // A menu of the main window by its title, and an item of it by its text.

@@ -20,6 +20,7 @@
 #include "ruleWiring.h"
 #include "saves/saveFile.h"
 #include "support/random.h"
+#include "ui/language.h"
 #include "ui/scriptedBackend.h"
 
 #include <QDir>
@@ -118,6 +119,11 @@ inline void resetGame() {
     if (qEnvironmentVariableIsEmpty("XDG_DATA_HOME"))
         qputenv("XDG_DATA_HOME", QFile::encodeName(QDir::tempPath() + "/quillmoret-test-data"));
     testGame().closeWindows();
+    // The design's Russian, unless the run asks for the game in English (the
+    // fit checks run in both).
+    SetGameLanguage(qEnvironmentVariable("QUILLMORET_TEST_LANGUAGE") == QLatin1String("en")
+                        ? Language::English
+                        : Language::Russian);
     ResetGameStateForTest();
     ResetNewGameForTest();
     ResetChronicleForTest();

@@ -6,7 +6,10 @@ game_packages=(
     qt6-base-dev qt6-qpa-plugins libgl-dev libturbojpeg0-dev libxcb1-dev zlib1g-dev
     libfontconfig-dev qt6-wayland qt6-base-private-dev libwayland-dev
     fonts-wine fonts-liberation2 fonts-dejavu-core qt6-translations-l10n
+    qt6-tools-dev qt6-l10n-tools
 )
+# qt6-tools-dev and qt6-l10n-tools compile the English translation into the
+# game (lrelease) and take the sources' texts into its catalogue (lupdate).
 # qt6-wayland runs the game natively on a Wayland session without XWayland,
 # and its requests there take the toolkit's platform headers and the Wayland
 # client library; weston and its XWayland are the tests' headless compositor.

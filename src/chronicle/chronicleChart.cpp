@@ -5,6 +5,7 @@
 #include "core/dateText.h"
 #include "core/gameState.h"
 #include "support/numeric.h"
+#include "ui/language.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -38,16 +39,21 @@ struct Series {
 };
 
 const std::array<Series, 5> Lines = {{
-    {u"Бюджет", u"бюджет", [](const DaySample& s) { return s.money; }, QColor(240, 228, 66),
-     Qt::SolidLine, false, true, std::nullopt, nullptr},
-    {u"Настроение", u"настроение", [](const DaySample& s) { return qint32(s.happy); },
-     QColor(230, 159, 0), Qt::DashLine, false, false, HappyDeathLimit, u"предел настроения"},
-    {u"Сытость", u"сытость", [](const DaySample& s) { return qint32(s.eatLevel); },
-     QColor(0, 178, 130), Qt::DotLine, false, false, EatLevelDeathLimit, u"предел сытости"},
-    {u"Здоровье", u"здоровье", [](const DaySample& s) { return qint32(s.health); },
-     QColor(204, 121, 167), Qt::DashDotLine, false, false, HealthDeathLimit, u"предел здоровья"},
-    {u"Образование", u"образование", [](const DaySample& s) { return qint32(s.education); },
-     QColor(86, 180, 233), Qt::SolidLine, true, false, std::nullopt, nullptr},
+    {DESIGN_TEXT("chronicle", "Бюджет"), DESIGN_TEXT("chronicle", "бюджет"),
+     [](const DaySample& s) { return s.money; }, QColor(240, 228, 66), Qt::SolidLine, false, true,
+     std::nullopt, nullptr},
+    {DESIGN_TEXT("chronicle", "Настроение"), DESIGN_TEXT("chronicle", "настроение"),
+     [](const DaySample& s) { return qint32(s.happy); }, QColor(230, 159, 0), Qt::DashLine, false,
+     false, HappyDeathLimit, DESIGN_TEXT("chronicle", "предел настроения")},
+    {DESIGN_TEXT("chronicle", "Сытость"), DESIGN_TEXT("chronicle", "сытость"),
+     [](const DaySample& s) { return qint32(s.eatLevel); }, QColor(0, 178, 130), Qt::DotLine, false,
+     false, EatLevelDeathLimit, DESIGN_TEXT("chronicle", "предел сытости")},
+    {DESIGN_TEXT("chronicle", "Здоровье"), DESIGN_TEXT("chronicle", "здоровье"),
+     [](const DaySample& s) { return qint32(s.health); }, QColor(204, 121, 167), Qt::DashDotLine,
+     false, false, HealthDeathLimit, DESIGN_TEXT("chronicle", "предел здоровья")},
+    {DESIGN_TEXT("chronicle", "Образование"), DESIGN_TEXT("chronicle", "образование"),
+     [](const DaySample& s) { return qint32(s.education); }, QColor(86, 180, 233), Qt::SolidLine,
+     true, false, std::nullopt, nullptr},
 }};
 
 constexpr int GridSteps = 4;
@@ -127,7 +133,14 @@ QAccessibleInterface* chartFactory(const QString&, QObject* object) {
     return nullptr;
 }
 
-const char16_t* const RangeNames[] = {u"последний месяц", u"последний год", u"вся жизнь"};
+const char16_t* const RangeNames[] = {DESIGN_TEXT("chronicle", "последний месяц"),
+                                      DESIGN_TEXT("chronicle", "последний год"),
+                                      DESIGN_TEXT("chronicle", "вся жизнь")};
+
+// A design text of the table above, in the language shown.
+QString shownName(const char16_t* text) {
+    return ShownText(QString::fromUtf16(text));
+}
 
 } // namespace
 
@@ -143,28 +156,28 @@ std::span<const DaySample> SamplesInRange(std::span<const DaySample> days, Chart
 }
 
 QString SampleReadout(const DaySample& sample) {
-    QString text = GameTimeText(sample.date, sample.time) + QLatin1Char(':');
+    QString text = ShownText(GameTimeText(sample.date, sample.time)) + QLatin1Char(':');
     for (const Series& series : Lines)
-        text += QLatin1Char(' ') + QString::fromUtf16(series.readoutAs) + QLatin1Char(' ') +
+        text += QLatin1Char(' ') + shownName(series.readoutAs) + QLatin1Char(' ') +
                 valueText(series, series.value(sample)) +
                 (&series == &Lines.back() ? QString() : QStringLiteral(","));
     return text;
 }
 
-QString ChartDescription(std::span<const DaySample> shown, ChartRange range) {
+QString ChartDescription(std::span<const DaySample> samples, ChartRange range) {
+    // Read to a screen reader piece by piece, each piece in the language shown.
     QString text =
-        QStringLiteral("Промежуток: ") + QString::fromUtf16(RangeNames[std::size_t(range)]);
-    if (shown.empty())
-        return text + QStringLiteral(". Записей пока нет.");
-    text += QStringLiteral(", с ") + GameDateText(shown.front().date) + QStringLiteral(" по ") +
-            GameDateText(shown.back().date) + QLatin1Char('.');
+        translate("chronicle", "Промежуток: ") + shownName(RangeNames[std::size_t(range)]);
+    if (samples.empty())
+        return text + translate("chronicle", ". Записей пока нет.");
+    text += translate("chronicle", ", с ") + GameDateText(samples.front().date) +
+            translate("chronicle", " по ") + GameDateText(samples.back().date) + QLatin1Char('.');
     for (const Series& series : Lines) {
-        const Extremes values = extremesOf(shown, series);
-        text += QLatin1Char(' ') + QString::fromUtf16(series.name) +
-                QStringLiteral(": последнее ") + valueText(series, values.last) +
-                QStringLiteral(", наименьшее ") + valueText(series, values.lowest) +
-                QStringLiteral(", наибольшее ") + valueText(series, values.highest) +
-                QLatin1Char('.');
+        const Extremes values = extremesOf(samples, series);
+        text += QLatin1Char(' ') + shownName(series.name) + translate("chronicle", ": последнее ") +
+                valueText(series, values.last) + translate("chronicle", ", наименьшее ") +
+                valueText(series, values.lowest) + translate("chronicle", ", наибольшее ") +
+                valueText(series, values.highest) + QLatin1Char('.');
     }
     return text;
 }
@@ -172,7 +185,7 @@ QString ChartDescription(std::span<const DaySample> shown, ChartRange range) {
 namespace {
 
 QString limitText(const Series& series) {
-    return QString::fromUtf16(series.limitName) + QLatin1Char(' ') + Dec(*series.deathLimit) +
+    return shownName(series.limitName) + QLatin1Char(' ') + Dec(*series.deathLimit) +
            QLatin1Char('%');
 }
 
@@ -257,7 +270,16 @@ ChronicleChart::ChronicleChart(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("chart"));
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
-    setAccessibleName(QStringLiteral("График жизни"));
+    setAccessibleName(translate("chronicle", "График жизни"));
+}
+
+void ChronicleChart::changeEvent(QEvent* event) {
+    // Its names, captions, readout and description anew in the language chosen.
+    if (event->type() == QEvent::LanguageChange) {
+        setAccessibleName(translate("chronicle", "График жизни"));
+        changed();
+    }
+    QWidget::changeEvent(event);
 }
 
 void ChronicleChart::setSamples(const std::vector<DaySample>* days) {
@@ -317,7 +339,7 @@ void ChronicleChart::setReadoutListener(std::function<void(const QString&)> list
 QString ChronicleChart::readout() const {
     const int index = cursor();
     if (index < 0)
-        return QStringLiteral("Записей пока нет");
+        return translate("chronicle", "Записей пока нет");
     return SampleReadout(shownSamples()[std::size_t(index)]);
 }
 
@@ -373,8 +395,7 @@ ChronicleChart::Plot ChronicleChart::plot() const {
     double x = left;
     int rows = 1;
     for (std::size_t index = 0; index < Lines.size(); ++index) {
-        const double item =
-            LegendSample + metrics.horizontalAdvance(QString::fromUtf16(Lines[index].name));
+        const double item = LegendSample + metrics.horizontalAdvance(shownName(Lines[index].name));
         if (x > left && x + item > left + legendWidth) {
             x = left;
             ++rows;
@@ -510,7 +531,7 @@ void ChronicleChart::paintLegend(QPainter& painter, const Plot& where,
         painter.setPen(Ink);
         painter.drawText(
             QPointF(at.x() + LegendSample, at.y() - metrics.height() / 2 + metrics.ascent()),
-            QString::fromUtf16(series.name));
+            shownName(series.name));
     }
 }
 

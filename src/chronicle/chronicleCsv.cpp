@@ -7,6 +7,7 @@
 #include "places/jobs.h"
 #include "support/files.h"
 #include "support/numeric.h"
+#include "ui/language.h"
 
 #include <QStringList>
 
@@ -15,9 +16,11 @@
 
 namespace {
 
-const char16_t* const LivesColumns[] = {u"Игрок",        u"Сложность",    u"Начало",
-                                        u"Конец",        u"Дней",         u"Как окончилась",
-                                        u"Макс. бюджет", u"Лучшая работа"};
+const char16_t* const LivesColumns[] = {
+    DESIGN_TEXT("chronicle", "Игрок"),        DESIGN_TEXT("chronicle", "Сложность"),
+    DESIGN_TEXT("chronicle", "Начало"),       DESIGN_TEXT("chronicle", "Конец"),
+    DESIGN_TEXT("chronicle", "Дней"),         DESIGN_TEXT("chronicle", "Как окончилась"),
+    DESIGN_TEXT("chronicle", "Макс. бюджет"), DESIGN_TEXT("chronicle", "Лучшая работа")};
 
 // A field in quotes when it holds a separator, a quote or a line break,
 // its quotes doubled.
@@ -68,7 +71,7 @@ QString LifeJobTitle(qint16 level) {
 QStringList LivesHeadings() {
     QStringList headings;
     for (const char16_t* column : LivesColumns)
-        headings << QString::fromUtf16(column);
+        headings << ShownText(QString::fromUtf16(column));
     return headings;
 }
 
@@ -78,9 +81,9 @@ bool WriteChronicleCsv(const QString& path) {
         rows.push_back({day.date.toString(Qt::ISODate), Dec(day.money), Dec(day.happy),
                         Dec(day.eatLevel), Dec(day.health), Dec(day.education)});
     return writeTable(path,
-                      {QStringLiteral("Дата"), QStringLiteral("Бюджет"),
-                       QStringLiteral("Настроение"), QStringLiteral("Сытость"),
-                       QStringLiteral("Здоровье"), QStringLiteral("Образование")},
+                      {translate("chronicle", "Дата"), translate("chronicle", "Бюджет"),
+                       translate("chronicle", "Настроение"), translate("chronicle", "Сытость"),
+                       translate("chronicle", "Здоровье"), translate("chronicle", "Образование")},
                       rows);
 }
 
@@ -88,20 +91,20 @@ bool WriteLogCsv(const QString& path) {
     std::vector<QStringList> rows;
     for (const LogEntry& entry : Chronicle().log)
         rows.push_back({entry.date.toString(Qt::ISODate),
-                        entry.time.toString(QStringLiteral("HH:mm")), textCell(entry.title),
-                        textCell(entry.text)});
+                        entry.time.toString(QStringLiteral("HH:mm")),
+                        textCell(ShownText(entry.title)), textCell(ShownText(entry.text))});
     return writeTable(path,
-                      {QStringLiteral("Дата"), QStringLiteral("Время"), QStringLiteral("Заголовок"),
-                       QStringLiteral("Текст")},
+                      {translate("chronicle", "Дата"), translate("chronicle", "Время"),
+                       translate("chronicle", "Заголовок"), translate("chronicle", "Текст")},
                       rows);
 }
 
 bool WriteLivesCsv(const QString& path, std::span<const LifeRow> lives) {
     std::vector<QStringList> rows;
     for (const LifeRow& life : lives)
-        rows.push_back({textCell(life.player), quoted(LifeDifficultyName(life.level)),
+        rows.push_back({textCell(life.player), quoted(ShownText(LifeDifficultyName(life.level))),
                         life.firstDate.toString(Qt::ISODate), life.lastDate.toString(Qt::ISODate),
-                        Dec(life.daysLived), quoted(LifeEndName(life.end)), Dec(life.highestMoney),
-                        quoted(LifeJobTitle(life.bestJob))});
+                        Dec(life.daysLived), quoted(ShownText(LifeEndName(life.end))),
+                        Dec(life.highestMoney), quoted(ShownText(LifeJobTitle(life.bestJob)))});
     return writeTable(path, LivesHeadings(), rows);
 }

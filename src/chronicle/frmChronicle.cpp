@@ -12,6 +12,7 @@
 #include "support/numeric.h"
 #include "support/palette.h"
 #include "ui/fonts.h"
+#include "ui/language.h"
 #include "ui/modal.h"
 #include "ui/pushButton.h"
 #include "ui/ui.h"
@@ -21,6 +22,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -39,14 +41,18 @@
 
 namespace {
 
-const char16_t* const RangeItems[] = {u"Последний месяц", u"Последний год", u"Вся жизнь"};
+const char16_t* const RangeItems[] = {DESIGN_TEXT("frmChronicle", "Последний месяц"),
+                                      DESIGN_TEXT("frmChronicle", "Последний год"),
+                                      DESIGN_TEXT("frmChronicle", "Вся жизнь")};
 constexpr ChartRange DesignRange = ChartRange::Year;
 
 // The page whose table "Сохранить как CSV..." writes, by its index.
 enum Page { ChartPage, LogPage, LivesPage };
 
 // The name offered for each page's table.
-const char16_t* const PageCsvNames[] = {u"Летопись.csv", u"События.csv", u"Прежние жизни.csv"};
+const char16_t* const PageCsvNames[] = {DESIGN_TEXT("frmChronicle", "Летопись.csv"),
+                                        DESIGN_TEXT("frmChronicle", "События.csv"),
+                                        DESIGN_TEXT("frmChronicle", "Прежние жизни.csv")};
 
 // A bar that shows one goal as the share of it reached, and no text of its
 // own: the line above it says it in words.
@@ -77,22 +83,23 @@ void showShare(QProgressBar* bar, qint64 value, qint64 goal) {
 }
 
 QString droppedText(qint64 dropped) {
-    return QStringLiteral("Более ранние записи (%1) не сохранены: летопись хранит последние %2.")
+    return translate("frmChronicle",
+                     "Более ранние записи (%1) не сохранены: летопись хранит последние %2.")
         .arg(Dec(dropped), Dec(MaxLogEntries));
 }
 
 } // namespace
 
 QString LogLine(const LogEntry& entry) {
-    QString text = GameTimeText(entry.date, entry.time) + QStringLiteral("   ");
+    // The entry keeps the design's texts; the line shows them in the language shown.
+    QString text = ShownText(GameTimeText(entry.date, entry.time)) + QStringLiteral("   ");
     if (!entry.title.isEmpty())
-        text += entry.title + QStringLiteral(": ");
-    return text + entry.text;
+        text += ShownText(entry.title) + QStringLiteral(": ");
+    return text + ShownText(entry.text);
 }
 
 frmChronicle::frmChronicle() : QDialog(nullptr), GameForm(this) {
     setObjectName(QStringLiteral("frmChronicle"));
-    setWindowTitle(QStringLiteral("Летопись"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint);
     setFont(GameFont(TextFont.family, TextFont.points, TextFont.bold));
@@ -100,14 +107,14 @@ frmChronicle::frmChronicle() : QDialog(nullptr), GameForm(this) {
     tabs = new QTabWidget(this);
     tabs->setObjectName(QStringLiteral("tabs"));
 
-    tabs->addTab(chartPage(), QStringLiteral("График"));
-    tabs->addTab(logPage(), QStringLiteral("События"));
-    tabs->addTab(livesPage(), QStringLiteral("Прежние жизни"));
+    tabs->addTab(chartPage(), QString());
+    tabs->addTab(logPage(), QString());
+    tabs->addTab(livesPage(), QString());
 
-    cmdSaveCsv = new PushButton(QStringLiteral("Сохранить как CSV..."));
+    cmdSaveCsv = new PushButton(QString());
     cmdSaveCsv->setObjectName(QStringLiteral("cmdSaveCsv"));
     cmdSaveCsv->setAutoDefault(false);
-    cmdClose = new PushButton(QStringLiteral("Закрыть"));
+    cmdClose = new PushButton(QString());
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     cmdClose->setAutoDefault(false);
     auto* buttons = new QHBoxLayout;
@@ -118,6 +125,7 @@ frmChronicle::frmChronicle() : QDialog(nullptr), GameForm(this) {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs, 1);
     layout->addLayout(buttons);
+    showTexts();
 
     connect(cboRange, &QComboBox::currentIndexChanged, this,
             [this](int index) { chart->setRange(ChartRange(index)); });
@@ -133,10 +141,10 @@ QWidget* frmChronicle::chartPage() {
     auto* page = new QWidget(this);
     cboRange = new QComboBox(page);
     cboRange->setObjectName(QStringLiteral("cboRange"));
-    for (const char16_t* item : RangeItems)
-        cboRange->addItem(QString::fromUtf16(item));
-    auto* rangeLabel = new QLabel(QStringLiteral("Промежуток:"), page);
-    rangeLabel->setBuddy(cboRange);
+    for (std::size_t item = 0; item < std::size(RangeItems); ++item)
+        cboRange->addItem(QString());
+    lblRange = new QLabel(page);
+    lblRange->setBuddy(cboRange);
     chart = new ChronicleChart(page);
     chart->setSamples(&Chronicle().days);
     lblReadout = new QLabel(page);
@@ -151,7 +159,7 @@ QWidget* frmChronicle::chartPage() {
     lblReadout->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     chart->setReadoutListener([this](const QString& text) { lblReadout->setText(text); });
     auto* rangeRow = new QHBoxLayout;
-    rangeRow->addWidget(rangeLabel);
+    rangeRow->addWidget(lblRange);
     rangeRow->addWidget(cboRange);
     rangeRow->addStretch();
     auto* chartRow = new QHBoxLayout;
@@ -166,11 +174,12 @@ QWidget* frmChronicle::chartPage() {
 
 QWidget* frmChronicle::goalsPanel(QWidget* page) {
     auto* panel = new QWidget(page);
+    picGoals = panel;
     panel->setObjectName(QStringLiteral("picGoals"));
-    auto* heading = new QLabel(QStringLiteral("До победы"), panel);
-    QFont bold = heading->font();
+    lblGoalsHeading = new QLabel(panel);
+    QFont bold = lblGoalsHeading->font();
     bold.setBold(true);
-    heading->setFont(bold);
+    lblGoalsHeading->setFont(bold);
     lblGoalMoney = goalLabel(panel, QStringLiteral("lblGoalMoney"));
     prgGoalMoney = goalBar(panel, QStringLiteral("prgGoalMoney"));
     lblGoalJob = goalLabel(panel, QStringLiteral("lblGoalJob"));
@@ -179,7 +188,7 @@ QWidget* frmChronicle::goalsPanel(QWidget* page) {
     prgGoalComputer = goalBar(panel, QStringLiteral("prgGoalComputer"));
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(heading);
+    layout->addWidget(lblGoalsHeading);
     for (auto [label, bar] : {std::pair<QLabel*, QProgressBar*>{lblGoalMoney, prgGoalMoney},
                               {lblGoalJob, prgGoalJob},
                               {lblGoalComputer, prgGoalComputer}}) {
@@ -188,12 +197,16 @@ QWidget* frmChronicle::goalsPanel(QWidget* page) {
         layout->addWidget(bar);
     }
     layout->addStretch();
+    fitGoalsPanel();
+    return panel;
+}
+
+void frmChronicle::fitGoalsPanel() {
     // As wide as the longest job's line, so that the panel keeps its width
     // whatever it says.
-    panel->setFixedWidth(
-        fontMetrics().horizontalAdvance(QStringLiteral("Работа: Спец. по комп. безоп.")) +
-        fontMetrics().height());
-    return panel;
+    picGoals->setFixedWidth(fontMetrics().horizontalAdvance(
+                                translate("frmChronicle", "Работа: Спец. по комп. безоп.")) +
+                            fontMetrics().height());
 }
 
 QWidget* frmChronicle::logPage() {
@@ -204,21 +217,20 @@ QWidget* frmChronicle::logPage() {
     lblDropped->setWordWrap(true);
     lstLog = new QListWidget(page);
     lstLog->setObjectName(QStringLiteral("lstLog"));
-    lstLog->setAccessibleName(QStringLiteral("События жизни"));
     lstLog->setSelectionMode(QAbstractItemView::ExtendedSelection);
     lstLog->setWordWrap(true);
     lstLog->setTextElideMode(Qt::ElideNone);
     lstLog->setResizeMode(QListView::Adjust);
     lstLog->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    auto* copy = new QAction(QStringLiteral("Копировать"), lstLog);
-    copy->setShortcut(QKeySequence::Copy);
-    copy->setShortcutContext(Qt::WidgetShortcut);
-    connect(copy, &QAction::triggered, this, [this] { copyLog(); });
-    auto* selectAll = new QAction(QStringLiteral("Выделить всё"), lstLog);
-    selectAll->setShortcut(QKeySequence::SelectAll);
-    selectAll->setShortcutContext(Qt::WidgetShortcut);
-    connect(selectAll, &QAction::triggered, lstLog, &QListWidget::selectAll);
-    lstLog->addActions({copy, selectAll});
+    actCopy = new QAction(lstLog);
+    actCopy->setShortcut(QKeySequence::Copy);
+    actCopy->setShortcutContext(Qt::WidgetShortcut);
+    connect(actCopy, &QAction::triggered, this, [this] { copyLog(); });
+    actSelectAll = new QAction(lstLog);
+    actSelectAll->setShortcut(QKeySequence::SelectAll);
+    actSelectAll->setShortcutContext(Qt::WidgetShortcut);
+    connect(actSelectAll, &QAction::triggered, lstLog, &QListWidget::selectAll);
+    lstLog->addActions({actCopy, actSelectAll});
     // The newest entry stays in view as the log grows, and once the list is
     // laid out, unless the player scrolled up to read; back at the end, it
     // follows again.
@@ -242,11 +254,8 @@ QWidget* frmChronicle::livesPage() {
     lblLivesProblem->setObjectName(QStringLiteral("lblLivesProblem"));
     lblLivesProblem->setTextFormat(Qt::PlainText);
     lblLivesProblem->setWordWrap(true);
-    const QStringList headings = LivesHeadings();
-    grdLives = new QTableWidget(0, int(headings.size()), page);
+    grdLives = new QTableWidget(0, int(LivesHeadings().size()), page);
     grdLives->setObjectName(QStringLiteral("grdLives"));
-    grdLives->setAccessibleName(QStringLiteral("Прежние жизни"));
-    grdLives->setHorizontalHeaderLabels(headings);
     grdLives->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdLives->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdLives->verticalHeader()->hide();
@@ -258,6 +267,41 @@ QWidget* frmChronicle::livesPage() {
     livesLayout->addWidget(lblLivesProblem);
     livesLayout->addWidget(grdLives, 1);
     return page;
+}
+
+void frmChronicle::showTexts() {
+    setWindowTitle(translate("frmChronicle", "Летопись"));
+    tabs->setTabText(ChartPage, translate("frmChronicle", "График"));
+    tabs->setTabText(LogPage, translate("frmChronicle", "События"));
+    tabs->setTabText(LivesPage, translate("frmChronicle", "Прежние жизни"));
+    cmdSaveCsv->setText(translate("frmChronicle", "Сохранить как CSV..."));
+    cmdClose->setText(translate("frmChronicle", "Закрыть"));
+    lblRange->setText(translate("frmChronicle", "Промежуток:"));
+    for (int item = 0; item < int(std::size(RangeItems)); ++item)
+        cboRange->setItemText(item, ShownText(QString::fromUtf16(RangeItems[item])));
+    lblGoalsHeading->setText(translate("frmChronicle", "До победы"));
+    fitGoalsPanel();
+    lstLog->setAccessibleName(translate("frmChronicle", "События жизни"));
+    actCopy->setText(translate("frmChronicle", "Копировать"));
+    actSelectAll->setText(translate("frmChronicle", "Выделить всё"));
+    grdLives->setAccessibleName(translate("frmChronicle", "Прежние жизни"));
+    grdLives->setHorizontalHeaderLabels(LivesHeadings());
+}
+
+void frmChronicle::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        showTexts();
+        // What the pages list, anew in the language chosen; the chart and
+        // its readout hear of the change themselves.
+        if (isVisible()) {
+            refreshGoals();
+            lstLog->clear();
+            refreshLog();
+            lblLivesProblem->setText(ShownText(m_livesProblem));
+            listLives();
+        }
+    }
+    QDialog::changeEvent(event);
 }
 
 frmChronicle::~frmChronicle() {
@@ -309,25 +353,28 @@ void frmChronicle::refreshGoals() {
     // computer at once; each line says where the player stands.
     const GameState& game = Game();
     const qint64 goal = game.WinMoney;
-    lblGoalMoney->setText(QStringLiteral("Бюджет: $") + Dec(game.Money) +
-                          (game.Money > goal ? QStringLiteral("\nбольше $") + Dec(goal) +
-                                                   QStringLiteral(", цель взята")
-                                             : QStringLiteral("\nнужно больше $") + Dec(goal)));
+    lblGoalMoney->setText(translate("frmChronicle", "Бюджет: $") + Dec(game.Money) +
+                          (game.Money > goal
+                               ? translate("frmChronicle", "\nбольше $") + Dec(goal) +
+                                     translate("frmChronicle", ", цель взята")
+                               : translate("frmChronicle", "\nнужно больше $") + Dec(goal)));
     // Full only past the goal: money equal to it is no victory yet.
     showShare(prgGoalMoney, game.Money > goal ? goal : std::min(qint64(game.Money), goal - 1),
               goal);
     const VictoryThresholds& top = Victory();
     const qint16 topJob = top.topJob.value_or(0);
-    lblGoalJob->setText(QStringLiteral("Работа: ") + LifeJobTitle(game.Work) +
-                        (game.Work >= topJob ? QStringLiteral("\nвыше некуда")
-                                             : QStringLiteral("\nнужна «") + LifeJobTitle(topJob) +
-                                                   QStringLiteral("»")));
+    lblGoalJob->setText(translate("frmChronicle", "Работа: ") + ShownText(LifeJobTitle(game.Work)) +
+                        (game.Work >= topJob ? translate("frmChronicle", "\nвыше некуда")
+                                             : translate("frmChronicle", "\nнужна «") +
+                                                   ShownText(LifeJobTitle(topJob)) +
+                                                   translate("frmChronicle", "»")));
     showShare(prgGoalJob, game.Work, topJob);
     const qint16 rating = TickHooks().rating();
     const qint16 topRating = top.topRating.value_or(0);
-    lblGoalComputer->setText(QStringLiteral("Компьютер: рейтинг ") + Dec(rating) +
-                             (rating >= topRating ? QStringLiteral("\nлучше не бывает")
-                                                  : QStringLiteral("\nнужен ") + Dec(topRating)));
+    lblGoalComputer->setText(translate("frmChronicle", "Компьютер: рейтинг ") + Dec(rating) +
+                             (rating >= topRating
+                                  ? translate("frmChronicle", "\nлучше не бывает")
+                                  : translate("frmChronicle", "\nнужен ") + Dec(topRating)));
     showShare(prgGoalComputer, rating, topRating);
 }
 
@@ -360,19 +407,24 @@ void frmChronicle::refreshLog() {
 void frmChronicle::showLives() {
     const LivesRead read = ReadLives();
     lblLivesProblem->setVisible(!read.problem.isEmpty());
-    lblLivesProblem->setText(read.problem);
+    m_livesProblem = read.problem;
+    lblLivesProblem->setText(ShownText(m_livesProblem));
     m_lives.assign(read.lives.rbegin(), read.lives.rend());
+    listLives();
+}
+
+void frmChronicle::listLives() {
     grdLives->setRowCount(int(m_lives.size()));
     int row = 0;
     for (auto life = m_lives.begin(); life != m_lives.end(); ++life, ++row) {
         const QString cells[] = {life->player,
-                                 LifeDifficultyName(life->level),
+                                 ShownText(LifeDifficultyName(life->level)),
                                  GameDateText(life->firstDate),
                                  GameDateText(life->lastDate),
                                  Dec(life->daysLived),
-                                 LifeEndName(life->end),
+                                 ShownText(LifeEndName(life->end)),
                                  QLatin1Char('$') + Dec(life->highestMoney),
-                                 LifeJobTitle(life->bestJob)};
+                                 ShownText(LifeJobTitle(life->bestJob))};
         for (int column = 0; column < int(std::size(cells)); ++column)
             grdLives->setItem(row, column, new QTableWidgetItem(cells[column]));
     }
@@ -394,9 +446,11 @@ void frmChronicle::cmdSaveCsv_Click() {
     if (folder.isEmpty() || !QDir(folder).exists())
         folder = QDir::homePath();
     const int page = std::clamp(tabs->currentIndex(), int(ChartPage), int(LivesPage));
-    const QString suggested = QDir(folder).filePath(QString::fromUtf16(PageCsvNames[page]));
-    const std::optional<QString> path = Ui().saveFileName(
-        QStringLiteral("Сохранить как CSV"), suggested, QStringLiteral("Таблица CSV (*.csv)"));
+    const QString suggested =
+        QDir(folder).filePath(ShownText(QString::fromUtf16(PageCsvNames[page])));
+    const std::optional<QString> path =
+        Ui().saveFileName(translate("frmChronicle", "Сохранить как CSV"), suggested,
+                          translate("frmChronicle", "Таблица CSV (*.csv)"));
     if (!path)
         return;
     // The log may have grown while the dialog was open: it is written as it is now.
@@ -413,8 +467,9 @@ void frmChronicle::cmdSaveCsv_Click() {
         break;
     }
     if (!written)
-        MsgBox(QStringLiteral("Не удалось записать файл ") + QDir::toNativeSeparators(*path),
-               QStringLiteral("Летопись"), MsgIcon::Exclamation);
+        MsgBox(DESIGN_STRING("frmChronicle", "Не удалось записать файл %1")
+                   .arg(QDir::toNativeSeparators(*path)),
+               DESIGN_STRING("frmChronicle", "Летопись"), MsgIcon::Exclamation);
 }
 
 void OpenChronicle() {

@@ -11,6 +11,7 @@
 #include <vector>
 
 class ChronicleChart;
+class QAction;
 class QComboBox;
 class QLabel;
 class QListWidget;
@@ -41,23 +42,29 @@ protected:
     void loadForm() override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     // The controls, each with its member's name as its object name: the
     // window is built without a table, and the name is how a control is found
     // from outside.
     QTabWidget* tabs;
+    QLabel* lblRange;
     QComboBox* cboRange;
     ChronicleChart* chart;
     QLabel* lblReadout;
     QLabel* lblDropped;
     QListWidget* lstLog;
+    QAction* actCopy;
+    QAction* actSelectAll;
     QLabel* lblLivesProblem;
     QTableWidget* grdLives;
     QPushButton* cmdSaveCsv;
     QPushButton* cmdClose;
     // How far the player is from winning, beside the chart: the money goal
     // of the difficulty, the top job and the top computer, each a line and a bar.
+    QWidget* picGoals;
+    QLabel* lblGoalsHeading;
     QLabel* lblGoalMoney;
     QLabel* lblGoalJob;
     QLabel* lblGoalComputer;
@@ -70,13 +77,19 @@ private:
     QWidget* logPage();
     QWidget* livesPage();
     QWidget* goalsPanel(QWidget* page);
+    void fitGoalsPanel();
     void refreshLog();
     void refreshGoals();
     void showLives();
+    void listLives();
+    // The window's own texts in the language shown.
+    void showTexts();
     void copyLog();
 
     // The lives as the table lists them, newest first, for their CSV.
     std::vector<LifeRow> m_lives;
+    // The line the lives file left, in the design's words; empty when it was read.
+    QString m_livesProblem;
 
     // How much of the log the list shows: the entries from the number
     // dropped when the list began, so that only new ones are added.

@@ -11,6 +11,7 @@
 
 #include "chronicle/textFields.h"
 #include "support/files.h"
+#include "ui/language.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -142,11 +143,14 @@ void setAside(const QString& path) {
     for (int number = 2; QFileInfo(aside).isSymLink() || QFileInfo::exists(aside); ++number)
         aside = info.dir().filePath(base + QLatin1Char('-') + QString::number(number));
     if (QDir().rename(path, aside))
-        setAsideProblem() = QStringLiteral("Файл прежних жизней был повреждён и отложен как ") +
-                            QFileInfo(aside).fileName() + QStringLiteral("; начат новый.");
+        setAsideProblem() =
+            DESIGN_STRING("chronicle",
+                          "Файл прежних жизней был повреждён и отложен как %1; начат новый.")
+                .arg(QFileInfo(aside).fileName());
     else
-        setAsideProblem() = QStringLiteral("Файл прежних жизней повреждён, и его не отложить: ") +
-                            QDir::toNativeSeparators(path);
+        setAsideProblem() =
+            DESIGN_STRING("chronicle", "Файл прежних жизней повреждён, и его не отложить: %1")
+                .arg(QDir::toNativeSeparators(path));
 }
 
 // The file's lives, with a damaged file set aside first.
@@ -162,19 +166,19 @@ FileRead readOrSetAside(const QString& path) {
 QString LifeEndName(LifeEnd end) {
     switch (end) {
     case LifeEnd::Happy:
-        return QStringLiteral("Умер: настроение");
+        return DESIGN_STRING("chronicle", "Умер: настроение");
     case LifeEnd::Health:
-        return QStringLiteral("Умер: здоровье");
+        return DESIGN_STRING("chronicle", "Умер: здоровье");
     case LifeEnd::EatLevel:
-        return QStringLiteral("Умер: сытость");
+        return DESIGN_STRING("chronicle", "Умер: сытость");
     case LifeEnd::Victory:
-        return QStringLiteral("Победа");
+        return DESIGN_STRING("chronicle", "Победа");
     case LifeEnd::NewGame:
-        return QStringLiteral("Новая игра");
+        return DESIGN_STRING("chronicle", "Новая игра");
     case LifeEnd::Load:
-        return QStringLiteral("Загрузка");
+        return DESIGN_STRING("chronicle", "Загрузка");
     case LifeEnd::Quit:
-        return QStringLiteral("выход из игры");
+        return DESIGN_STRING("chronicle", "выход из игры");
     }
     return QString();
 }

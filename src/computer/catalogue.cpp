@@ -4,14 +4,15 @@
 #include "computer/rating.h"
 #include "support/errors.h"
 #include "support/numeric.h"
+#include "ui/language.h"
 
 #include <cstddef>
 #include <span>
 
 namespace {
 
-constexpr const char16_t* Nothing = u"Нет вооще";
-constexpr const char16_t* NothingItem = u"Нет вооще|0";
+constexpr const char16_t* Nothing = DESIGN_TEXT("computer", "Нет вооще");
+constexpr const char16_t* NothingItem = DESIGN_TEXT("computer", "Нет вооще|0");
 
 // Each ladder starts at level 0; its top level is its last rung.
 constexpr const char16_t* CpuLadder[] = {
@@ -92,9 +93,15 @@ struct Slot {
 };
 // Indexed by slot, in the order of HardSlot.
 constexpr Slot Slots[] = {
-    {u"Процессор", CpuLadder}, {u"ОЗУ", RamLadder},        {u"Видеокарта", VideoLadder},
-    {u"Винчестер", HddLadder}, {u"CD-ROM", CdromLadder},   {u"Модем", CommLadder},
-    {u"Звук", SoundLadder},    {u"Сканер", ScannerLadder}, {u"Принтер", PrinterLadder},
+    {DESIGN_TEXT("computer", "Процессор"), CpuLadder},
+    {DESIGN_TEXT("computer", "ОЗУ"), RamLadder},
+    {DESIGN_TEXT("computer", "Видеокарта"), VideoLadder},
+    {DESIGN_TEXT("computer", "Винчестер"), HddLadder},
+    {u"CD-ROM", CdromLadder},
+    {DESIGN_TEXT("computer", "Модем"), CommLadder},
+    {DESIGN_TEXT("computer", "Звук"), SoundLadder},
+    {DESIGN_TEXT("computer", "Сканер"), ScannerLadder},
+    {DESIGN_TEXT("computer", "Принтер"), PrinterLadder},
 };
 
 constexpr const char16_t* OsLadder[] = {

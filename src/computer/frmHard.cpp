@@ -5,11 +5,12 @@
 #include "computer/hardware.h"
 #include "computer/ladderWindow.h"
 #include "support/errors.h"
+#include "ui/language.h"
 
 const std::vector<ControlRow>& frmHard::rows() {
     static const std::vector<ControlRow> table = LadderWindowRows(
         // Two lines: the heading is wider than the window.
-        {.text = u"Железо оно и на Тайване железо",
+        {.text = DESIGN_TEXT("frmHard", "Железо оно и на Тайване железо"),
          .name = "Label3",
          .bind = Into<&frmHard::Label3>,
          .shadowName = "Label4",
@@ -27,19 +28,22 @@ const std::vector<ControlRow>& frmHard::rows() {
 
 namespace {
 
+// In the language shown: the slot's name and "nothing" are the design's
+// texts, and the offer is one pattern, which English words more tightly so
+// that the longest device still fits its button.
 QString slotCaption(qint16 slot, qint16 level) {
     const QString name = HardName(slot, level);
     if (name.isEmpty())
         return QString();
-    return SlotName(slot) + QStringLiteral(" - ") + name + QStringLiteral(" - $") +
-           Dec(HardPrice(slot, level));
+    return ShownText(DESIGN_STRING("frmHard", "%1 - %2 - $%3")
+                         .arg(SlotName(slot), name, Dec(HardPrice(slot, level))));
 }
 
 } // namespace
 
 frmHard::frmHard() {
     static const WindowTable table{.name = "frmHard",
-                                   .caption = u"Железо",
+                                   .caption = DESIGN_TEXT("frmHard", "Железо"),
                                    .width = 3495,
                                    .height = 4575,
                                    .rows = rows(),
@@ -65,6 +69,10 @@ void frmHard::cmdUpggrade_Click(int index) {
     // Also after a refusal, and also when a death under the refusal started a
     // new game meanwhile: this window object lives on, unloaded, and the
     // refresh only writes its captions.
+    Form_Load();
+}
+
+void frmHard::languageChanged() {
     Form_Load();
 }
 

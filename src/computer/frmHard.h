@@ -19,6 +19,10 @@ public:
     void cmdUpggrade_Click(int index);
     void Command8_Click();
 
+protected:
+    // The offers are shown anew in the language shown now.
+    void languageChanged() override;
+
 private:
     static const std::vector<ControlRow>& rows();
 

@@ -6,10 +6,11 @@
 #include "computer/software.h"
 #include "core/gameState.h"
 #include "support/errors.h"
+#include "ui/language.h"
 
 const std::vector<ControlRow>& frmSoft::rows() {
     static const std::vector<ControlRow> table =
-        LadderWindowRows({.text = u"А Вы удалили MS DOS 1.0?",
+        LadderWindowRows({.text = DESIGN_TEXT("frmSoft", "А Вы удалили MS DOS 1.0?"),
                           .name = "cmdUpgraded",
                           .bind = Into<&frmSoft::cmdUpgraded>,
                           .shadowName = "Label4",
@@ -31,18 +32,19 @@ const std::vector<ControlRow>& frmSoft::rows() {
 
 namespace {
 
+// In the language shown: the category's prefix and "nothing" are the design's texts.
 QString categoryCaption(qint16 category, qint16 level) {
     const QString name = SoftName(category, level);
     if (name.isEmpty())
         return QString();
-    return QString::fromUtf16(SoftCategoryNames[category].offer) + name;
+    return ShownText(QString::fromUtf16(SoftCategoryNames[category].offer)) + ShownText(name);
 }
 
 } // namespace
 
 frmSoft::frmSoft() {
     static const WindowTable table{.name = "frmSoft",
-                                   .caption = u"Софт",
+                                   .caption = DESIGN_TEXT("frmSoft", "Софт"),
                                    .width = 4215,
                                    .height = 2895,
                                    .rows = rows(),
@@ -68,6 +70,10 @@ void frmSoft::cmdUpgrade_Click(int index) {
     }
     // Also after a refusal, and on the unloaded window when a death under the
     // refusal started a new game meanwhile.
+    Form_Load();
+}
+
+void frmSoft::languageChanged() {
     Form_Load();
 }
 

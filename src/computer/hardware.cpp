@@ -3,9 +3,10 @@
 
 #include "computer/catalogue.h"
 #include "core/gameState.h"
-#include "core/view.h"
 #include "core/money.h"
+#include "core/view.h"
 #include "support/errors.h"
+#include "ui/language.h"
 
 void SetHardware(qint16 slot, qint16 level, Bool16 buy) {
     Guarded([&] {
@@ -16,9 +17,9 @@ void SetHardware(qint16 slot, qint16 level, Bool16 buy) {
             // range is the overflow error, whether the money suffices or not.
             const qint32 left = CheckedAdd32(Game().Money, -qint64(item.price));
             if (!MoneySuffices(Game().Money, item.price, Afford::AtPrice)) {
-                MsgBox(QStringLiteral("У вас недостаточно денег на покупку ") + item.name +
-                           QStringLiteral(" за $") + Dec(item.price),
-                       QStringLiteral("Я тоже много хочу!!!"), MsgIcon::Information);
+                MsgBox(DESIGN_STRING("computer", "У вас недостаточно денег на покупку %1 за $%2")
+                           .arg(item.name, Dec(item.price)),
+                       DESIGN_STRING("computer", "Я тоже много хочу!!!"), MsgIcon::Information);
                 return;
             }
             SetMoney(left);

@@ -6,6 +6,7 @@
 #include "core/gameState.h"
 #include "core/view.h"
 #include "support/errors.h"
+#include "ui/language.h"
 
 Bool16 InstallSoftware(qint16 category, qint16 level) {
     return GuardedResult<Bool16>(False, [&](Bool16& installed) {
@@ -13,7 +14,7 @@ Bool16 InstallSoftware(qint16 category, qint16 level) {
             return;
         const QString unmet = UnmetPrerequisite(category, level);
         if (!unmet.isEmpty()) {
-            MsgBox(unmet, QStringLiteral("Ну у Вас и запросы..."), MsgIcon::Information);
+            MsgBox(unmet, DESIGN_STRING("computer", "Ну у Вас и запросы..."), MsgIcon::Information);
             return;
         }
         View().showSoftware(category, SoftName(category, level));

@@ -4,6 +4,7 @@
 
 #include "core/gameState.h"
 #include "support/errors.h"
+#include "ui/language.h"
 #include "ui/ui.h"
 
 namespace {
@@ -24,7 +25,7 @@ const Cheat Cheats[] = {
 
 void EnterCheat() {
     Guarded([] {
-        const QString typed = Ui().inputBox(QStringLiteral("Введите чит:"),
+        const QString typed = Ui().inputBox(DESIGN_STRING("core", "Введите чит:"),
                                             QStringLiteral("Quillmoret 1.5"), QString())
                                   .value_or(QString());
         for (const Cheat& cheat : Cheats) {

@@ -8,6 +8,7 @@
 #include "core/view.h"
 #include "support/errors.h"
 #include "support/random.h"
+#include "ui/language.h"
 #include "ui/ui.h"
 
 #include <QScopeGuard>
@@ -175,8 +176,8 @@ void testForVictory() {
     const VictoryThresholds& top = Victory();
     if (!GameIsEnding() && game.Money > game.WinMoney && game.Work == top.topJob && top.topRating &&
         rating >= *top.topRating)
-        EndGame(LifeEnd::Victory, QStringLiteral("Наконец-то"),
-                QStringLiteral("Вы прошли всю игру"), MsgIcon::Exclamation);
+        EndGame(LifeEnd::Victory, DESIGN_STRING("core", "Наконец-то"),
+                DESIGN_STRING("core", "Вы прошли всю игру"), MsgIcon::Exclamation);
 }
 
 } // namespace

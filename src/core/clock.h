@@ -1,6 +1,8 @@
 // Game time: the 250 ms tick and the speed.
 #pragma once
 
+#include "ui/language.h"
+
 #include <QDate>
 #include <QString>
 #include <QtGlobal>
@@ -18,9 +20,9 @@ struct SpeedRow {
 
 // In the order of the speed menu.
 inline constexpr SpeedRow GameSpeeds[] = {
-    {60, u"Быстрый", u"Скорость игры: Быстрая"},
-    {30, u"Нормальный", u"Скорость игры: Нормальная"},
-    {15, u"Медленный", u"Скорость игры: Медленная"},
+    {60, DESIGN_TEXT("core", "Быстрый"), DESIGN_TEXT("core", "Скорость игры: Быстрая")},
+    {30, DESIGN_TEXT("core", "Нормальный"), DESIGN_TEXT("core", "Скорость игры: Нормальная")},
+    {15, DESIGN_TEXT("core", "Медленный"), DESIGN_TEXT("core", "Скорость игры: Медленная")},
 };
 
 // The row of the speed; null for a speed that the game does not offer.

@@ -10,6 +10,7 @@
 #include "core/gameState.h"
 #include "core/helpFiles.h"
 #include "core/hooks.h"
+#include "core/messageTicker.h"
 #include "core/newGame.h"
 #include "support/errors.h"
 #include "support/frmAbout.h"
@@ -18,10 +19,12 @@
 #include "support/tableWindow.h"
 #include "ui/controls.h"
 #include "ui/fonts.h"
+#include "ui/language.h"
 #include "ui/modal.h"
 #include "ui/pictureBox.h"
 #include "ui/twips.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -96,35 +99,38 @@ template <int Slot> ControlRow frmMain::hardRow(const char16_t* caption) {
 
 const ControlRow frmMain::Rows[] = {
     {.kind = ControlKind::Panel, .name = "picPlayer", .place = {5160, 1080, PanelWidth, 4455}},
-    LabelRow("lblGameSpeed", Into<&frmMain::lblGameSpeed>, u"Скорость игры: %GameSpeed%",
-             {120, 0, 2805, 195}, TextFont, LightCyan),
-    LabelRow("lblGameLevel", Into<&frmMain::lblGameLevel>, u"Сложность игры: %GameLevel%",
-             {3480, 0, 2895, 195}, TextFont, LightCyan),
+    LabelRow("lblGameSpeed", Into<&frmMain::lblGameSpeed>,
+             DESIGN_TEXT("frmMain", "Скорость игры: %GameSpeed%"), {120, 0, 2805, 195}, TextFont,
+             LightCyan),
+    LabelRow("lblGameLevel", Into<&frmMain::lblGameLevel>,
+             DESIGN_TEXT("frmMain", "Сложность игры: %GameLevel%"), {3480, 0, 2895, 195}, TextFont,
+             LightCyan),
     LabelRow("lblTime", Into<&frmMain::lblTime>, u"%GAMEDATETIME%", {120, 360, 6135, 255}, TextFont,
              LightGreen),
     LabelRow("lblCurrWork", Into<&frmMain::lblCurrWork>, u"%WORK%", {120, 600, 6255, 255}, TextFont,
              LightCyan),
-    LabelRow("", nullptr, u"Компьютер (Hardware)", {480, 960, 4455, 240}, BoldTextFont, LightGreen),
-    rowCaption(u"Процессор:", HardTop + 0 * RowStep),
+    LabelRow("", nullptr, DESIGN_TEXT("frmMain", "Компьютер (Hardware)"), {480, 960, 4455, 240},
+             BoldTextFont, LightGreen),
+    rowCaption(DESIGN_TEXT("frmMain", "Процессор:"), HardTop + 0 * RowStep),
     hardRow<0>(u"%CPU%"),
-    rowCaption(u"ОЗУ:", HardTop + 1 * RowStep),
+    rowCaption(DESIGN_TEXT("frmMain", "ОЗУ:"), HardTop + 1 * RowStep),
     hardRow<1>(u"%RAM%"),
-    rowCaption(u"Видеокарта:", HardTop + 2 * RowStep),
+    rowCaption(DESIGN_TEXT("frmMain", "Видеокарта:"), HardTop + 2 * RowStep),
     hardRow<2>(u"%VIDEO%"),
-    rowCaption(u"Винчестер:", HardTop + 3 * RowStep),
+    rowCaption(DESIGN_TEXT("frmMain", "Винчестер:"), HardTop + 3 * RowStep),
     hardRow<3>(u"%HDD%"),
     rowCaption(u"CD-ROM:", HardTop + 4 * RowStep),
     hardRow<4>(u"%CDROM%"),
-    rowCaption(u"Модем:", HardTop + 5 * RowStep),
+    rowCaption(DESIGN_TEXT("frmMain", "Модем:"), HardTop + 5 * RowStep),
     hardRow<5>(u"%COMM%"),
-    rowCaption(u"Звук:", HardTop + 6 * RowStep),
+    rowCaption(DESIGN_TEXT("frmMain", "Звук:"), HardTop + 6 * RowStep),
     hardRow<6>(u"%SOUND%"),
-    rowCaption(u"Сканер:", HardTop + 7 * RowStep),
+    rowCaption(DESIGN_TEXT("frmMain", "Сканер:"), HardTop + 7 * RowStep),
     hardRow<7>(u"%SCANNER%"),
-    rowCaption(u"Принтер:", HardTop + 8 * RowStep),
+    rowCaption(DESIGN_TEXT("frmMain", "Принтер:"), HardTop + 8 * RowStep),
     hardRow<8>(u"%PRINTER%"),
-    LabelRow("", nullptr, u"Компьютер (Software)", {480, 3600, 4455, 240}, BoldTextFont,
-             LightGreen),
+    LabelRow("", nullptr, DESIGN_TEXT("frmMain", "Компьютер (Software)"), {480, 3600, 4455, 240},
+             BoldTextFont, LightGreen),
     softCaption(OS, 0),
     softValue("lblOs", Into<&frmMain::lblOs>, OS, 0),
     softCaption(PROGRAMMING, 1),
@@ -137,22 +143,22 @@ const ControlRow frmMain::Rows[] = {
     softValue("lblInet", Into<&frmMain::lblInet>, BROWSER, 4),
     softCaption(GAMES, 5),
     softValue("lblGames", Into<&frmMain::lblGames>, GAMES, 5),
-    rowCaption(u"Прочее:", SoftTop + 6 * RowStep),
+    rowCaption(DESIGN_TEXT("frmMain", "Прочее:"), SoftTop + 6 * RowStep),
     rowValue("lblOther", Into<&frmMain::lblOther>, u"%SOFTSIZE%", SoftTop + 6 * RowStep),
     playerValue("lblMoney", Into<&frmMain::lblMoney>, u"MONEY", 120),
-    playerCaption(u"Бюджет", 480),
+    playerCaption(DESIGN_TEXT("frmMain", "Бюджет"), 480),
     playerValue("lblHappy", Into<&frmMain::lblHappy>, u"HAPPY", 720),
-    playerCaption(u"Настроение", 1080),
+    playerCaption(DESIGN_TEXT("frmMain", "Настроение"), 1080),
     playerValue("lblEat", Into<&frmMain::lblEat>, u"EAT LVL", 1320),
-    playerCaption(u"Сытость", 1680),
+    playerCaption(DESIGN_TEXT("frmMain", "Сытость"), 1680),
     playerValue("lblHealth", Into<&frmMain::lblHealth>, u"HEALTH", 1920),
-    playerCaption(u"Здоровье", 2280),
+    playerCaption(DESIGN_TEXT("frmMain", "Здоровье"), 2280),
     playerValue("lblEducation", Into<&frmMain::lblEducation>, u"EDUC", 2520),
-    playerCaption(u"Образование", 2880),
+    playerCaption(DESIGN_TEXT("frmMain", "Образование"), 2880),
     playerValue("lblStatus", Into<&frmMain::lblStatus>, u"STATUS", 3120),
-    playerCaption(u"Статус", 3480),
+    playerCaption(DESIGN_TEXT("frmMain", "Статус"), 3480),
     playerValue("lblFamily", Into<&frmMain::lblFamily>, u"NO WIFE", 3720),
-    playerCaption(u"Семья", 4080),
+    playerCaption(DESIGN_TEXT("frmMain", "Семья"), 4080),
     // The message line keeps its designed size; a long message scrolls within it.
     {.kind = ControlKind::Label,
      .name = "lblMessage",
@@ -161,19 +167,22 @@ const ControlRow frmMain::Rows[] = {
      .fore = MessageYellow,
      .bind = Into<&frmMain::lblMessage>,
      .fit = TextFit::KeepEnd},
-    ButtonRow("cmdHard", Into<&frmMain::cmdHard>, u"Железо", {120, 5880, 1575, 375}, ButtonFont),
-    ButtonRow("cmdSoft", Into<&frmMain::cmdSoft>, u"Программы", {1680, 5880, 1575, 375},
-              ButtonFont),
-    ButtonRow("cmdHappy", Into<&frmMain::cmdHappy>, u"Развлечения", {3240, 5880, 1575, 375},
-              ButtonFont),
-    ButtonRow("cmdHealth", Into<&frmMain::cmdHealth>, u"Больница", {4800, 5880, 1575, 375},
-              ButtonFont),
-    ButtonRow("cmdShop", Into<&frmMain::cmdShop>, u"Магазин", {120, 6240, 1575, 375}, ButtonFont),
-    ButtonRow("cmdWork", Into<&frmMain::cmdWork>, u"Работа", {1680, 6240, 1575, 375}, ButtonFont),
-    ButtonRow("cmdSchool", Into<&frmMain::cmdSchool>, u"Школа", {3240, 6240, 1575, 375},
-              ButtonFont),
-    ButtonRow("cmdInInet", Into<&frmMain::cmdInInet>, u"Выход в свет", {4800, 6240, 1575, 375},
-              ButtonFont),
+    ButtonRow("cmdHard", Into<&frmMain::cmdHard>, DESIGN_TEXT("frmMain", "Железо"),
+              {120, 5880, 1575, 375}, ButtonFont),
+    ButtonRow("cmdSoft", Into<&frmMain::cmdSoft>, DESIGN_TEXT("frmMain", "Программы"),
+              {1680, 5880, 1575, 375}, ButtonFont),
+    ButtonRow("cmdHappy", Into<&frmMain::cmdHappy>, DESIGN_TEXT("frmMain", "Развлечения"),
+              {3240, 5880, 1575, 375}, ButtonFont),
+    ButtonRow("cmdHealth", Into<&frmMain::cmdHealth>, DESIGN_TEXT("frmMain", "Больница"),
+              {4800, 5880, 1575, 375}, ButtonFont),
+    ButtonRow("cmdShop", Into<&frmMain::cmdShop>, DESIGN_TEXT("frmMain", "Магазин"),
+              {120, 6240, 1575, 375}, ButtonFont),
+    ButtonRow("cmdWork", Into<&frmMain::cmdWork>, DESIGN_TEXT("frmMain", "Работа"),
+              {1680, 6240, 1575, 375}, ButtonFont),
+    ButtonRow("cmdSchool", Into<&frmMain::cmdSchool>, DESIGN_TEXT("frmMain", "Школа"),
+              {3240, 6240, 1575, 375}, ButtonFont),
+    ButtonRow("cmdInInet", Into<&frmMain::cmdInInet>, DESIGN_TEXT("frmMain", "Выход в свет"),
+              {4800, 6240, 1575, 375}, ButtonFont),
 };
 
 // The rows list programming above the antivirus, so a category's row is
@@ -209,6 +218,18 @@ QString firstLetterMarked(const char16_t* text) {
     return QLatin1Char('&') + QString::fromUtf16(text);
 }
 
+// A menu's text in the language shown. The level's and the speed's items are
+// their names with the first letter marked, which the catalogue holds
+// unmarked: the translation is marked at its own first letter.
+QString shownMenuText(const QString& designText) {
+    const QString shown = ShownText(designText);
+    if (shown != designText || !designText.startsWith(QLatin1Char('&')))
+        return shown;
+    const QString name = designText.mid(1);
+    const QString translated = ShownText(name);
+    return translated == name ? designText : QLatin1Char('&') + translated;
+}
+
 } // namespace
 
 frmMain::frmMain() : GameForm(this) {
@@ -242,77 +263,128 @@ void frmMain::buildMenus() {
     buildHelpMenu();
 }
 
+QMenu* frmMain::addMenu(const QString& designText) {
+    QMenu* menu = menuBar()->addMenu(shownMenuText(designText));
+    m_menuTexts.push_back({menu->menuAction(), designText});
+    return menu;
+}
+
+QAction* frmMain::addItem(QMenu* menu, const QString& designText) {
+    QAction* item = menu->addAction(shownMenuText(designText));
+    m_menuTexts.push_back({item, designText});
+    return item;
+}
+
+void frmMain::showMenusAnew() {
+    for (const auto& [item, designText] : m_menuTexts)
+        item->setText(shownMenuText(designText));
+}
+
 void frmMain::buildFileMenu() {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&Файл"));
-    file->addAction(QStringLiteral("&Новая игра"), NewGameShortcut, this,
-                    [] { Silently(NewGame); });
+    QMenu* file = addMenu(DESIGN_STRING("frmMain", "&Файл"));
+    QAction* item = addItem(file, DESIGN_STRING("frmMain", "&Новая игра"));
+    item->setShortcut(NewGameShortcut);
+    connect(item, &QAction::triggered, this, [] { Silently(NewGame); });
     file->addSeparator();
-    file->addAction(QStringLiteral("&Сохранить игру..."), SaveGameShortcut, this,
-                    [] { Silently(saveGame); });
-    file->addAction(QStringLiteral("З&агрузить игру..."), LoadGameShortcut, this,
-                    [] { Silently(loadGame); });
+    item = addItem(file, DESIGN_STRING("frmMain", "&Сохранить игру..."));
+    item->setShortcut(SaveGameShortcut);
+    connect(item, &QAction::triggered, this, [] { Silently(saveGame); });
+    item = addItem(file, DESIGN_STRING("frmMain", "З&агрузить игру..."));
+    item->setShortcut(LoadGameShortcut);
+    connect(item, &QAction::triggered, this, [] { Silently(loadGame); });
     file->addSeparator();
     // The key asks the closing question, as the item and the window's close do.
-    file->addAction(QStringLiteral("&Выход"), ExitShortcut, this, [this] { Form_Unload(); });
+    item = addItem(file, DESIGN_STRING("frmMain", "&Выход"));
+    item->setShortcut(ExitShortcut);
+    connect(item, &QAction::triggered, this, [this] { Form_Unload(); });
 }
 
 void frmMain::buildPlayMenu() {
     static const TownPlace Places[] = {
-        {&frmMain::cmdHard, u"&Апгрейд компьютера", [] { TownPlaces().openHardware(); }},
-        {&frmMain::cmdSoft, u"&Установка ПО", [] { TownPlaces().openSoftware(); }},
-        {&frmMain::cmdHappy, u"&Развлечения", [] { TownPlaces().openEntertainment(); }},
-        {&frmMain::cmdHealth, u"&Больница", [] { TownPlaces().openHospital(); }},
-        {&frmMain::cmdShop, u"&Магазин", [] { TownPlaces().openShop(); }},
-        {&frmMain::cmdWork, u"Ц&ентр занятости", [] { TownPlaces().openEmployment(); }},
-        {&frmMain::cmdSchool, u"&Школа", [] { TownPlaces().openEducation(); }, false},
-        {&frmMain::cmdInInet, u"&Выход в свет", [] { TownPlaces().openNetwork(); }},
+        {&frmMain::cmdHard, DESIGN_TEXT("frmMain", "&Апгрейд компьютера"),
+         [] { TownPlaces().openHardware(); }},
+        {&frmMain::cmdSoft, DESIGN_TEXT("frmMain", "&Установка ПО"),
+         [] { TownPlaces().openSoftware(); }},
+        {&frmMain::cmdHappy, DESIGN_TEXT("frmMain", "&Развлечения"),
+         [] { TownPlaces().openEntertainment(); }},
+        {&frmMain::cmdHealth, DESIGN_TEXT("frmMain", "&Больница"),
+         [] { TownPlaces().openHospital(); }},
+        {&frmMain::cmdShop, DESIGN_TEXT("frmMain", "&Магазин"), [] { TownPlaces().openShop(); }},
+        {&frmMain::cmdWork, DESIGN_TEXT("frmMain", "Ц&ентр занятости"),
+         [] { TownPlaces().openEmployment(); }},
+        {&frmMain::cmdSchool, DESIGN_TEXT("frmMain", "&Школа"),
+         [] { TownPlaces().openEducation(); }, false},
+        {&frmMain::cmdInInet, DESIGN_TEXT("frmMain", "&Выход в свет"),
+         [] { TownPlaces().openNetwork(); }},
     };
-    QMenu* play = menuBar()->addMenu(QStringLiteral("&Игра"));
+    QMenu* play = addMenu(DESIGN_STRING("frmMain", "&Игра"));
     for (const TownPlace& place : Places) {
         auto open = [open = place.open] { Silently(open); };
         connect(this->*place.button, &QPushButton::clicked, this, open);
-        QAction* item = play->addAction(QString::fromUtf16(place.menuItem));
+        QAction* item = addItem(play, QString::fromUtf16(place.menuItem));
         if (place.menuOpens)
             connect(item, &QAction::triggered, this, open);
     }
     play->addSeparator();
-    play->addAction(QStringLiteral("&Летопись..."), ChronicleShortcut, this,
-                    [] { Silently([] { ChronicleWindow().open(); }); });
+    QAction* chronicle = addItem(play, DESIGN_STRING("frmMain", "&Летопись..."));
+    chronicle->setShortcut(ChronicleShortcut);
+    connect(chronicle, &QAction::triggered, this,
+            [] { Silently([] { ChronicleWindow().open(); }); });
 }
 
 // The current level and speed carry a check mark, which their view
 // operations set: a click on the checked item leaves it checked.
 void frmMain::buildLevelAndSpeedMenus() {
-    QMenu* level = menuBar()->addMenu(QStringLiteral("&Уровень игры"));
+    QMenu* level = addMenu(DESIGN_STRING("frmMain", "&Уровень игры"));
     for (qint16 index = 0; index < qint16(Difficulties.size()); ++index) {
-        QAction* item = level->addAction(firstLetterMarked(Difficulties[std::size_t(index)].name),
-                                         this, [index] { SetGameLevel(index); });
+        QAction* item = addItem(level, firstLetterMarked(Difficulties[std::size_t(index)].name));
+        connect(item, &QAction::triggered, this, [index] { SetGameLevel(index); });
         item->setCheckable(true);
         m_levelItems.push_back(item);
     }
 
-    QMenu* speed = menuBar()->addMenu(QStringLiteral("С&корость игры"));
+    QMenu* speed = addMenu(DESIGN_STRING("frmMain", "С&корость игры"));
     for (const SpeedRow& row : GameSpeeds) {
-        QAction* item = speed->addAction(firstLetterMarked(row.menuItem), this,
-                                         [minutes = row.minutesPerTick] { SetGameSpeed(minutes); });
+        QAction* item = addItem(speed, firstLetterMarked(row.menuItem));
+        connect(item, &QAction::triggered, this,
+                [minutes = row.minutesPerTick] { SetGameSpeed(minutes); });
         item->setCheckable(true);
         m_speedItems.push_back(item);
     }
 }
 
 void frmMain::buildHelpMenu() {
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Справка"));
-    help->addAction(QStringLiteral("&Справка"), this, [this] {
-        ShowHelpFile(QStringLiteral("Readme.txt"), QStringLiteral("Файл справочной информации '"),
-                     this);
-    });
-    help->addAction(QStringLiteral("&Лицензионное соглашение"), this, [this] {
-        ShowHelpFile(QStringLiteral("License.txt"),
-                     QStringLiteral("Файл лицензионного соглашения '"), this);
-    });
+    QMenu* help = addMenu(DESIGN_STRING("frmMain", "&Справка"));
+    connect(addItem(help, DESIGN_STRING("frmMain", "&Справка")), &QAction::triggered, this,
+            [this] { ShowHelpFile(HelpFile::Readme, this); });
+    connect(addItem(help, DESIGN_STRING("frmMain", "&Лицензионное соглашение")),
+            &QAction::triggered, this, [this] { ShowHelpFile(HelpFile::License, this); });
     help->addSeparator();
-    help->addAction(QStringLiteral("&О программе..."), this,
-                    [] { Silently([] { Modals().showModal(&Form<frmAbout>()); }); });
+    connect(addItem(help, DESIGN_STRING("frmMain", "&О программе...")), &QAction::triggered, this,
+            [] { Silently([] { Modals().showModal(&Form<frmAbout>()); }); });
+    buildLanguageMenu(help);
+}
+
+// The language's submenu reads the same in both languages, so that a player
+// who cannot read the one shown still finds his own.
+void frmMain::buildLanguageMenu(QMenu* help) {
+    help->addSeparator();
+    const QString title = DESIGN_STRING("frmMain", "&Язык / Language");
+    QMenu* languages = help->addMenu(ShownText(title));
+    m_menuTexts.push_back({languages->menuAction(), title});
+    auto* group = new QActionGroup(this);
+    const std::pair<Language, QString> choices[] = {
+        {Language::Russian, QStringLiteral("&Русский")},
+        {Language::English, QStringLiteral("&English")},
+    };
+    for (const auto& [language, name] : choices) {
+        QAction* item = languages->addAction(name);
+        item->setCheckable(true);
+        item->setChecked(GameLanguage() == language);
+        group->addAction(item);
+        m_languageItems.push_back({item, language});
+        connect(item, &QAction::triggered, this, [language] { ChooseLanguage(language); });
+    }
 }
 
 namespace {
@@ -340,40 +412,40 @@ void frmMain::showEducation(qint16 percentage) {
 }
 
 void frmMain::showStatus(qint16 status) {
-    lblStatus->setText(StatusName(status));
+    lblStatus->setText(ShownText(StatusName(status)));
 }
 
 void frmMain::showJob(qint16, const QString& title, qint16 pay) {
     // The rung is the rules' business: the line shows its title and pay.
-    lblCurrWork->setText(QStringLiteral("Работа: ") + title + QStringLiteral(" ($") + Dec(pay) +
-                         QStringLiteral("/день)"));
+    lblCurrWork->setText(
+        ShownText(DESIGN_STRING("frmMain", "Работа: %1 ($%2/день)").arg(title, Dec(pay))));
 }
 
 void frmMain::showFamily(const QString& family) {
-    lblFamily->setText(family);
+    lblFamily->setText(ShownText(family));
 }
 
 void frmMain::showHardware(qint16 slot, const QString& device) {
-    CheckedAt(lblhard, slot)->setText(device);
+    CheckedAt(lblhard, slot)->setText(ShownText(device));
 }
 
 void frmMain::showSoftware(qint16 category, const QString& program) {
     static_assert(std::size(SoftRows) == SoftCategoryCount);
-    (this->*CheckedAt(SoftRows, category))->setText(program);
+    (this->*CheckedAt(SoftRows, category))->setText(ShownText(program));
 }
 
 void frmMain::showDiskUsage(qint16 megabytes) {
-    lblOther->setText(Dec(megabytes) + QStringLiteral(" Мб"));
+    lblOther->setText(ShownText(DESIGN_STRING("frmMain", "%1 Мб").arg(Dec(megabytes))));
 }
 
 void frmMain::showGameSpeed(qint16 minutesPerTick, const QString& speed) {
-    lblGameSpeed->setText(speed);
+    lblGameSpeed->setText(ShownText(speed));
     for (std::size_t row = 0; row < m_speedItems.size(); ++row)
         m_speedItems[row]->setChecked(GameSpeeds[row].minutesPerTick == minutesPerTick);
 }
 
 void frmMain::showGameLevel(qint16 level, const QString& label) {
-    lblGameLevel->setText(label);
+    lblGameLevel->setText(ShownText(label));
     for (std::size_t row = 0; row < m_levelItems.size(); ++row)
         m_levelItems[row]->setChecked(qint16(row) == level);
 }
@@ -510,8 +582,9 @@ void frmMain::Form_Unload() {
     // midnight's events wait for a box, while it is open; the answer must end
     // the program as it is given, not once those are done, or the game goes on
     // under a question already answered.
-    Ui().askThenAct(QStringLiteral("Сохранить игру сейчас???"), QStringLiteral("Вопрос"),
-                    MsgIcon::Question, [this](MsgAnswer answer) {
+    Ui().askThenAct(DESIGN_STRING("frmMain", "Сохранить игру сейчас???"),
+                    DESIGN_STRING("frmMain", "Вопрос"), MsgIcon::Question,
+                    [this](MsgAnswer answer) {
                         // A question closed from its title bar asked nothing: the game goes on.
                         if (answer == MsgAnswer::Withdrawn) {
                             m_closeWithdrawn = true;
@@ -553,6 +626,21 @@ void frmMain::closeEvent(QCloseEvent* event) {
         event->ignore();
     else
         event->accept();
+}
+
+void frmMain::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    // The toolkit's own translation, put in place for a dialog, says so too.
+    if (event->type() != QEvent::LanguageChange || GameLanguage() == m_shownLanguage)
+        return;
+    m_shownLanguage = GameLanguage();
+    showMenusAnew();
+    for (const auto& [item, language] : m_languageItems)
+        item->setChecked(GameLanguage() == language);
+    // A window never loaded shows its design yet, which its captions already are.
+    if (!m_atDesign)
+        ShowWholeRecord();
+    showMessageLine(ShownText(MessageLineText()));
 }
 
 void frmMain::resizeEvent(QResizeEvent* event) {

@@ -5,6 +5,7 @@
 #include "core/view.h"
 #include "ui/controlTable.h"
 #include "ui/forms.h"
+#include "ui/language.h"
 #include "ui/ui.h"
 
 #include <QDate>
@@ -15,9 +16,11 @@
 
 #include <array>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class QAction;
+class QMenu;
 class QLabel;
 class QPushButton;
 class PictureBox;
@@ -94,6 +97,8 @@ protected:
     void unloadForm() override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // The menus and every value shown anew in the language now shown.
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -108,6 +113,11 @@ private:
     void buildPlayMenu();
     void buildLevelAndSpeedMenus();
     void buildHelpMenu();
+    void buildLanguageMenu(QMenu* help);
+    // A menu or an item shown in the language shown, and again when it changes.
+    QMenu* addMenu(const QString& designText);
+    QAction* addItem(QMenu* menu, const QString& designText);
+    void showMenusAnew();
     void resetToDesign();
 
     QLabel* lblGameSpeed;
@@ -142,6 +152,10 @@ private:
     // The items of the level and speed menus, in the order of their tables.
     std::vector<QAction*> m_levelItems;
     std::vector<QAction*> m_speedItems;
+    // Each menu and item with its design text.
+    std::vector<std::pair<QAction*, QString>> m_menuTexts;
+    std::vector<std::pair<QAction*, Language>> m_languageItems;
+    Language m_shownLanguage = GameLanguage();
 
     PictureBox* m_client;
     ControlSet m_controls;

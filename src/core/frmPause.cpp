@@ -7,6 +7,7 @@
 #include "support/errors.h"
 #include "support/palette.h"
 #include "ui/classicLook.h"
+#include "ui/language.h"
 #include "ui/modal.h"
 
 #include <QLabel>
@@ -17,7 +18,7 @@ namespace {
 // The caption is drawn twice for an engraved look: the highlight copy lies
 // over the shadow copy, 25 twips lower and further right.
 ControlRow caption(const char* name, ControlBinding bind, int offset, const QColor& colour) {
-    ControlRow row = LabelRow(name, bind, u"Игра приостановлена",
+    ControlRow row = LabelRow(name, bind, DESIGN_TEXT("frmPause", "Игра приостановлена"),
                               {120 + offset, 120 + offset, 5310, 735}, EngravedFont, colour);
     row.align = TextAlign::Centre;
     return row;
@@ -29,14 +30,15 @@ const WindowTable& frmPause::design() {
     static const ControlRow Rows[] = {
         caption("Label1", Into<&frmPause::Label1>, 0, ClassicShadow),
         caption("Label2", Into<&frmPause::Label2>, 25, ClassicHighlight),
-        ButtonRow("Command3", Into<&frmPause::Command3>, u"Свернуть игру", {120, 960, 1695, 375},
-                  SystemFont, On<&frmPause::Command3_Click>),
+        ButtonRow("Command3", Into<&frmPause::Command3>, DESIGN_TEXT("frmPause", "Свернуть игру"),
+                  {120, 960, 1695, 375}, SystemFont, On<&frmPause::Command3_Click>),
         // Enter, like Space on the focused button, goes on with the game.
-        AsDefault(ButtonRow("Command1", Into<&frmPause::Command1>, u"Продолжить",
-                            {1920, 960, 1695, 375}, SystemFont, On<&frmPause::Command1_Click>)),
+        AsDefault(ButtonRow("Command1", Into<&frmPause::Command1>,
+                            DESIGN_TEXT("frmPause", "Продолжить"), {1920, 960, 1695, 375},
+                            SystemFont, On<&frmPause::Command1_Click>)),
         // Saving leaves the game paused.
-        ButtonRow("Command2", Into<&frmPause::Command2>, u"Сохранить игру", {3720, 960, 1695, 375},
-                  SystemFont, On<&frmPause::Command2_Click>),
+        ButtonRow("Command2", Into<&frmPause::Command2>, DESIGN_TEXT("frmPause", "Сохранить игру"),
+                  {3720, 960, 1695, 375}, SystemFont, On<&frmPause::Command2_Click>),
     };
 
     // Esc and the close button resume, rather than leave the game paused with no

@@ -6,6 +6,7 @@
 #include "support/errors.h"
 #include "support/jpegPicture.h"
 #include "support/palette.h"
+#include "ui/language.h"
 #include "ui/modal.h"
 #include "ui/pictureBox.h"
 #include "ui/printableText.h"
@@ -38,7 +39,14 @@ ControlRow wrapped(ControlRow row) {
     return row;
 }
 
-const QString NamePrompt = QStringLiteral("Введите Ваше имя");
+// The name box's design text, which no name may contain: in English, neither
+// the prompt shown nor the design's own.
+const char16_t* const NamePrompt = DESIGN_TEXT("frmPlayerName", "Введите Ваше имя");
+
+bool holdsPrompt(const QString& name) {
+    const QString prompt = QString::fromUtf16(NamePrompt);
+    return name.contains(prompt) || name.contains(ShownText(prompt));
+}
 
 } // namespace
 
@@ -47,21 +55,24 @@ const WindowTable& frmPlayerName::design() {
         picture("Image1", Into<&frmPlayerName::Image1>, 120),
         picture("Image2", Into<&frmPlayerName::Image2>, 2760),
         wrapped(LabelRow("Label2", Into<&frmPlayerName::Label2>,
-                         u"Введите Ваше имя и выберите уровень сложности, нажмите ОК и играйте!",
+                         DESIGN_TEXT("frmPlayerName", "Введите Ваше имя и выберите уровень "
+                                                      "сложности, нажмите ОК и играйте!"),
                          {120, 1080, 5160, 435}, TextFont)),
-        LabelRow("Label1", Into<&frmPlayerName::Label1>, u"Введите Ваше имя:",
-                 {120, 1650, 1740, 255}, TextFont),
-        box(ControlKind::TextBox, "Text1", Into<&frmPlayerName::Text1>, 1590, u"Введите Ваше имя"),
+        LabelRow("Label1", Into<&frmPlayerName::Label1>,
+                 DESIGN_TEXT("frmPlayerName", "Введите Ваше имя:"), {120, 1650, 1740, 255},
+                 TextFont),
+        box(ControlKind::TextBox, "Text1", Into<&frmPlayerName::Text1>, 1590, NamePrompt),
         box(ControlKind::ComboBox, "Combo1", Into<&frmPlayerName::Combo1>, 2070),
         AsDefault(ButtonRow("Command1", Into<&frmPlayerName::Command1>, u"OK",
                             {1920, 2640, 1575, 375}, TextFont, On<&frmPlayerName::Command1_Click>)),
-        ButtonRow("Command2", Into<&frmPlayerName::Command2>, u"Отмена", {3705, 2640, 1575, 375},
-                  TextFont, On<&frmPlayerName::Command2_Click>),
+        ButtonRow("Command2", Into<&frmPlayerName::Command2>,
+                  DESIGN_TEXT("frmPlayerName", "Отмена"), {3705, 2640, 1575, 375}, TextFont,
+                  On<&frmPlayerName::Command2_Click>),
     };
 
     // Esc and the title bar's close button mean "Отмена", as in any dialog.
     static const WindowTable Table{.name = "frmPlayerName",
-                                   .caption = u"Имя игрока",
+                                   .caption = DESIGN_TEXT("frmPlayerName", "Имя игрока"),
                                    .width = 5400,
                                    .height = 3240,
                                    .rows = Rows,
@@ -90,7 +101,7 @@ void frmPlayerName::Form_Load() {
     }
     // The list's index is the level.
     for (const Difficulty& level : Difficulties)
-        Combo1->addItem(QString::fromUtf16(level.name));
+        Combo1->addItem(ShownText(QString::fromUtf16(level.name)));
     Combo1->setCurrentIndex(NormalLevel);
     Text1->setFocus();
 }
@@ -138,9 +149,9 @@ PlayerChoice AskPlayerByDialog() {
         Silently([&] { dialog.selectName(); });
         Silently([&] { Modals().showModal(&dialog); });
         const QString name = dialog.playerName();
-        if (name.contains(NamePrompt) || name.isEmpty()) {
-            MsgBox(QStringLiteral("Введите корректное имя"), QStringLiteral("Внимание"),
-                   MsgIcon::Exclamation);
+        if (holdsPrompt(name) || name.isEmpty()) {
+            MsgBox(DESIGN_STRING("frmPlayerName", "Введите корректное имя"),
+                   DESIGN_STRING("frmPlayerName", "Внимание"), MsgIcon::Exclamation);
             continue;
         }
         const PlayerChoice choice{name, dialog.level()};

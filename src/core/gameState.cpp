@@ -2,11 +2,13 @@
 #include "core/gameState.h"
 
 #include "core/clock.h"
+#include "core/difficulty.h"
 #include "core/hooks.h"
 #include "core/messageTicker.h"
 #include "core/newGame.h"
 #include "core/view.h"
 #include "support/errors.h"
+#include "ui/language.h"
 #include "ui/ui.h"
 
 #include <memory>
@@ -32,8 +34,8 @@ struct VitalRule {
     int alarmBelow;
     int deathAtOrBelow;
     const char16_t* deathTitle;
+    // The health death message ends in the time of death, its "%1".
     const char16_t* deathText;
-    // The health death message ends in the time of death.
     bool deathTextEndsInTime;
     LifeEnd death;
 };
@@ -42,35 +44,41 @@ const VitalRule HappyRule{&GameState::Happy,
                           PlayerValue::Happy,
                           -100,
                           HappyDeathLimit,
-                          u"Критический уровень настроения",
-                          u"Вы спрыгнули с 15 этажа и разбились насмерть!!!",
+                          DESIGN_TEXT("core", "Критический уровень настроения"),
+                          DESIGN_TEXT("core", "Вы спрыгнули с 15 этажа и разбились насмерть!!!"),
                           false,
                           LifeEnd::Happy};
-const VitalRule HealthRule{&GameState::Health,
-                           PlayerValue::Health,
-                           -30,
-                           HealthDeathLimit,
-                           u"Дара Тимина",
-                           u"Вы скончались от полученных травм. Время смерти -- ",
-                           true,
-                           LifeEnd::Health};
+const VitalRule HealthRule{
+    &GameState::Health,
+    PlayerValue::Health,
+    -30,
+    HealthDeathLimit,
+    DESIGN_TEXT("core", "Дара Тимина"),
+    DESIGN_TEXT("core", "Вы скончались от полученных травм. Время смерти -- %1"),
+    true,
+    LifeEnd::Health};
 const VitalRule EatRule{&GameState::EatLevel,
                         PlayerValue::EatLevel,
                         -20,
                         EatLevelDeathLimit,
-                        u"Желаю тебе быть большим и тольстым",
-                        u"Вы умерли голодной смертью!",
+                        DESIGN_TEXT("core", "Желаю тебе быть большим и тольстым"),
+                        DESIGN_TEXT("core", "Вы умерли голодной смертью!"),
                         false,
                         LifeEnd::EatLevel};
+
+void showVital(const VitalRule& rule) {
+    const qint16 value = Game().*rule.field;
+    View().showVital(rule.vital, value, value < rule.alarmBelow);
+}
 
 void setVital(const VitalRule& rule, qint16 value) {
     Guarded([&] {
         Game().*rule.field = value;
-        View().showVital(rule.vital, value, value < rule.alarmBelow);
+        showVital(rule);
         if (Game().*rule.field <= rule.deathAtOrBelow) {
             QString text = QString::fromUtf16(rule.deathText);
             if (rule.deathTextEndsInTime)
-                text += Game().GameTime.toString(QStringLiteral("HH:mm:ss"));
+                text = text.arg(Game().GameTime.toString(QStringLiteral("HH:mm:ss")));
             EndGame(rule.death, QString::fromUtf16(rule.deathTitle), text, MsgIcon::Information);
         }
     });
@@ -109,6 +117,33 @@ void SetStatus(qint16 value) {
     Guarded([&] {
         View().showStatus(value);
         Game().Status = value;
+    });
+}
+
+void ShowWholeRecord() {
+    Guarded([] {
+        const GameState& game = Game();
+        GameView& view = View();
+        view.showMoney(game.Money);
+        for (const VitalRule* rule : {&HappyRule, &EatRule, &HealthRule})
+            showVital(*rule);
+        view.showEducation(game.Education);
+        view.showStatus(game.Status);
+        view.showJob(game.Work, game.WorkTitle, game.WorkPay);
+        NewGameHooks().updateFamilyLabel();
+        for (qint16 slot = 0; slot < HardSlotCount; ++slot)
+            view.showHardware(slot,
+                              RecordNames().hardwareName(slot, game.HardLevel[std::size_t(slot)]));
+        for (qint16 category = 0; category < SoftCategoryCount; ++category)
+            view.showSoftware(category, RecordNames().softwareName(
+                                            category, game.SoftLevel[std::size_t(category)]));
+        view.showDiskUsage(game.SoftSize);
+        if (const SpeedRow* speed = FindGameSpeed(game.GameSpeed))
+            view.showGameSpeed(game.GameSpeed, QString::fromUtf16(speed->label));
+        if (const Difficulty* level = FindDifficulty(game.GameLevel))
+            view.showGameLevel(game.GameLevel, QString::fromUtf16(level->label));
+        view.showTime(game.GameDate, game.GameTime);
+        view.showPlayerName(game.PlayerName);
     });
 }
 

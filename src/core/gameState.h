@@ -5,6 +5,7 @@
 
 #include "core/view.h"
 #include "support/numeric.h"
+#include "ui/language.h"
 #include "ui/ui.h"
 
 #include <QDate>
@@ -28,12 +29,12 @@ struct SoftCategoryName {
 
 // Indexed by category.
 inline constexpr SoftCategoryName SoftCategoryNames[] = {
-    {u"ОС:", u"%OS%", u"ОС - "},
-    {u"Антивирус:", u"%ANTIVIRUS%", u"Антивирус - "},
-    {u"Программ-е:", u"%PROGRAMMING%", u"Прог-е - "},
-    {u"Графика:", u"%GRAPHIC%", u"Графика - "},
-    {u"Интернет:", u"%BROWSER%", u"Интернет - "},
-    {u"Развлечения:", u"%GAMES%", u"Игра - "},
+    {DESIGN_TEXT("frmMain", "ОС:"), u"%OS%", DESIGN_TEXT("frmSoft", "ОС - ")},
+    {DESIGN_TEXT("frmMain", "Антивирус:"), u"%ANTIVIRUS%", DESIGN_TEXT("frmSoft", "Антивирус - ")},
+    {DESIGN_TEXT("frmMain", "Программ-е:"), u"%PROGRAMMING%", DESIGN_TEXT("frmSoft", "Прог-е - ")},
+    {DESIGN_TEXT("frmMain", "Графика:"), u"%GRAPHIC%", DESIGN_TEXT("frmSoft", "Графика - ")},
+    {DESIGN_TEXT("frmMain", "Интернет:"), u"%BROWSER%", DESIGN_TEXT("frmSoft", "Интернет - ")},
+    {DESIGN_TEXT("frmMain", "Развлечения:"), u"%GAMES%", DESIGN_TEXT("frmSoft", "Игра - ")},
 };
 static_assert(std::size(SoftCategoryNames) == SoftCategoryCount);
 
@@ -125,6 +126,10 @@ using ValueChanges = std::vector<ValueChange>;
 // a setter that ends the game leaves the steps after it to act on the new game.
 // An overflow ends the list at its step; the steps before it stay done.
 void AddToValues(const ValueChanges& changes, qint64 number = 0);
+
+// Tells the view every value of the record again, as it stands, changing
+// none: for a view that shows them anew, in another language.
+void ShowWholeRecord();
 
 QString StatusName(qint16 status);
 

@@ -6,5 +6,6 @@
 class QWidget;
 
 // Shows the file of the program's folder in the game's text window over its
-// owner, or says that it is missing, starting the message with the given opening.
-void ShowHelpFile(const QString& fileName, const QString& notFoundOpening, QWidget* owner);
+// owner, in the language shown, or says that it is missing.
+enum class HelpFile { Readme, License };
+void ShowHelpFile(HelpFile file, QWidget* owner);

@@ -16,6 +16,11 @@ StartingHooks& NewGameHooks() {
     return hooks;
 }
 
+RecordNameHooks& RecordNames() {
+    static RecordNameHooks hooks;
+    return hooks;
+}
+
 PlaceHooks& TownPlaces() {
     static PlaceHooks hooks;
     return hooks;

@@ -50,6 +50,14 @@ struct StartingHooks {
 
 StartingHooks& NewGameHooks();
 
+// The names the catalogue gives a hardware slot's and a software category's
+// rungs, for the main window to show the record again as it stands.
+struct RecordNameHooks {
+    std::function<QString(qint16 slot, qint16 level)> hardwareName;
+    std::function<QString(qint16 category, qint16 level)> softwareName;
+};
+RecordNameHooks& RecordNames();
+
 // The places of the town, each opening its window modally over the main
 // window from its button and its item of the "Игра" menu.
 struct PlaceHooks {

@@ -6,6 +6,7 @@
 #include "core/hooks.h"
 #include "core/view.h"
 #include "support/errors.h"
+#include "ui/language.h"
 #include "ui/ui.h"
 
 namespace {
@@ -26,9 +27,12 @@ void tellChronicle(const QString& text) {
 
 } // namespace
 
-void ShowMessage(const QString& text) {
+void ShowMessage(const QString& designText) {
     Guarded([&] {
-        tellChronicle(text);
+        // The chronicle keeps the design's text; the line types it in the
+        // language shown as the message starts.
+        tellChronicle(designText);
+        const QString text = ShownText(designText);
         showLine(QString());
         // Every pass appends to whatever the line holds then: a message started
         // during one of these waits clears the line and types its own text, and
@@ -51,7 +55,7 @@ void ShowMessage(const QString& text) {
 void WriteMessageLine(const QString& text) {
     Guarded([&] {
         tellChronicle(text);
-        showLine(text);
+        showLine(ShownText(text));
     });
 }
 

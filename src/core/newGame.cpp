@@ -151,9 +151,9 @@ LifeStart LifeStartingNow() {
 void SetGameLevel(qint16 level) {
     Guarded([&] {
         if (level == -1) {
-            MsgBox(QStringLiteral("Вы не выбрали уровень сложности игры. Сложность будет "
-                                  "установлена по-умелчанию (нормальная)"),
-                   QStringLiteral("Ты чё, ослеп???"), MsgIcon::Exclamation);
+            MsgBox(DESIGN_STRING("core", "Вы не выбрали уровень сложности игры. Сложность будет "
+                                         "установлена по-умелчанию (нормальная)"),
+                   DESIGN_STRING("core", "Ты чё, ослеп???"), MsgIcon::Exclamation);
             level = NormalLevel;
         }
         const Difficulty* found = FindDifficulty(level);

@@ -17,6 +17,7 @@
 #include "places/virus.h"
 #include "support/errors.h"
 #include "support/random.h"
+#include "ui/language.h"
 #include "ui/ui.h"
 
 #include <vector>
@@ -25,7 +26,7 @@ namespace {
 
 // The family's and the town's small disasters, met while the wife lives at home.
 enum class Needs { Nothing, DeepSadness, Children };
-// What the message names between `text` and `textAfter`.
+// What the message names in place of its %1.
 enum class Names { Nothing, StolenWallet, BrokenDevice };
 
 struct FamilyEvent {
@@ -33,74 +34,77 @@ struct FamilyEvent {
     Needs needs;
     const char16_t* text;
     Names names;
-    const char16_t* textAfter;
     ValueChanges changes;
 };
 
 const FamilyEvent FamilyEvents[] = {
     {10,
      Needs::Nothing,
-     u"Сообщение от бомжа в мусорке: Твоя жена тебя выгнала на улицу!!!",
+     DESIGN_TEXT("events", "Сообщение от бомжа в мусорке: Твоя жена тебя выгнала на улицу!!!"),
      Names::Nothing,
-     u"",
      {{PlayerValue::Happy, -15}, {PlayerValue::EatLevel, -15}, {PlayerValue::Health, -15}}},
     {15,
      Needs::Nothing,
-     u"Сообщение от твоей жены: Ты напился, милый, у тебя украли кошелёк с ",
+     DESIGN_TEXT(
+         "events",
+         "Сообщение от твоей жены: Ты напился, милый, у тебя украли кошелёк с %1 баксами!!!"),
      Names::StolenWallet,
-     u" баксами!!!",
      // The money falls by exactly the amount that the message names.
      {{PlayerValue::Happy, -15}, {PlayerValue::Money, 0, -1}, {PlayerValue::Health, 20}}},
     {25,
      Needs::Nothing,
-     u"Сообщение от твоей жены: Сволочь!!! Где все деньги, всё на своё барахло от интел копишь!!!",
+     DESIGN_TEXT("events", "Сообщение от твоей жены: Сволочь!!! Где все деньги, всё на своё "
+                           "барахло от интел копишь!!!"),
      Names::Nothing,
-     u"",
      {{PlayerValue::Happy, -10}, {PlayerValue::Health, -10}, {PlayerValue::EatLevel, -5}}},
     {29,
      Needs::Nothing,
-     u"Сообщение от уборщицы: Старый дурак, ты посмотри что ты на полу сделал, пьяница!!! С тебя "
-     u"$10!!!",
+     DESIGN_TEXT("events", "Сообщение от уборщицы: Старый дурак, ты посмотри что ты на полу "
+                           "сделал, пьяница!!! С тебя "
+                           "$10!!!"),
      Names::Nothing,
-     u"",
      {{PlayerValue::Money, -10}}},
     {30,
      Needs::Nothing,
-     u"Сообщение от контролёра в трамвае: Ну что браток, помнишь заветную фразу: ''за "
-     u"безбилетный проезд штраф $15!!!''!!! Плати, сынок!!!",
+     DESIGN_TEXT("events",
+                 "Сообщение от контролёра в трамвае: Ну что браток, помнишь заветную фразу: ''за "
+                 "безбилетный проезд штраф $15!!!''!!! Плати, сынок!!!"),
      Names::Nothing,
-     u"",
      {{PlayerValue::Money, -15}}},
     {31,
      Needs::DeepSadness,
-     u"Сообщение от твоего любимого бомжа: Спасибо, что дал мне $15, я вижу ты несчастен и "
-     u"неконтролируешь свои поступки!!!",
+     DESIGN_TEXT(
+         "events",
+         "Сообщение от твоего любимого бомжа: Спасибо, что дал мне $15, я вижу ты несчастен и "
+         "неконтролируешь свои поступки!!!"),
      Names::Nothing,
-     u"",
      {{PlayerValue::Money, -15}}},
     {32,
      Needs::Nothing,
-     u"Сообщение от твоей жены: Сволочь!!!! Подонок!!!!! Кусок безобразный!!!! Ты изменил мне с "
-     u"этой.... с этой.... с этой нехорошей женщиной!!!! Плати мне $50, а если нету, то я тебя "
-     u"убью!!!",
+     DESIGN_TEXT(
+         "events",
+         "Сообщение от твоей жены: Сволочь!!!! Подонок!!!!! Кусок безобразный!!!! Ты изменил мне с "
+         "этой.... с этой.... с этой нехорошей женщиной!!!! Плати мне $50, а если нету, то я тебя "
+         "убью!!!"),
      Names::Nothing,
-     u"",
      {{PlayerValue::Money, -50}}},
     {33,
      Needs::Nothing,
-     u"Сообщение от майора милиции Ряпушкина Д.С: Сынок, ты попал на такие налоги!!!! Ты вчера "
-     u"вывел свою жену под Ниогарский Водопад, т.к. она тебе изменила, но чтобы ты её не убил "
-     u"вооще, она тебе дала $150 (какая жена твоя богатая)!!!",
+     DESIGN_TEXT(
+         "events",
+         "Сообщение от майора милиции Ряпушкина Д.С: Сынок, ты попал на такие налоги!!!! Ты вчера "
+         "вывел свою жену под Ниогарский Водопад, т.к. она тебе изменила, но чтобы ты её не убил "
+         "вооще, она тебе дала $150 (какая жена твоя богатая)!!!"),
      Names::Nothing,
-     u"",
      {{PlayerValue::Money, 150}}},
     // A child ruins the device that the message names; its slot is reset for nothing.
     {35,
      Needs::Children,
-     u"Сообщение от Вашего ребёнка: Папа, я тут на твой открытый компьютер уранила кружку "
-     u"парного молока!!! И искры посыпались с ",
+     DESIGN_TEXT(
+         "events",
+         "Сообщение от Вашего ребёнка: Папа, я тут на твой открытый компьютер уранила кружку "
+         "парного молока!!! И искры посыпались с %1!!!"),
      Names::BrokenDevice,
-     u"!!!",
      {}},
 };
 
@@ -144,10 +148,8 @@ void familyEvent(int draw) {
         if (event.draw != draw || !needsMet(event.needs))
             continue;
         const Named shown = namesOf(event.names);
-        QString text = QString::fromUtf16(event.text);
-        if (event.names != Names::Nothing)
-            text += shown.text + QString::fromUtf16(event.textAfter);
-        ShowMessage(text);
+        const QString pattern = QString::fromUtf16(event.text);
+        ShowMessage(event.names == Names::Nothing ? pattern : pattern.arg(shown.text));
         AddToValues(event.changes, shown.number);
         if (event.names == Names::BrokenDevice) {
             // A slot already empty is reset all the same; installed software stays.
@@ -183,8 +185,9 @@ void lifeStep(int draw) {
     switch (draw) {
     case FiringDay:
         if (mayBeFired()) {
-            ShowMessage(QStringLiteral("Сообщение от Вашего босса: Уважаемый ") + game.PlayerName +
-                        QStringLiteral("! Вы уволены!!!"));
+            ShowMessage(
+                DESIGN_STRING("events", "Сообщение от Вашего босса: Уважаемый %1! Вы уволены!!!")
+                    .arg(game.PlayerName));
             // The player may have become the boss while the message was typed.
             if (mayBeFired())
                 SetWork(0);
@@ -193,9 +196,10 @@ void lifeStep(int draw) {
         break;
     case Robbery: {
         const double divisor = level.robberyDivisor;
-        ShowMessage(QStringLiteral("Сообщение от Майора Милиции Сазонова Е.К.: Мне очень жаль, "
-                                   "но к вам пробрались грабители и стащили ") +
-                    Dec(RoundHalfEven(game.Money / divisor)) + QStringLiteral(" долларов."));
+        ShowMessage(DESIGN_STRING("events", "Сообщение от Майора Милиции Сазонова Е.К.: Мне очень "
+                                            "жаль, но к вам пробрались грабители и стащили %1 "
+                                            "долларов.")
+                        .arg(Dec(RoundHalfEven(game.Money / divisor))));
         // Rounded once, from the unrounded share: not Money less the amount shown.
         SetMoney(CheckedInt32(RoundHalfEven(game.Money - game.Money / divisor)));
         AddToValues(level.robbery);
@@ -206,8 +210,8 @@ void lifeStep(int draw) {
             ChildBirth();
         break;
     case Assault:
-        ShowMessage(QStringLiteral(
-            "Сообщение от хирурга Лисова П.Р.: Кто-то напал на Вас и сломал ребро!"));
+        ShowMessage(DESIGN_STRING(
+            "events", "Сообщение от хирурга Лисова П.Р.: Кто-то напал на Вас и сломал ребро!"));
         AddToValues(level.assault);
         break;
     case Wedding:
@@ -232,13 +236,14 @@ void monthEnd() {
         AddToValue(PlayerValue::Money, -CoursesFee);
         AddToValue(PlayerValue::Status, 1);
         if (game.Status == TopStatus) {
-            EventBox(QStringLiteral("Вы прошли компьютерные курсы!"), QStringLiteral("Доцент"),
-                     MsgIcon::Information);
+            EventBox(DESIGN_STRING("events", "Вы прошли компьютерные курсы!"),
+                     DESIGN_STRING("events", "Доцент"), MsgIcon::Information);
             game.Courses = False;
             FinishStudy(Study::Courses);
         } else {
-            EventBox(QStringLiteral("Поздравляем. Теперь Вы -- ") + StatusName(game.Status),
-                     QStringLiteral("Доцент"), MsgIcon::Information);
+            EventBox(DESIGN_STRING("events", "Поздравляем. Теперь Вы -- %1")
+                         .arg(StatusName(game.Status)),
+                     DESIGN_STRING("events", "Доцент"), MsgIcon::Information);
         }
     }
     // School stays on after the last class; the education bound alone stops the fee.
@@ -247,8 +252,8 @@ void monthEnd() {
         AddToValue(PlayerValue::Education, SchoolStep);
         if (game.Education == FullEducation) {
             FinishStudy(Study::School);
-            EventBox(QStringLiteral("Поздравляем! Вы имеете два высших образования!!!"), QString(),
-                     MsgIcon::Information);
+            EventBox(DESIGN_STRING("events", "Поздравляем! Вы имеете два высших образования!!!"),
+                     QString(), MsgIcon::Information);
         }
     }
 }
@@ -296,10 +301,9 @@ void YearlyEvents() {
         // In this order, in floating point: $109 on the hard level pays 55, not 54.
         const qint64 tax = RoundHalfEven(game.Money / 100.0 * level.taxPercent);
         // Written straight into the line, so it stays until the next message.
-        WriteMessageLine(
-            QStringLiteral("Сообщение от Налогового Инспектора: Пора платить налоги!!! "
-                           "Вы заплатили ") +
-            Dec(tax) + QStringLiteral(" долларов"));
+        WriteMessageLine(DESIGN_STRING("events", "Сообщение от Налогового Инспектора: Пора платить "
+                                                 "налоги!!! Вы заплатили %1 долларов")
+                             .arg(Dec(tax)));
         AddToValues(level.tax);
         AddToValue(PlayerValue::Money, -tax);
     });

@@ -5,6 +5,7 @@
 #include "core/view.h"
 #include "support/errors.h"
 #include "support/random.h"
+#include "ui/language.h"
 #include "ui/ui.h"
 
 namespace {
@@ -29,9 +30,10 @@ bool MayHaveChild() {
 
 void Marry() {
     Guarded([] {
-        EventBox(QStringLiteral("Поздравляю! Вчера ты нашел свою жену! А сегодня ты женился! "
-                                "Поздравляем!!!!!"),
-                 QStringLiteral("Жениться или не жениться... Поздно!!!"), MsgIcon::Critical);
+        EventBox(DESIGN_STRING("family", "Поздравляю! Вчера ты нашел свою жену! А сегодня ты "
+                                         "женился! Поздравляем!!!!!"),
+                 DESIGN_STRING("family", "Жениться или не жениться... Поздно!!!"),
+                 MsgIcon::Critical);
         // A wedding held while the box stood is the one of this game.
         if (!MayMarry())
             return;
@@ -43,15 +45,15 @@ void Marry() {
 
 void Divorce() {
     Guarded([] {
-        EventBox(QStringLiteral("От тебя ушла жена!!! Поздравляю!"), QStringLiteral("Наконец-то"),
-                 MsgIcon::Information);
+        EventBox(DESIGN_STRING("family", "От тебя ушла жена!!! Поздравляю!"),
+                 DESIGN_STRING("family", "Наконец-то"), MsgIcon::Information);
         if (!MayDivorce())
             return;
         if (children() > 0) {
-            EventBox(QStringLiteral("Но не тут-то было! Она забрала детей и ты каждый месяц должен "
-                                    "выплачивать ей $") +
-                         Dec(AlimonyAmount()) + QStringLiteral(" !!!"),
-                     QStringLiteral("ARMAGEDDON"), MsgIcon::Critical);
+            EventBox(DESIGN_STRING("family", "Но не тут-то было! Она забрала детей и ты каждый "
+                                             "месяц должен выплачивать ей $%1 !!!")
+                         .arg(Dec(AlimonyAmount())),
+                     DESIGN_STRING("family", "ARMAGEDDON"), MsgIcon::Critical);
             if (!MayDivorce())
                 return;
             Game().Alimony = AlimonyAmount();
@@ -66,11 +68,11 @@ void ChildBirth() {
     Guarded([] {
         const bool son = Draw(2) == 1;
         if (son)
-            EventBox(QStringLiteral("Поздравляем! У тебя родился сын!"),
-                     QStringLiteral("Медсестра"), MsgIcon::Information);
+            EventBox(DESIGN_STRING("family", "Поздравляем! У тебя родился сын!"),
+                     DESIGN_STRING("family", "Медсестра"), MsgIcon::Information);
         else
-            EventBox(QStringLiteral("Поздравляем! У тебя родилась дочка!"),
-                     QStringLiteral("Медбрат"), MsgIcon::Information);
+            EventBox(DESIGN_STRING("family", "Поздравляем! У тебя родилась дочка!"),
+                     DESIGN_STRING("family", "Медбрат"), MsgIcon::Information);
         // A child born while the box stood may have made the family full.
         if (!MayHaveChild())
             return;
@@ -90,10 +92,11 @@ void UpdateFamilyLabel() {
         const GameState& game = Game();
         QString caption;
         if (!IsTrue(game.Married)) {
-            caption = QStringLiteral("NO WIFE");
+            caption = DESIGN_STRING("family", "NO WIFE");
         } else {
-            caption = IsTrue(game.Wife) ? QStringLiteral("PRST") : QStringLiteral("LEFT");
-            caption += QLatin1Char(':') + Dec(game.Sons) + QLatin1Char(':') + Dec(game.Daughters);
+            const QString pattern = IsTrue(game.Wife) ? DESIGN_STRING("family", "PRST:%1:%2")
+                                                      : DESIGN_STRING("family", "LEFT:%1:%2");
+            caption = pattern.arg(Dec(game.Sons), Dec(game.Daughters));
         }
         View().showFamily(caption);
     });

@@ -9,6 +9,7 @@
 #include "support/errors.h"
 #include "support/random.h"
 #include "support/waitSeconds.h"
+#include "ui/language.h"
 #include "ui/ui.h"
 
 #include <optional>
@@ -237,9 +238,9 @@ void ResetGameLinesForTest() {
 void GoOnline(const std::function<void()>& openWindow) {
     const GameState& game = Game();
     if (game.HardLevel[COMM] < 1 || game.SoftLevel[BROWSER] < 1) {
-        MsgBox(QStringLiteral("Установи 9600 bps модем, Microsoft Windows 95 и Mirosoft "
-                              "Internet Explorer 3.0"),
-               QStringLiteral("Слабая машинка"), MsgIcon::Information);
+        MsgBox(DESIGN_STRING("online", "Установи 9600 bps модем, Microsoft Windows 95 и Mirosoft "
+                                       "Internet Explorer 3.0"),
+               DESIGN_STRING("online", "Слабая машинка"), MsgIcon::Information);
         return;
     }
     openWindow();

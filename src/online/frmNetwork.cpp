@@ -7,6 +7,7 @@
 #include "support/numeric.h"
 #include "support/townLook.h"
 #include "ui/clickLabel.h"
+#include "ui/language.h"
 #include "ui/twips.h"
 
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include <QPushButton>
 
 #include <functional>
+#include <string_view>
 
 // One address per site: its location button and its page heading show the same.
 #define JOKE_SITE u"http://anekdot.tarnovel.test"
@@ -21,6 +23,11 @@
 #define ANTIVIRUS_SITE u"http://antivirus.tarnovel.test"
 
 namespace {
+
+// Translated whole, so the address is written out; it is still the site's own.
+constexpr const char16_t SoftSiteHeading[] =
+    DESIGN_TEXT("frmNetwork", "http://soft.tarnovel.test -- Самый свежий софт!");
+static_assert(std::u16string_view(SoftSiteHeading).starts_with(SOFT_SITE));
 
 // Pages out of view lie this far to the left, and are hidden as well.
 constexpr int PageAway = -10000;
@@ -81,18 +88,19 @@ ControlRow pageCommand(const char* name, ControlBinding bind, ControlHandler onC
 
 const ControlRow frmNetwork::Rows[] = {
     // The title, a black shadow under its light cyan copy.
-    TownShadow("Label7", Into<&frmNetwork::Label7>, u"Всемирная паутина и один паук",
-               {135, 135, 4440, 375}),
-    LabelRow("Label6", Into<&frmNetwork::Label6>, u"Всемирная паутина и один паук",
-             {120, 120, 4455, 375}, TownHeadingFont, LightCyan),
+    TownShadow("Label7", Into<&frmNetwork::Label7>,
+               DESIGN_TEXT("frmNetwork", "Всемирная паутина и один паук"), {135, 135, 4440, 375}),
+    LabelRow("Label6", Into<&frmNetwork::Label6>,
+             DESIGN_TEXT("frmNetwork", "Всемирная паутина и один паук"), {120, 120, 4455, 375},
+             TownHeadingFont, LightCyan),
 
     LabelRow("Label9", Into<&frmNetwork::Label9>, u"Dial-Up Networking", {2160, 480, 2175, 255},
              BoldTextFont, LightGreen),
     LabelRow("Label1", Into<&frmNetwork::Label1>, u"Status: Disconnected", {240, 720, 2175, 255},
              TextFont, White),
-    ClickLabelRow("Command1", Into<&frmNetwork::Command1>, u"Звонить ($1/час)",
-                  {2520, 720, 1815, 255}, BoldTextFont, LightYellow,
-                  On<&frmNetwork::Command1_Click>),
+    ClickLabelRow("Command1", Into<&frmNetwork::Command1>,
+                  DESIGN_TEXT("frmNetwork", "Звонить ($1/час)"), {2520, 720, 1815, 255},
+                  BoldTextFont, LightYellow, On<&frmNetwork::Command1_Click>),
     panel("Picture1", -1, Into<&frmNetwork::Picture1>, {240, 960, 4095, 1815}, false, true),
     locationButton<0>(JOKE_SITE, 120),
     locationButton<1>(SOFT_SITE, 600),
@@ -125,7 +133,7 @@ const ControlRow frmNetwork::Rows[] = {
 
     // The software site.
     pageRow<1>(),
-    siteHeading<1>(SOFT_SITE u" -- Самый свежий софт!"),
+    siteHeading<1>(SoftSiteHeading),
     pageCommand("Command6", Into<&frmNetwork::Command6>, On<&frmNetwork::Command6_Click>,
                 u"Download Cool, Necessary and Freeware Programs and Utilites for FREE!!!",
                 {0, 240, 3855, 1095}, 1),
@@ -141,8 +149,9 @@ const ControlRow frmNetwork::Rows[] = {
              {1680, 2760, 2655, 255}, BoldTextFont, LightGreen),
     LabelRow("Label2", Into<&frmNetwork::Label2>, u"Status: Disconnected", {240, 3000, 2295, 255},
              TextFont, White),
-    ClickLabelRow("Command5", Into<&frmNetwork::Command5>, u"Звонить", {3480, 3000, 855, 255},
-                  BoldTextFont, LightYellow, On<&frmNetwork::Command5_Click>),
+    ClickLabelRow("Command5", Into<&frmNetwork::Command5>, DESIGN_TEXT("frmNetwork", "Звонить"),
+                  {3480, 3000, 855, 255}, BoldTextFont, LightYellow,
+                  On<&frmNetwork::Command5_Click>),
     panel("Picture2", -1, Into<&frmNetwork::Picture2>, {240, 3240, 4095, 615}, false, true),
     Inside(ButtonRow("cmdBBSDownload", Into<&frmNetwork::cmdBBSDownload>, u"Download Soft",
                      {120, 120, 1215, 375}, TextFont, On<&frmNetwork::cmdBBSDownload_Click>),
@@ -165,7 +174,7 @@ const ControlRow frmNetwork::Rows[] = {
 frmNetwork::frmNetwork() {
     static const WindowTable table{
         .name = "frmNetwork",
-        .caption = u"Выход в свет",
+        .caption = DESIGN_TEXT("frmNetwork", "Выход в свет"),
         .width = 4695,
         .height = 4335,
         .rows = Rows,
@@ -187,6 +196,12 @@ void frmNetwork::unloadForm() {
     // Only a new game unloads the window, and it takes both lines down: a
     // window never loaded in a game has had no line up.
     GameLines().reset();
+    m_joke.clear();
+}
+
+void frmNetwork::languageChanged() {
+    if (!m_joke.isEmpty())
+        txtAnecdot->setPlainText(ShownJoke(m_joke));
 }
 
 void frmNetwork::showLineStatus(Line line, const QString& text) {
@@ -296,7 +311,8 @@ void frmNetwork::cmdRnd_Click() {
     const QString joke = GetRandomJoke();
     if (GameGeneration() != generation)
         return;
-    txtAnecdot->setPlainText(joke);
+    m_joke = joke;
+    txtAnecdot->setPlainText(ShownJoke(joke));
 }
 
 void OpenNetwork() {

@@ -6,6 +6,8 @@
 #include "online/dialUp.h"
 #include "support/tableWindow.h"
 
+#include <QString>
+
 #include <array>
 
 class ClickLabel;
@@ -35,6 +37,8 @@ public:
 
 protected:
     void unloadForm() override;
+    // The joke's cut mark is shown anew in the language shown now.
+    void languageChanged() override;
 
 private:
     static const ControlRow Rows[];
@@ -69,6 +73,9 @@ private:
     QPushButton* cmdBBSUpload;
     QPushButton* Command8;
     ClickLabel* Command9;
+
+    // The joke on the page as the file has it, before it is shown.
+    QString m_joke;
 };
 
 // The main window's "Выход в свет", once the computer can go online: the

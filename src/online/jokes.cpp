@@ -5,15 +5,16 @@
 #include "support/errors.h"
 #include "support/files.h"
 #include "support/random.h"
+#include "ui/language.h"
 #include "ui/ui.h"
 
 #include <algorithm>
 
 namespace {
 
-QString folderMessage(const QString& folder, const char16_t* ending) {
-    return QStringLiteral("Файл анекдотов '") + AddBackslash(folder) +
-           QStringLiteral("anecdot.dat") + QString::fromUtf16(ending);
+// The file as its messages name it.
+QString jokeFileNamed(const QString& folder) {
+    return AddBackslash(folder) + QStringLiteral("anecdot.dat");
 }
 
 QStringList linesOf(LimitedRead read) {
@@ -52,21 +53,26 @@ QString GetRandomJokeIn(const QString& folder) {
     return GuardedResult<QString>(QString(), [&](QString& joke) {
         const QString path = AddBackslash(folder) + QString::fromUtf16(JokeFileName);
         if (!FileExists(path)) {
-            MsgBox(folderMessage(folder, u"' не найден"), QStringLiteral("Ошибка 541"),
-                   MsgIcon::Critical);
+            MsgBox(
+                DESIGN_STRING("online", "Файл анекдотов '%1' не найден").arg(jokeFileNamed(folder)),
+                DESIGN_STRING("online", "Ошибка 541"), MsgIcon::Critical);
             return;
         }
         const LimitedRead read = ReadRegularFile(path, JokeFileMaxBytes);
         const QStringList lines = linesOf(read);
         if (!isHeader(lines))
-            MsgBox(folderMessage(folder, u"' повреждён или имеет неверный формат"),
-                   QStringLiteral("Ошибка 745"), MsgIcon::Critical);
+            MsgBox(
+                DESIGN_STRING("online", "Файл анекдотов '%1' повреждён или имеет неверный формат")
+                    .arg(jokeFileNamed(folder)),
+                DESIGN_STRING("online", "Ошибка 745"), MsgIcon::Critical);
         else if (read.cut)
             // Jokes come from the start of the file only. A file that is no
             // joke file at all has had its message already.
-            MsgBox(folderMessage(folder, u"' слишком велик: анекдоты взяты только из его первых ") +
-                       QString::number(JokeFileMaxBytes / (1024 * 1024)) + QStringLiteral(" МБ"),
-                   QStringLiteral("Внимание"), MsgIcon::Exclamation);
+            MsgBox(
+                DESIGN_STRING("online", "Файл анекдотов '%1' слишком велик: анекдоты взяты "
+                                        "только из его первых %2 МБ")
+                    .arg(jokeFileNamed(folder), QString::number(JokeFileMaxBytes / (1024 * 1024))),
+                DESIGN_STRING("online", "Внимание"), MsgIcon::Exclamation);
         const qsizetype count = lines.size() - 1;
         if (count <= 0)
             return;
@@ -79,9 +85,16 @@ QString GetRandomJokeIn(const QString& folder) {
             // A line break is not split in two.
             if (joke.endsWith(QLatin1Char('\r')))
                 joke.chop(1);
-            joke += QString::fromUtf16(JokeCutMark);
+            joke += QString::fromUtf16(JokeCutBreak) + QString::fromUtf16(JokeCutNote);
         }
     });
+}
+
+QString ShownJoke(const QString& joke) {
+    const QString note = QString::fromUtf16(JokeCutNote);
+    if (!joke.endsWith(QString::fromUtf16(JokeCutBreak) + note))
+        return joke;
+    return joke.chopped(note.size()) + ShownText(note);
 }
 
 QString GetRandomJoke() {

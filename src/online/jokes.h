@@ -2,6 +2,8 @@
 // one joke per line, read afresh on every joke.
 #pragma once
 
+#include "ui/language.h"
+
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -21,7 +23,11 @@ inline constexpr qint64 JokeFileMaxBytes = 4 * 1024 * 1024;
 // and one word of megabytes for minutes; a joke beyond this is cut, and the
 // mark tells the player so.
 inline constexpr qsizetype JokeMaxLength = 4000;
-inline constexpr char16_t JokeCutMark[] = u"…\r\n(Анекдот слишком длинный, конец не показан.)";
+// The mark after a joke cut short: an ellipsis, a line break and the note.
+// The note alone is translated; a line break is no part of a catalogue's text.
+inline constexpr char16_t JokeCutBreak[] = u"…\r\n";
+inline constexpr char16_t JokeCutNote[] =
+    DESIGN_TEXT("online", "(Анекдот слишком длинный, конец не показан.)");
 
 // The lines of a joke file, header included, decoded from Windows-1251. A line
 // ends at CR LF or a lone LF, and a line end at the end of the file starts no
@@ -36,3 +42,6 @@ QStringList ReadJokeLines(const QString& path);
 QString GetRandomJokeIn(const QString& folder);
 // The same for the program's own folder.
 QString GetRandomJoke();
+// A joke as the page shows it: the file's text as it is, the cut mark in the
+// language shown.
+QString ShownJoke(const QString& joke);

@@ -4,6 +4,8 @@
 
 #include "support/tableWindow.h"
 
+#include <QString>
+
 class QPushButton;
 
 class frmEducation : public TableWindow {
@@ -19,12 +21,20 @@ public:
 
 protected:
     void unloadForm() override;
+    void languageChanged() override;
 
 private:
     static const ControlRow Rows[];
 
+    // The buttons show what the refresh gave them, in the language shown.
+    void showCaptions();
+
     QPushButton* Command1 = nullptr; // school
     QPushButton* Command2 = nullptr; // courses
+    // The design's texts the refresh chose; none before the first refresh,
+    // while the buttons still show their design captions.
+    QString m_schoolCaption;
+    QString m_coursesCaption;
 };
 
 // The main window's "Школа": the window, modal over the main window.

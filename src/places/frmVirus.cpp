@@ -4,6 +4,7 @@
 #include "places/virus.h"
 #include "support/jpegPicture.h"
 #include "support/palette.h"
+#include "ui/language.h"
 #include "ui/pictureBox.h"
 
 #include <QLabel>
@@ -14,18 +15,20 @@ const ControlRow frmVirus::Rows[] = {
      .name = "Image1",
      .place = {120, 120, 480, 480},
      .bind = Into<&frmVirus::Image1>},
-    LabelRow("Label1", Into<&frmVirus::Label1>, u"На Вашем компьютере обнаружен злой вирус!",
+    LabelRow("Label1", Into<&frmVirus::Label1>,
+             DESIGN_TEXT("frmVirus", "На Вашем компьютере обнаружен злой вирус!"),
              {600, 240, 4095, 255}, SystemFont),
-    ButtonRow("Command1", Into<&frmVirus::Command1>, u"Убить антивирусником", {120, 720, 2175, 375},
-              SystemFont, On<&frmVirus::Command1_Click>),
-    ButtonRow("Command2", Into<&frmVirus::Command2>, u"Отпустить на волю", {2520, 720, 2175, 375},
-              SystemFont, On<&frmVirus::Command2_Click>),
+    ButtonRow("Command1", Into<&frmVirus::Command1>,
+              DESIGN_TEXT("frmVirus", "Убить антивирусником"), {120, 720, 2175, 375}, SystemFont,
+              On<&frmVirus::Command1_Click>),
+    ButtonRow("Command2", Into<&frmVirus::Command2>, DESIGN_TEXT("frmVirus", "Отпустить на волю"),
+              {2520, 720, 2175, 375}, SystemFont, On<&frmVirus::Command2_Click>),
 };
 
 frmVirus::frmVirus() {
     static const WindowTable table{
         .name = "frmVirus",
-        .caption = u"Внимание! Вирус!",
+        .caption = DESIGN_TEXT("frmVirus", "Внимание! Вирус!"),
         .width = 4785,
         .height = 1230,
         .rows = Rows,

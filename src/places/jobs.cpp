@@ -43,7 +43,7 @@ void TakeJob(qint16 level) {
         if (JobRequirementsMet(level))
             SetWork(level);
         else
-            MsgBox(QString::fromUtf16(row.refusal), QStringLiteral("Нифига!"),
+            MsgBox(QString::fromUtf16(row.refusal), DESIGN_STRING("jobs", "Нифига!"),
                    MsgIcon::Information);
     });
 }

@@ -4,6 +4,7 @@
 #include "core/gameState.h"
 #include "support/errors.h"
 #include "support/random.h"
+#include "ui/language.h"
 #include "ui/ui.h"
 
 namespace {
@@ -15,13 +16,13 @@ qint32 loss() {
 }
 
 void notice(const QString& text) {
-    EventBox(text, QStringLiteral("Сообщение"), MsgIcon::Exclamation);
+    EventBox(text, DESIGN_STRING("places", "Сообщение"), MsgIcon::Exclamation);
 }
 
 // The loss is worked out for the message and again, from the cash of that
 // moment, for the deduction: the game may have gone on while the box was open.
-void eaten(const QString& opening) {
-    notice(opening + Dec(loss()) + QStringLiteral(" баксов!"));
+void eaten(const QString& pattern) {
+    notice(pattern.arg(Dec(loss())));
     AddToValue(PlayerValue::Money, -qint64(loss()));
 }
 
@@ -41,14 +42,14 @@ void KillVirus() {
         // Drawn whether or not there is an antivirus to try it with.
         const int chance = Draw(10);
         if (Game().SoftLevel[ANTIVIRUS] == 0)
-            eaten(QStringLiteral("Нет у вас антивируса! Вирус сожрал "));
+            eaten(DESIGN_STRING("places", "Нет у вас антивируса! Вирус сожрал %1 баксов!"));
         else if (chance > 5)
-            notice(QStringLiteral("Поздравляю! Вирус убит!"));
+            notice(DESIGN_STRING("places", "Поздравляю! Вирус убит!"));
         else
-            eaten(QStringLiteral("Не повезло! Он сожрал "));
+            eaten(DESIGN_STRING("places", "Не повезло! Он сожрал %1 баксов!"));
     });
 }
 
 void ReleaseVirus() {
-    Guarded([] { eaten(QStringLiteral("Вирус сожрал ")); });
+    Guarded([] { eaten(DESIGN_STRING("places", "Вирус сожрал %1 баксов!")); });
 }

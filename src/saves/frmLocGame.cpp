@@ -6,6 +6,7 @@
 #include "support/errors.h"
 #include "support/files.h"
 #include "support/palette.h"
+#include "ui/language.h"
 #include "ui/modal.h"
 
 #include <QFile>
@@ -15,8 +16,8 @@
 #include <QPushButton>
 
 const ControlRow frmLocGame::Rows[] = {
-    LabelRow("Label1", Into<&frmLocGame::Label1>, u"Сохранённые игры:", {120, 120, 4455, 255},
-             SystemFont),
+    LabelRow("Label1", Into<&frmLocGame::Label1>, DESIGN_TEXT("frmLocGame", "Сохранённые игры:"),
+             {120, 120, 4455, 255}, SystemFont),
     {.kind = ControlKind::ListBox,
      .name = "List1",
      .place = {120, 360, 4575, 1815},
@@ -28,8 +29,8 @@ const ControlRow frmLocGame::Rows[] = {
     // Its caption is the command's, set at each opening.
     AsDefault(ButtonRow("Command1", Into<&frmLocGame::Command1>, u"", {1680, 2640, 1455, 375},
                         SystemFont, On<&frmLocGame::Command1_Click>)),
-    ButtonRow("Command2", Into<&frmLocGame::Command2>, u"Отмена", {3240, 2640, 1455, 375},
-              SystemFont, On<&frmLocGame::Command2_Click>),
+    ButtonRow("Command2", Into<&frmLocGame::Command2>, DESIGN_TEXT("frmLocGame", "Отмена"),
+              {3240, 2640, 1455, 375}, SystemFont, On<&frmLocGame::Command2_Click>),
 };
 
 namespace {
@@ -42,8 +43,8 @@ struct CommandLook {
     bool nameEditable;
 };
 const CommandLook Looks[] = {
-    {u"Сохранение игры", u"Сохранить", true},
-    {u"Загрузка игры", u"Загрузить", false},
+    {DESIGN_TEXT("frmLocGame", "Сохранение игры"), DESIGN_TEXT("frmLocGame", "Сохранить"), true},
+    {DESIGN_TEXT("frmLocGame", "Загрузка игры"), DESIGN_TEXT("frmLocGame", "Загрузить"), false},
 };
 
 // Shows the dialog for the command over the window on top and returns the
@@ -65,17 +66,17 @@ bool refusedName(const QString& name, const QString& folder) {
     const QString problem = SaveNameProblem(name, folder);
     if (problem.isEmpty())
         return false;
-    MsgBox(problem + QStringLiteral(". Введите корректное имя"), QStringLiteral("Внимание"),
-           MsgIcon::Exclamation);
+    MsgBox(DESIGN_STRING("saves", "%1. Введите корректное имя").arg(problem),
+           DESIGN_STRING("saves", "Внимание"), MsgIcon::Exclamation);
     return true;
 }
 
 // No folder takes a save: the program's can't be written, and without a home
 // there is no folder of the player's own to fall back on.
 void refuseHomelessSave() {
-    MsgBox(QStringLiteral("Игру здесь не сохранить: в папку программы писать нельзя, "
-                          "а домашней папки у вас нет!"),
-           QStringLiteral("Сохранение игры"), MsgIcon::Critical);
+    MsgBox(DESIGN_STRING("saves", "Игру здесь не сохранить: в папку программы писать нельзя, "
+                                  "а домашней папки у вас нет!"),
+           DESIGN_STRING("saves", "Сохранение игры"), MsgIcon::Critical);
 }
 
 } // namespace
@@ -177,6 +178,7 @@ void frmLocGame::ListSavedGames(const QStringList& folders) {
 void frmLocGame::unloadForm() {
     Text1->clear();
     m_chosen = -1;
+    m_prepared = false;
 }
 
 void SaveGame() {
@@ -231,11 +233,12 @@ void LoadGame() {
 }
 
 void frmLocGame::prepareFor(const QString& caption, const QString& confirm, bool nameEditable) {
-    Label1->setText(QStringLiteral("Доступные игры:"));
+    m_caption = caption;
+    m_confirm = confirm;
+    m_prepared = true;
+    showCommand();
     Text1->clear();
     Text1->setEnabled(nameEditable);
-    setWindowTitle(caption);
-    Command1->setText(confirm);
     // The player types straight away, and Enter confirms from the name box.
     // Loading starts at the first game, chosen and framed, which Enter loads.
     if (nameEditable) {
@@ -245,6 +248,17 @@ void frmLocGame::prepareFor(const QString& caption, const QString& confirm, bool
             List1->setCurrentRow(0);
         List1->setFocus();
     }
+}
+
+void frmLocGame::showCommand() {
+    Label1->setText(ShownText(DESIGN_STRING("frmLocGame", "Доступные игры:")));
+    setWindowTitle(ShownText(m_caption));
+    Command1->setText(ShownText(m_confirm));
+}
+
+void frmLocGame::languageChanged() {
+    if (m_prepared)
+        showCommand();
 }
 
 QString frmLocGame::chosenName() const {

@@ -32,7 +32,8 @@ public:
     // The file of the entry last copied into Text1, or none: loading the
     // entry's name loads that very file, and saving under it replaces it.
     std::optional<SavedGame> chosenGame() const;
-    // The dialog for a command: its title, its confirm's caption, and whether
+    // The dialog for a command: its title, its confirm's caption (the design's
+    // texts, shown in the language shown), and whether
     // a name may be typed or only picked. Loading starts at the first game,
     // chosen and framed; saving, at an empty name box.
     void prepareFor(const QString& caption, const QString& confirm, bool nameEditable);
@@ -42,11 +43,15 @@ public:
 protected:
     // A new game that closes the dialog counts as its cancel.
     void unloadForm() override;
+    // The command's title and captions are shown anew in the language shown now.
+    void languageChanged() override;
 
 private:
     static const ControlRow Rows[];
 
     void frameEntry(int row);
+    // The command's title, its confirm's caption and the list's heading.
+    void showCommand();
 
     QLabel* Label1;
     QListWidget* List1;
@@ -57,6 +62,11 @@ private:
     QList<SavedGame> m_games;
     qsizetype m_chosen = -1;
     QString m_nameFolder;
+    // The command the dialog was last prepared for, as the design names it;
+    // none once a new game has closed the dialog.
+    QString m_caption;
+    QString m_confirm;
+    bool m_prepared = false;
 };
 
 // The two commands that open this dialog over the window on top, then write

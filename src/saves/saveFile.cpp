@@ -18,6 +18,7 @@
 #include "places/jobs.h"
 #include "support/errors.h"
 #include "support/files.h"
+#include "ui/language.h"
 
 #include <QFile>
 
@@ -231,8 +232,8 @@ void loadSave(const QByteArray& bytes, const QByteArray& path) {
         case SaveCheck::TooManyLines:
             return;
         case SaveCheck::WrongVersion:
-            MsgBox(QStringLiteral("Некорректная версия"), QStringLiteral("Загрузка игры"),
-                   MsgIcon::Critical);
+            MsgBox(DESIGN_STRING("saves", "Некорректная версия"),
+                   DESIGN_STRING("saves", "Загрузка игры"), MsgIcon::Critical);
             return;
         case SaveCheck::Readable:
             break;
@@ -253,8 +254,8 @@ void ReadSaveFile(const QString& path, const QString& fileName) {
 void ReadSaveFile(const QByteArray& path, const QString& fileName) {
     Guarded([&] {
         if (!FileExists(path)) {
-            MsgBox(QStringLiteral("Файл игры ") + fileName + QStringLiteral(" не найден!"),
-                   QStringLiteral("Ошибка"), MsgIcon::Critical);
+            MsgBox(DESIGN_STRING("saves", "Файл игры %1 не найден!").arg(fileName),
+                   DESIGN_STRING("saves", "Ошибка"), MsgIcon::Critical);
             return;
         }
         // A file that can't be read to its end is left alone without a word,

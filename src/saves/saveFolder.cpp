@@ -6,6 +6,7 @@
 #include "support/codepage.h"
 #include "support/errors.h"
 #include "support/files.h"
+#include "ui/language.h"
 
 #include <QDir>
 #include <QFile>
@@ -150,26 +151,26 @@ QString SaveFolder() {
 QString SaveNameProblem(const QString& name, const QString& folder) {
     for (const QChar c : name) {
         if (c.category() == QChar::Other_Control)
-            return QStringLiteral("В имени не может быть управляющих знаков (табуляции, "
-                                  "перевода строки)");
+            return DESIGN_STRING("saves", "В имени не может быть управляющих знаков (табуляции, "
+                                          "перевода строки)");
         if (ForbiddenCharacters.contains(c))
-            return QStringLiteral("В имени не может быть знака «%1»").arg(c);
+            return DESIGN_STRING("saves", "В имени не может быть знака «%1»").arg(c);
     }
     if (isReservedName(name))
-        return QStringLiteral("«%1» — имя устройства Windows, так игру не назвать")
+        return DESIGN_STRING("saves", "«%1» — имя устройства Windows, так игру не назвать")
             .arg(reservedPart(name));
     // Windows drops a trailing space or dot from a file name, so "game." and
     // "game " would be "game" there, and ".." or "   " no name at all; the list
     // would show them as a row that can't be told from another, or a blank one.
     if (!name.isEmpty() && name.back() == QLatin1Char('.'))
-        return QStringLiteral("Имя не может кончаться точкой");
+        return DESIGN_STRING("saves", "Имя не может кончаться точкой");
     if (!name.isEmpty() && name.back().isSpace())
-        return QStringLiteral("Имя не может кончаться пробелом");
+        return DESIGN_STRING("saves", "Имя не может кончаться пробелом");
     // A save is written to "<file>.XXXXXX" beside its file, and so is its
     // chronicle: the name must leave room for that.
     const qsizetype length = QFile::encodeName(name + SaveExtension).size() + TemporarySuffixLength;
     if (length > NameMax(folder))
-        return QStringLiteral("Имя слишком длинное для файла, сократите его");
+        return DESIGN_STRING("saves", "Имя слишком длинное для файла, сократите его");
     return QString();
 }
 

@@ -1,28 +1,29 @@
 // The central error reporter and the descriptions of the game's error numbers.
 #include "support/errors.h"
 
+#include "ui/language.h"
 #include "ui/ui.h"
 
 QString ErrorDescription(int number) {
     switch (number) {
     case ErrInvalidCall:
-        return QStringLiteral("Неверный вызов процедуры или аргумент");
+        return DESIGN_STRING("errors", "Неверный вызов процедуры или аргумент");
     case ErrOverflow:
-        return QStringLiteral("Переполнение");
+        return DESIGN_STRING("errors", "Переполнение");
     case ErrOutOfMemory:
-        return QStringLiteral("Недостаточно памяти");
+        return DESIGN_STRING("errors", "Недостаточно памяти");
     case ErrSubscript:
-        return QStringLiteral("Индекс вне допустимого диапазона");
+        return DESIGN_STRING("errors", "Индекс вне допустимого диапазона");
     case ErrTypeMismatch:
-        return QStringLiteral("Несовпадение типов");
+        return DESIGN_STRING("errors", "Несовпадение типов");
     case ErrDiskFull:
-        return QStringLiteral("Диск заполнен");
+        return DESIGN_STRING("errors", "Диск заполнен");
     case ErrPathTooLong:
-        return QStringLiteral("Слишком длинный путь к файлу");
+        return DESIGN_STRING("errors", "Слишком длинный путь к файлу");
     case ErrPathFileAccess:
-        return QStringLiteral("Ошибка доступа к пути или файлу");
+        return DESIGN_STRING("errors", "Ошибка доступа к пути или файлу");
     case ErrPathNotFound:
-        return QStringLiteral("Путь не найден");
+        return DESIGN_STRING("errors", "Путь не найден");
     default:
         return QString();
     }
@@ -43,16 +44,15 @@ void ReportError(int number) {
 void ReportError(int number, const QString& description) {
     QString text;
     if (number == ErrOutOfMemory)
-        text = QStringLiteral("Системная ошибка: Недостаточно памяти для выполнения команды. "
-                              "Закройте часть приложений и повторите попытку");
+        text = DESIGN_STRING("errors", "Системная ошибка: Недостаточно памяти для выполнения "
+                                       "команды. Закройте часть приложений и повторите попытку");
     else if (number == ErrTypeMismatch)
-        text = QStringLiteral("Ошибка приложения или системная ошибка: Несовпадение типов "
-                              "данных! Обратитесь к разработчику! Программа может работать "
-                              "некорректно.");
+        text = DESIGN_STRING("errors", "Ошибка приложения или системная ошибка: Несовпадение "
+                                       "типов данных! Обратитесь к разработчику! Программа может "
+                                       "работать некорректно.");
     else
-        text = QStringLiteral("Возникла непредвиденная ошибка № ") + QString::number(number) +
-               QStringLiteral(" : ") + description +
-               QStringLiteral(". Программа может некорректно работать. Обратитесь к "
-                              "разработчику!");
+        text = DESIGN_STRING("errors", "Возникла непредвиденная ошибка № %1 : %2. Программа может "
+                                       "некорректно работать. Обратитесь к разработчику!")
+                   .arg(QString::number(number), description);
     MsgBox(text, QString(), MsgIcon::Critical);
 }

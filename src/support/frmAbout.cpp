@@ -3,6 +3,7 @@
 
 #include "support/palette.h"
 #include "support/systemInfo.h"
+#include "ui/language.h"
 #include "ui/pictureBox.h"
 
 #include <QLabel>
@@ -13,14 +14,15 @@
 namespace {
 
 const char16_t* const Credits =
-    u"Quillmoret 1.5 — игра о жизни в большом городе.\n\n"
-    u"Идея и сценарий: Tarnovel\n"
-    u"Программирование: Tarnovel\n"
-    u"Рисунки: мастерская Tarnovel\n"
-    u"Тексты и шутки: друзья и игроки\n\n"
-    u"Спасибо всем, кто играл в первые версии, находил ошибки и присылал идеи.\n\n"
-    u"Игра распространяется бесплатно. Условия — в меню «Справка», "
-    u"пункт «Лицензионное соглашение».";
+    DESIGN_TEXT("frmAbout", "Quillmoret 1.5 — игра о жизни в большом городе.\n\n"
+                            "Идея и сценарий: Tarnovel\n"
+                            "Программирование: Tarnovel\n"
+                            "Рисунки: мастерская Tarnovel\n"
+                            "Тексты и шутки: друзья и игроки\n\n"
+                            "Спасибо всем, кто играл в первые версии, находил ошибки и присылал "
+                            "идеи.\n\n"
+                            "Игра распространяется бесплатно. Условия — в меню «Справка», "
+                            "пункт «Лицензионное соглашение».");
 
 // The product's logo: a small monitor with a lit screen, drawn once, in
 // pixels as fine as the screen's.
@@ -65,36 +67,39 @@ const WindowTable& frmAbout::design() {
         text("Label1", Into<&frmAbout::Label1>, u"Tarnovel", {2040, 120, 3135, 255}),
         text("Label2", Into<&frmAbout::Label2>, u"Quillmoret 1.5", {2040, 360, 3135, 375},
              ProductFont),
-        text("Label3", Into<&frmAbout::Label3>, u"Версия 1.5 для Windows и Linux",
-             {2040, 840, 3135, 255}),
+        text("Label3", Into<&frmAbout::Label3>,
+             DESIGN_TEXT("frmAbout", "Версия 1.5 для Windows и Linux"), {2040, 840, 3135, 255}),
         {.kind = ControlKind::TextArea,
          .name = "Text2",
          .place = {2040, 1200, 3135, 1695},
          .caption = Credits,
          .font = TextFont,
          .bind = Into<&frmAbout::Text2>},
-        text("Label4", Into<&frmAbout::Label4>, u"© 2001–2026 Tarnovel. Все права защищены.",
+        text("Label4", Into<&frmAbout::Label4>,
+             DESIGN_TEXT("frmAbout", "© 2001–2026 Tarnovel. Все права защищены."),
              {2040, 3000, 3135, 495}),
         text("Label5", Into<&frmAbout::Label5>,
-             u"Tarnovel, ул. Кленовая, 15, г. Кварцевск\nhttp://tarnovel.test",
+             DESIGN_TEXT("frmAbout",
+                         "Tarnovel, ул. Кленовая, 15, г. Кварцевск\nhttp://tarnovel.test"),
              {2040, 3480, 3135, 495}),
         text("Label6", Into<&frmAbout::Label6>,
-             u"Ваши идеи и пожелания присылайте на ideas@tarnovel.test — лучшие войдут в новую "
-             u"версию!",
+             DESIGN_TEXT("frmAbout", "Ваши идеи и пожелания присылайте на ideas@tarnovel.test — "
+                                     "лучшие войдут в новую версию!"),
              {2040, 4080, 3135, 495}),
-        text("Label9", Into<&frmAbout::Label9>, u"Программа:\ncode@tarnovel.test",
-             {120, 1320, 1695, 495}),
-        text("Label7", Into<&frmAbout::Label7>, u"Рисунки города:", {120, 1920, 1695, 255}),
+        text("Label9", Into<&frmAbout::Label9>,
+             DESIGN_TEXT("frmAbout", "Программа:\ncode@tarnovel.test"), {120, 1320, 1695, 495}),
+        text("Label7", Into<&frmAbout::Label7>, DESIGN_TEXT("frmAbout", "Рисунки города:"),
+             {120, 1920, 1695, 255}),
         text("Label8", Into<&frmAbout::Label8>, u"art@tarnovel.test", {120, 2160, 1695, 255}),
-        ButtonRow("Command2", Into<&frmAbout::Command2>, u"О системе...", {120, 3720, 1815, 375},
-                  TextFont, On<&frmAbout::Command2_Click>),
+        ButtonRow("Command2", Into<&frmAbout::Command2>, DESIGN_TEXT("frmAbout", "О системе..."),
+                  {120, 3720, 1815, 375}, TextFont, On<&frmAbout::Command2_Click>),
         AsDefault(ButtonRow("Command1", Into<&frmAbout::Command1>, u"OK", {120, 4200, 1815, 375},
                             TextFont, On<&frmAbout::Command1_Click>)),
     };
 
     // Esc and the close button mean OK.
     static const WindowTable Table{.name = "frmAbout",
-                                   .caption = u"О Quillmoret 1.5",
+                                   .caption = DESIGN_TEXT("frmAbout", "О Quillmoret 1.5"),
                                    .width = 5325,
                                    .height = 4740,
                                    .rows = Rows,

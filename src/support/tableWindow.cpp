@@ -4,6 +4,7 @@
 #include "support/errors.h"
 #include "support/jpegPicture.h"
 #include "ui/classicLook.h"
+#include "ui/language.h"
 #include "ui/pictureBox.h"
 #include "ui/twips.h"
 
@@ -24,7 +25,7 @@ TableWindow::TableWindow() : QDialog(nullptr), GameForm(this) {}
 void TableWindow::build(const WindowTable& table) {
     m_table = &table;
     setObjectName(QString::fromLatin1(table.name));
-    setWindowTitle(QString::fromUtf16(table.caption));
+    setWindowTitle(ShownText(QString::fromUtf16(table.caption)));
     switch (table.look) {
     case WindowLook::Town:
         setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
@@ -52,6 +53,15 @@ void TableWindow::build(const WindowTable& table) {
     m_background->setObjectName(QStringLiteral("picture"));
     m_background->setGeometry(rect());
     m_controls.build(this, m_background, table.rows, RunGuardedHandler);
+}
+
+void TableWindow::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange || !m_table)
+        return;
+    m_controls.retranslate();
+    setWindowTitle(ShownText(QString::fromUtf16(m_table->caption)));
+    languageChanged();
 }
 
 void TableWindow::loadForm() {

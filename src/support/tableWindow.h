@@ -56,6 +56,11 @@ public:
     void closeRequested();
 
 protected:
+    // Shows anew whatever the window itself has put into its controls, in
+    // the language shown now; the design's captions and title are shown anew
+    // already.
+    virtual void languageChanged() {}
+    void changeEvent(QEvent* event) override;
     // Called by the derived window's constructor with its table.
     void build(const WindowTable& table);
     void loadForm() override;

@@ -5,6 +5,7 @@
 
 #include "support/palette.h"
 #include "ui/controlTable.h"
+#include "ui/language.h"
 
 #include <QColor>
 
@@ -27,5 +28,5 @@ void TownBack(QWidget* window, int index);
 // The "Назад" label of a window, hiding it unless the window has a rule of its own.
 inline ControlRow BackItem(const char* name, ControlBinding bind, TwipsPlace place,
                            const QColor& colour, ControlHandler onClick = TownBack) {
-    return TownItem(name, bind, u"Назад", place, colour, onClick);
+    return TownItem(name, bind, DESIGN_TEXT("ui", "Назад"), place, colour, onClick);
 }

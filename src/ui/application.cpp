@@ -3,6 +3,7 @@
 
 #include "ui/clickLabel.h"
 #include "ui/fonts.h"
+#include "ui/language.h"
 #include "ui/nativeWindow.h"
 #include "ui/qtBackend.h"
 #include "ui/ui.h"
@@ -55,6 +56,8 @@ void SetUpApplication() {
     for (const QString& name : icons.entryList(QDir::Files))
         icon.addFile(icons.filePath(name));
     QApplication::setWindowIcon(icon);
+    // The player's own choice of language, else the desktop's.
+    SetGameLanguage(StartingLanguage());
     SetUiBackend(std::make_unique<QtBackend>());
     InstallGameFonts();
     InstallClickLabelAccessibility();

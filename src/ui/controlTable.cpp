@@ -3,6 +3,7 @@
 
 #include "ui/clickLabel.h"
 #include "ui/controls.h"
+#include "ui/language.h"
 #include "ui/pictureBox.h"
 #include "ui/pushButton.h"
 #include "ui/twips.h"
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -109,7 +111,7 @@ QPalette paletteOf(const ControlRow& row, const QWidget* control) {
 // emptied) and returns the place the control takes: a label may grow to
 // hold its caption.
 QRect showCaption(const ControlRow& row, QWidget* control) {
-    const QString caption = QString::fromUtf16(row.caption);
+    const QString caption = ShownText(QString::fromUtf16(row.caption));
     QRect place = row.place.pixels();
     switch (row.kind) {
     case ControlKind::Label:
@@ -194,14 +196,39 @@ void ControlSet::build(QWidget* window, QWidget* area, std::span<const ControlRo
         }
         if (row.kind == ControlKind::Button)
             static_cast<QPushButton*>(control)->setAutoDefault(false);
-        m_built.push_back({&row, control});
+        m_built.push_back({&row, control, {}});
     }
     applyDesign();
 }
 
 void ControlSet::applyDesign() const {
-    for (const Built& built : m_built)
+    for (const Built& built : m_built) {
         applyRow(*built.row, built.control);
+        built.shownCaption = ShownText(QString::fromUtf16(built.row->caption));
+    }
+}
+
+void ControlSet::retranslate() const {
+    for (const Built& built : m_built) {
+        const QString caption = ShownText(QString::fromUtf16(built.row->caption));
+        if (caption == built.shownCaption)
+            continue;
+        const QString before = std::exchange(built.shownCaption, caption);
+        QString now;
+        if (const auto* label = qobject_cast<const QLabel*>(built.control))
+            now = label->text();
+        else if (const auto* button = qobject_cast<const QAbstractButton*>(built.control))
+            now = button->text();
+        else
+            continue;
+        // Only what still shows its design caption: a text the game has put
+        // there since is the window's to show again.
+        if (now != before)
+            continue;
+        const QRect place = showCaption(*built.row, built.control);
+        built.control->setFixedSize(place.size());
+        built.control->setGeometry(place);
+    }
 }
 
 QWidget* ControlSet::find(const char* name, int index) const {

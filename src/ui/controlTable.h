@@ -169,6 +169,8 @@ public:
     struct Built {
         const ControlRow* row;
         QWidget* control;
+        // The design caption as it was last shown, in the language of then.
+        mutable QString shownCaption;
     };
 
     // Builds every row's control on `area` (or on its panel), binds it into
@@ -177,6 +179,9 @@ public:
     // Puts every control back to its row: caption, colours, font, place,
     // enabled and visible; list and text boxes are emptied.
     void applyDesign() const;
+    // Shows the design captions in the language now shown, where a control
+    // still shows its design caption.
+    void retranslate() const;
 
     QWidget* find(const char* name, int index = -1) const;
     const std::vector<Built>& controls() const { return m_built; }

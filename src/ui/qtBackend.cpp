@@ -2,6 +2,7 @@
 #include "ui/qtBackend.h"
 
 #include "ui/forms.h"
+#include "ui/language.h"
 #include "ui/modal.h"
 
 #include <QAbstractButton>
@@ -156,8 +157,8 @@ public:
         if (QLayout* boxLayout = layout())
             KeepTitleInView(*this, *boxLayout);
         if (m_answerRequired) {
-            button(Yes)->setText(QStringLiteral("Да"));
-            button(No)->setText(QStringLiteral("Нет"));
+            button(Yes)->setText(translate("ui", "Да"));
+            button(No)->setText(translate("ui", "Нет"));
         }
     }
 
@@ -208,13 +209,15 @@ QtBackend::QtBackend() {
 
 MsgAnswer QtBackend::messageBox(const QString& text, const QString& title, MsgIcon icon,
                                 MsgButtons buttons) {
-    GameMessageBox box(toQtIcon(icon), title, text, buttons, Modals().ownerWindow());
+    GameMessageBox box(toQtIcon(icon), ShownText(title), ShownText(text), buttons,
+                       Modals().ownerWindow());
     return box.answer(box.exec());
 }
 
 void QtBackend::askThenAct(const QString& text, const QString& title, MsgIcon icon,
                            const std::function<void(MsgAnswer)>& act) {
-    GameMessageBox box(toQtIcon(icon), title, text, MsgButtons::YesNo, Modals().ownerWindow());
+    GameMessageBox box(toQtIcon(icon), ShownText(title), ShownText(text), MsgButtons::YesNo,
+                       Modals().ownerWindow());
     // The box's own loop returns only once every loop begun under it has
     // ended, which a message typing under the question makes seconds later;
     // its answer is acted on where the click arrives, the box already hidden.
@@ -227,11 +230,11 @@ std::optional<QString> QtBackend::inputBox(const QString& prompt, const QString&
                                            const QString& initial) {
     QInputDialog dialog(Modals().ownerWindow(), FixedDialogFlags);
     dialog.setInputMode(QInputDialog::TextInput);
-    dialog.setWindowTitle(title);
-    dialog.setLabelText(prompt);
+    dialog.setWindowTitle(ShownText(title));
+    dialog.setLabelText(ShownText(prompt));
     dialog.setTextValue(initial);
     dialog.setOkButtonText(QStringLiteral("OK"));
-    dialog.setCancelButtonText(QStringLiteral("Отмена"));
+    dialog.setCancelButtonText(translate("ui", "Отмена"));
     if (QLayout* layout = dialog.layout()) {
         layout->setSizeConstraint(QLayout::SetFixedSize);
         KeepTitleInView(dialog, *layout);
@@ -246,22 +249,23 @@ std::optional<QString> QtBackend::saveFileName(const QString& title, const QStri
     // The toolkit's Russian translation, where the system has it, names the
     // dialog's columns, menus and tooltips; it is installed only while the
     // dialog is up, so that it costs the start nothing and changes no other
-    // window's texts.
+    // window's texts. In English the toolkit speaks its own.
     QTranslator toolkitRussian;
     const bool translated =
+        GameLanguage() == Language::Russian &&
         toolkitRussian.load(QStringLiteral("qtbase_ru"),
                             QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
         QCoreApplication::installTranslator(&toolkitRussian);
-    QFileDialog dialog(Modals().ownerWindow(), title, suggested, filter);
+    QFileDialog dialog(Modals().ownerWindow(), ShownText(title), suggested, ShownText(filter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     // The toolkit's own dialog speaks the game's language; a dialog of the
     // desktop speaks the desktop's.
-    dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Папка:"));
-    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Имя файла:"));
-    dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Тип файла:"));
-    dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Сохранить"));
-    dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Отмена"));
+    dialog.setLabelText(QFileDialog::LookIn, translate("ui", "Папка:"));
+    dialog.setLabelText(QFileDialog::FileName, translate("ui", "Имя файла:"));
+    dialog.setLabelText(QFileDialog::FileType, translate("ui", "Тип файла:"));
+    dialog.setLabelText(QFileDialog::Accept, translate("ui", "Сохранить"));
+    dialog.setLabelText(QFileDialog::Reject, translate("ui", "Отмена"));
     const bool accepted = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
     if (translated)
         QCoreApplication::removeTranslator(&toolkitRussian);

@@ -1,6 +1,8 @@
 // A deterministic stand-in for the event loop, for tests that never sleep.
 #include "ui/scriptedBackend.h"
 
+#include "ui/language.h"
+
 #include <algorithm>
 
 struct ScriptedBackend::TimerRecord {
@@ -39,7 +41,8 @@ ScriptedBackend::BoxAnswer ScriptedBackend::takeBoxAnswer(MsgButtons buttons) {
 
 MsgAnswer ScriptedBackend::messageBox(const QString& text, const QString& title, MsgIcon icon,
                                       MsgButtons buttons) {
-    boxes.append({text, title, icon, buttons, m_now});
+    // What the player reads, in the language shown.
+    boxes.append({ShownText(text), ShownText(title), icon, buttons, m_now});
     const Opened opened(*this, true);
     // A copy: boxes opened under this one's answer grow the record.
     if (m_boxAnswers.empty() && m_player)
@@ -53,7 +56,7 @@ MsgAnswer ScriptedBackend::messageBox(const QString& text, const QString& title,
 
 void ScriptedBackend::askThenAct(const QString& text, const QString& title, MsgIcon icon,
                                  const std::function<void(MsgAnswer)>& act) {
-    boxes.append({text, title, icon, MsgButtons::YesNo, m_now});
+    boxes.append({ShownText(text), ShownText(title), icon, MsgButtons::YesNo, m_now});
     const Opened opened(*this, true);
     if (m_boxAnswers.empty() && m_player) {
         act(m_player->answerBox(Box(boxes.back())));
@@ -96,7 +99,7 @@ void ScriptedBackend::give(const std::shared_ptr<DueAnswer>& answer) {
 
 std::optional<QString> ScriptedBackend::inputBox(const QString& prompt, const QString& title,
                                                  const QString& initial) {
-    inputs.append({prompt, title, initial});
+    inputs.append({ShownText(prompt), ShownText(title), initial});
     const Opened opened(*this, true);
     if (m_inputAnswers.empty() && m_player)
         return m_player->answerInput(Input(inputs.back()));
@@ -112,7 +115,7 @@ std::optional<QString> ScriptedBackend::inputBox(const QString& prompt, const QS
 
 std::optional<QString> ScriptedBackend::saveFileName(const QString& title, const QString& suggested,
                                                      const QString& filter) {
-    saveDialogs.append({title, suggested, filter});
+    saveDialogs.append({ShownText(title), suggested, filter});
     const Opened opened(*this, true);
     InputAnswer answer{std::nullopt, DefaultHoldMs};
     if (!m_saveFileAnswers.empty()) {

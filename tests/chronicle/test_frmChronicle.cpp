@@ -10,6 +10,7 @@
 #include "core/hooks.h"
 #include "gameFixture.h"
 #include "places/jobs.h"
+#include "ui/language.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -64,7 +65,7 @@ void whileOpen(const std::function<void(frmChronicle&)>& check) {
         if (!chronicle.isHidden())
             QTest::mouseClick(cmdClose, Qt::LeftButton);
     });
-    mainMenuItem(QStringLiteral("Игра"), QStringLiteral("Летопись..."))->trigger();
+    mainMenuItem(spokenDesign("&Игра"), spokenDesign("&Летопись..."))->trigger();
 }
 
 QStringList listed(const QListWidget& list) {
@@ -611,9 +612,21 @@ private slots:
             // Changed while the window is open, as a wage or a purchase does.
             SetWork(qint16(job));
             SetMoney(money);
-            QCOMPARE(
-                QStringList({lblGoalMoney->text(), lblGoalJob->text(), lblGoalComputer->text()}),
-                lines);
+            const QStringList shown = {lblGoalMoney->text(), lblGoalJob->text(),
+                                       lblGoalComputer->text()};
+            // The design's lines; in English (its fit run) worded otherwise,
+            // each with the same figures and no Russian.
+            if (GameLanguage() == Language::Russian) {
+                QCOMPARE(shown, lines);
+            } else {
+                static const QRegularExpression russian(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
+                static const QRegularExpression figure(QStringLiteral("\\$-?\\d+|\\d+"));
+                for (int line = 0; line < 3; ++line) {
+                    QVERIFY2(!shown[line].contains(russian), qPrintable(shown[line]));
+                    for (const QRegularExpressionMatch& number : figure.globalMatch(lines[line]))
+                        QVERIFY2(shown[line].contains(number.captured()), qPrintable(shown[line]));
+                }
+            }
             const QProgressBar* bars[] = {prgGoalMoney, prgGoalJob, prgGoalComputer};
             for (int bar = 0; bar < 3; ++bar) {
                 QCOMPARE(bars[bar]->maximum(), 1000);

@@ -3,6 +3,9 @@
 #include "computer/catalogue.h"
 #include "computer/hardware.h"
 #include "rulesFixture.h"
+#include "ui/language.h"
+
+#include <QScopeGuard>
 
 class TestHardware : public QObject {
     Q_OBJECT
@@ -61,6 +64,32 @@ private slots:
             QCOMPARE(shown().hardware.at(std::size_t(slot)), before);
             QCOMPARE(Game().HardLevel[std::size_t(slot)], levelBefore);
         }
+    }
+
+    void refusalInEnglish_data() {
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("a device by its own name")
+            << 0 << 3 << "You don't have enough money to buy Celeron 300A for $90";
+        QTest::newRow("nothing, named in English")
+            << 3 << 0 << "You don't have enough money to buy None atall for $0";
+    }
+    // The refusal is composed in Russian by the rules and shown whole in
+    // English, the device's name kept and "nothing" translated inside it.
+    void refusalInEnglish() {
+        QFETCH(int, slot);
+        QFETCH(int, level);
+        QFETCH(QString, refusal);
+        SetGameLanguage(Language::English);
+        const auto russianAgain = qScopeGuard([] { SetGameLanguage(Language::Russian); });
+        SetMoney(-1);
+        scripted().answerBox(MsgAnswer::Ok);
+        SetHardware(qint16(slot), qint16(level), True);
+        QCOMPARE(scripted().boxes.size(), 1);
+        QCOMPARE(scripted().boxes.first().title, QStringLiteral("I want lots of stuff too!!!"));
+        QCOMPARE(scripted().boxes.first().text, refusal);
+        QCOMPARE(Game().Money, -1);
     }
 
     void withoutBuyingNothingIsCharged() {

@@ -2,8 +2,10 @@
 // row, rungs outside the catalogue, and the main window's label of each category.
 #include "computer/software.h"
 #include "rulesFixture.h"
+#include "ui/language.h"
 
 #include <QRegularExpression>
+#include <QScopeGuard>
 
 namespace {
 
@@ -196,6 +198,33 @@ private slots:
         QVERIFY(scripted().boxes.isEmpty());
         QCOMPARE(label, name);
         QCOMPARE(Game().SoftLevel[std::size_t(category)], qint16(level));
+    }
+
+    void prerequisitesInEnglish_data() {
+        QTest::addColumn<int>("category");
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("OS 6, hardware")
+            << 0 << 6
+            << "Wimpy machine!!!! Needs an Intel Pentium II 350 MHz MMX,10 Gb IDE, 64 Mb RAM, "
+               "nVidia Riva 128";
+        QTest::newRow("GRAPHIC 2, a system and a card")
+            << 3 << 2 << "Install Windows 98 and nVidia Riva TNT!!!!";
+        QTest::newRow("GAMES 1, a system") << 5 << 1 << "Install Windows 3.1";
+    }
+    // The rules keep the design's message; the box shows it in the language shown.
+    void prerequisitesInEnglish() {
+        QFETCH(int, category);
+        QFETCH(int, level);
+        QFETCH(QString, message);
+        SetGameLanguage(Language::English);
+        const auto russianAgain = qScopeGuard([] { SetGameLanguage(Language::Russian); });
+        scripted().answerBox(MsgAnswer::Ok);
+        QCOMPARE(InstallSoftware(qint16(category), qint16(level)), False);
+        QCOMPARE(scripted().boxes.size(), 1);
+        QCOMPARE(scripted().boxes.first().title, QStringLiteral("My, aren't we demanding..."));
+        QCOMPARE(scripted().boxes.first().text, message);
+        QCOMPARE(Game().SoftLevel[std::size_t(category)], qint16(0));
     }
 
     void equalityIsNotAMinimum() {

@@ -1,5 +1,6 @@
 // The game's date and time as the player reads them.
 #include "core/dateText.h"
+#include "ui/language.h"
 
 #include <QTest>
 
@@ -37,6 +38,35 @@ private slots:
         QFETCH(QTime, time);
         QFETCH(QString, expected);
         QCOMPARE(GameTimeText(date, time), expected);
+    }
+
+    // In English the day, the month's English name and the year, no word for
+    // the year, and the same time.
+    void timeLabelInEnglish_data() {
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<QTime>("time");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("a new game's first morning")
+            << QDate(2001, 1, 1) << QTime(9, 5) << QStringLiteral("1 January 2001 - 09:05");
+        QTest::newRow("a leap day")
+            << QDate(2004, 2, 29) << QTime(12, 0) << QStringLiteral("29 February 2004 - 12:00");
+        QTest::newRow("the last minute of a year")
+            << QDate(2003, 12, 31) << QTime(23, 59) << QStringLiteral("31 December 2003 - 23:59");
+    }
+    void timeLabelInEnglish() {
+        QFETCH(QDate, date);
+        QFETCH(QTime, time);
+        QFETCH(QString, expected);
+        // The day's words were built in Russian before: the language changes them.
+        QVERIFY(GameTimeText(date, time).contains(QStringLiteral(" г. - ")));
+        SetGameLanguage(Language::English);
+        const QString shown = GameTimeText(date, time);
+        const bool catalogueFilled = ShownText(QStringLiteral("января")) != u"января";
+        SetGameLanguage(Language::Russian);
+        // The catalogue built into the program holds the English.
+        QVERIFY(catalogueFilled);
+        QCOMPARE(shown, expected);
+        QVERIFY(GameTimeText(date, time).contains(QStringLiteral(" г. - ")));
     }
 
     // The chronicle's days: two digits of day and month, the year whole.

@@ -11,6 +11,7 @@
 #include "support/palette.h"
 #include "tableControls.h"
 #include "ui/fittedLabel.h"
+#include "ui/language.h"
 #include "ui/pictureBox.h"
 #include "ui/textViewer.h"
 #include "ui/twips.h"
@@ -21,8 +22,10 @@
 #include <QMenuBar>
 #include <QPaintEvent>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextLayout>
 
@@ -120,6 +123,8 @@ const MenuKey MenuKeys[] = {
     {"Справка", "Справка", "С", ""},
     {"Справка", "Лицензионное соглашение", "Л", ""},
     {"Справка", "О программе...", "О", ""},
+    // The language's submenu, added with the English translation.
+    {"Справка", "Язык / Language", "Я", ""},
 };
 
 } // namespace
@@ -239,14 +244,17 @@ private slots:
             break;
         case Shown::Job: {
             QString longest;
+            // The longest as it is shown, in the language shown.
             for (const JobRow& job : JobTable)
-                if (QString::fromUtf16(job.title).size() > longest.size())
+                if (ShownText(QString::fromUtf16(job.title)).size() > ShownText(longest).size())
                     longest = QString::fromUtf16(job.title);
             main.showJob(0, longest, qint16(value));
             text = QStringLiteral("Работа: ") + longest + QStringLiteral(" ($-32768/день)");
             break;
         }
         }
+        // The design's text, as the language shown words it.
+        text = ShownText(text);
         auto* control = main.client()->findChild<QLabel*>(label);
         QVERIFY(control);
         QCOMPARE(control->text(), text);
@@ -685,6 +693,70 @@ private slots:
         QCOMPARE(after, fixed);
     }
 
+    // The help menu's language items show the open window in the language
+    // at once, its menus and every value, and keep the choice for the next start.
+    void languageItemsRetranslateAtOnce() {
+        SetGameLanguage(Language::English);
+        const bool catalogueFilled = ShownText(QStringLiteral("&Файл")) != u"&Файл";
+        SetGameLanguage(Language::Russian);
+        QCoreApplication::sendPostedEvents();
+        // The catalogue built into the program holds the English.
+        QVERIFY(catalogueFilled);
+        QTemporaryDir config;
+        QVERIFY(config.isValid());
+        const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+        frmMain& main = Form<frmMain>();
+        QMenu* help = menuNamed(QStringLiteral("Справка"));
+        QVERIFY(help);
+        QAction* languages = nullptr;
+        for (QAction* action : help->actions())
+            if (action->menu())
+                languages = action;
+        QVERIFY(languages);
+        const QList<QAction*> choices = languages->menu()->actions();
+        QCOMPARE(choices.size(), 2);
+        QVERIFY(choices[0]->isChecked());
+        const QString russianSpeed = mainLabel("lblGameSpeed")->text();
+        const QString russianTime = mainLabel("lblTime")->text();
+        QVERIFY(russianSpeed.startsWith(QStringLiteral("Скорость игры: ")));
+
+        // The toolkit tells the windows of the change once the event loop runs.
+        choices[1]->trigger();
+        QCoreApplication::sendPostedEvents();
+        const auto backToRussian = qScopeGuard([&] {
+            SetGameLanguage(Language::Russian);
+            QCoreApplication::sendPostedEvents();
+            qputenv("XDG_CONFIG_HOME", oldConfig);
+        });
+        QCOMPARE(GameLanguage(), Language::English);
+        QCOMPARE(RememberedLanguage(), Language::English);
+        QVERIFY(choices[1]->isChecked());
+        QVERIFY(!choices[0]->isChecked());
+        QCOMPARE(main.menuBar()->actions().constFirst()->text(), QStringLiteral("&File"));
+        QVERIFY(menuNamed(QStringLiteral("Help")));
+        QVERIFY(mainMenuItem(QStringLiteral("File"), QStringLiteral("Exit")));
+        QVERIFY2(mainLabel("lblGameSpeed")->text().startsWith(QStringLiteral("Game speed: ")),
+                 qPrintable(mainLabel("lblGameSpeed")->text()));
+        QVERIFY2(mainLabel("lblGameLevel")->text().startsWith(QStringLiteral("Difficulty: ")),
+                 qPrintable(mainLabel("lblGameLevel")->text()));
+        QVERIFY2(mainLabel("lblCurrWork")->text().startsWith(QStringLiteral("Job: ")),
+                 qPrintable(mainLabel("lblCurrWork")->text()));
+        QVERIFY2(mainLabel("lblTime")->text().contains(QStringLiteral(" 2001 - ")),
+                 qPrintable(mainLabel("lblTime")->text()));
+        QVERIFY(mainLabel("lblOther")->text().endsWith(QStringLiteral(" Mb")));
+        // The caption of a row the design names in English stays as it is.
+        QCOMPARE(choices[0]->text(), QStringLiteral("&Русский"));
+
+        choices[0]->trigger();
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(GameLanguage(), Language::Russian);
+        QCOMPARE(RememberedLanguage(), Language::Russian);
+        QVERIFY(menuNamed(QStringLiteral("Файл")));
+        QCOMPARE(mainLabel("lblGameSpeed")->text(), russianSpeed);
+        QCOMPARE(mainLabel("lblTime")->text(), russianTime);
+    }
+
     void menusHaveEveryItem() {
         const QList<std::pair<QString, QStringList>> menus = {
             {"Файл", {"Новая игра", "", "Сохранить игру...", "Загрузить игру...", "", "Выход"}},
@@ -693,7 +765,9 @@ private slots:
               "Центр занятости", "Школа", "Выход в свет", "", "Летопись..."}},
             {"Уровень игры", {"Сложный", "Нормальный", "Простой"}},
             {"Скорость игры", {"Быстрый", "Нормальный", "Медленный"}},
-            {"Справка", {"Справка", "Лицензионное соглашение", "", "О программе..."}},
+            // The language's submenu came with the English translation.
+            {"Справка",
+             {"Справка", "Лицензионное соглашение", "", "О программе...", "", "Язык / Language"}},
         };
         QStringList titles;
         for (QAction* action : Form<frmMain>().menuBar()->actions())

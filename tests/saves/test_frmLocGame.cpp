@@ -11,10 +11,12 @@
 #include "support/codepage.h"
 #include "support/files.h"
 #include "tableControls.h"
+#include "ui/language.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QProcess>
@@ -304,6 +306,98 @@ private slots:
         QCOMPARE(filesInSave(), QStringList({"исправлено.QZL", "исправлено.QZV"}));
         QVERIFY(!QFileInfo::exists(AppFolder() + QStringLiteral("/escape.QZV")));
         QVERIFY(!QFileInfo::exists(QStringLiteral("/tmp/escape.QZV")));
+    }
+
+    void namesAreRefusedInEnglish_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("a colon") << "C:game"
+                                 << "A name can't contain the character “:”. Enter a valid name";
+        QTest::newRow("a control character")
+            << "bell\a"
+            << "A name can't contain control characters (tabs, line breaks). Enter a valid name";
+        QTest::newRow("a device of Windows")
+            << "com1.txt"
+            << "“com1” is a Windows device name, a game can't be called that. Enter a valid name";
+        QTest::newRow("too long") << QString(300, QLatin1Char('x'))
+                                  << "The name is too long for a file, shorten it. Enter a valid "
+                                     "name";
+        QTest::newRow("a trailing dot") << "escape."
+                                        << "A name can't end with a dot. Enter a valid name";
+        QTest::newRow("a trailing space") << "escape "
+                                          << "A name can't end with a space. Enter a valid name";
+    }
+    // The reason and the request around it are one message, shown whole in English.
+    void namesAreRefusedInEnglish() {
+        QFETCH(QString, name);
+        QFETCH(QString, refusal);
+        SetGameLanguage(Language::English);
+        const auto russianAgain = qScopeGuard([] { SetGameLanguage(Language::Russian); });
+        inDialog([&](frmLocGame& dialog) {
+            control<QLineEdit>(dialog, "Text1")->setText(name);
+            QTest::mouseClick(control<QPushButton>(dialog, "Command1"), Qt::LeftButton);
+            QTest::mouseClick(control<QPushButton>(dialog, "Command2"), Qt::LeftButton);
+        });
+        SaveGame();
+        QCOMPARE(scripted().boxes.size(), 1);
+        QCOMPARE(scripted().boxes[0].text, refusal);
+        QCOMPARE(scripted().boxes[0].title, QStringLiteral("Warning"));
+        QVERIFY(filesInSave().isEmpty());
+    }
+
+    void commandShownAnewInTheLanguageChosen_data() {
+        QTest::addColumn<bool>("saving");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("confirm");
+        QTest::addColumn<QString>("russianTitle");
+        QTest::addColumn<QString>("russianConfirm");
+        QTest::newRow("saving") << true << "Save Game"
+                                << "Save"
+                                << "Сохранение игры"
+                                << "Сохранить";
+        QTest::newRow("loading") << false << "Load Game"
+                                 << "Load"
+                                 << "Загрузка игры"
+                                 << "Загрузить";
+    }
+    // The title, the confirm and the heading are the dialog's own for its
+    // command: a change of language while it is open shows them anew, and
+    // back again, without losing the command.
+    void commandShownAnewInTheLanguageChosen() {
+        QFETCH(bool, saving);
+        QFETCH(QString, title);
+        QFETCH(QString, confirm);
+        QFETCH(QString, russianTitle);
+        QFETCH(QString, russianConfirm);
+        const auto russianAgain = qScopeGuard([] { SetGameLanguage(Language::Russian); });
+        QStringList seen;
+        const auto look = [&seen](const frmLocGame& dialog) {
+            seen << dialog.windowTitle() << control<QPushButton>(dialog, "Command1")->text()
+                 << control<QLabel>(dialog, "Label1")->text()
+                 << control<QPushButton>(dialog, "Command2")->text();
+        };
+        // The windows hear of a change through the event queue.
+        const auto choose = [](Language language) {
+            SetGameLanguage(language);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        };
+        inDialog([&](frmLocGame& dialog) {
+            look(dialog);
+            choose(Language::English);
+            look(dialog);
+            choose(Language::Russian);
+            look(dialog);
+            QTest::mouseClick(control<QPushButton>(dialog, "Command2"), Qt::LeftButton);
+        });
+        if (saving)
+            SaveGame();
+        else
+            LoadGame();
+        const QStringList russian = {russianTitle, russianConfirm,
+                                     QStringLiteral("Доступные игры:"), QStringLiteral("Отмена")};
+        const QStringList english = {title, confirm, QStringLiteral("Available games:"),
+                                     QStringLiteral("Cancel")};
+        QCOMPARE(seen, russian + english + russian);
     }
 
     void allowedNames_data() {

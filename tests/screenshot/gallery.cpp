@@ -34,6 +34,7 @@
 #include "tableControls.h"
 #include "ui/clickLabel.h"
 #include "ui/fonts.h"
+#include "ui/language.h"
 #include "ui/modal.h"
 #include "ui/textViewer.h"
 
@@ -83,7 +84,8 @@ public:
     }
     void playModal(QWidget& window) override { window.hide(); }
     void duringWait() override {
-        if (m_shot || mainLabel("lblMessage")->text() != m_text)
+        // The line types the message as it is shown, in the language shown.
+        if (m_shot || mainLabel("lblMessage")->text() != ShownText(m_text))
             return;
         m_shot = true;
         shoot(Form<frmMain>(), m_name);
@@ -277,10 +279,8 @@ void saveAndLoadDialogs() {
 }
 
 void helpViewers() {
-    ShowHelpFile(QStringLiteral("Readme.txt"), QStringLiteral("Файл справочной информации '"),
-                 LoadedForm<frmMain>());
-    ShowHelpFile(QStringLiteral("License.txt"), QStringLiteral("Файл лицензионного соглашения '"),
-                 LoadedForm<frmMain>());
+    ShowHelpFile(HelpFile::Readme, LoadedForm<frmMain>());
+    ShowHelpFile(HelpFile::License, LoadedForm<frmMain>());
     for (const auto& [file, name] :
          {std::pair{"Readme.txt", "help-readme"}, std::pair{"License.txt", "help-license"}}) {
         TextViewer& viewer = TextViewerFor(QString::fromLatin1(file));
@@ -349,6 +349,8 @@ int main(int argc, char* argv[]) {
     qputenv("XDG_DATA_HOME", QFile::encodeName(dataFolder.path()));
     // A text cursor that blinks would be drawn in some pictures and not others.
     QApplication::setCursorFlashTime(0);
+    // In the desktop's language: LANGUAGE=en draws the English pages.
+    SetGameLanguage(DesktopLanguage());
     scripted();
     InstallGameFonts();
     InstallClickLabelAccessibility();
