@@ -383,7 +383,7 @@ void frmMain::buildLanguageMenu(QMenu* help) {
         item->setChecked(GameLanguage() == language);
         group->addAction(item);
         m_languageItems.push_back({item, language});
-        connect(item, &QAction::triggered, this, [language] { ChooseLanguage(language); });
+        connect(item, &QAction::triggered, this, [chosen = language] { ChooseLanguage(chosen); });
     }
 }
 
