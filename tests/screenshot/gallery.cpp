@@ -311,13 +311,19 @@ void chronicleWindow() {
              qint16(20 + 45 * std::cos(day / 23.0)), qint16(60 - 90 * t * (1 - t) * 4 + 5),
              qint16(std::min(100, day / 3))});
     }
-    const char* const texts[] = {"Вы нашли на улице $5", "Вам начислена зарплата: $150",
-                                 "У вас родился сын!", "Налоговая инспекция: уплачен налог $300"};
-    for (int entry = 0; entry < 40; ++entry)
+    // Texts the game itself writes, so that the log reads as the game's in
+    // either language: every third entry a box, the others the message line.
+    const char* const lines[] = {"Вы прошли компьютерные курсы!",
+                                 "Сообщение от Вашего босса: Уважаемый Вася! Вы уволены!!!",
+                                 "Поздравляем! Вы имеете два высших образования!!!"};
+    for (int entry = 0; entry < 40; ++entry) {
+        const bool box = entry % 3 == 0;
         chronicle.log.push_back({first.addDays(entry * 9), QTime(8 + entry % 12, 0),
-                                 entry % 3 == 0 ? LogKind::MessageBox : LogKind::MessageLine,
-                                 entry % 3 == 0 ? QStringLiteral("Событие") : QString(),
-                                 QString::fromUtf8(texts[entry % 4])});
+                                 box ? LogKind::MessageBox : LogKind::MessageLine,
+                                 box ? QStringLiteral("Медсестра") : QString(),
+                                 box ? QStringLiteral("Поздравляем! У тебя родился сын!")
+                                     : QString::fromUtf8(lines[(entry / 3) % 3])});
+    }
     scripted().onModal([](QWidget& window) {
         auto& chronicleWindow = static_cast<frmChronicle&>(window);
         shoot(window, QStringLiteral("chronicle"));
