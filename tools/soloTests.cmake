@@ -48,6 +48,7 @@ foreach(index RANGE ${last})
 
     set(environment "")
     set(properties "")
+    set(labels "")
     string(JSON count_properties LENGTH "${listing}" tests ${index} properties)
     math(EXPR last_property "${count_properties} - 1")
     foreach(property RANGE ${last_property})
@@ -72,7 +73,16 @@ foreach(index RANGE ${last})
         if(key STREQUAL "ENVIRONMENT")
             set(environment "${values}")
         endif()
+        if(key STREQUAL "LABELS")
+            set(labels "${values}")
+        endif()
     endforeach()
+    # The tests of the test base itself check what it does between functions
+    # that run in their order, and what it reports of a function that fails
+    # on purpose: they run only as they are.
+    if("ordered" IN_LIST labels)
+        continue()
+    endif()
 
     execute_process(COMMAND ${CMAKE_COMMAND} -E env ${environment} ${program} -functions
         OUTPUT_VARIABLE lines RESULT_VARIABLE failed ERROR_QUIET)
