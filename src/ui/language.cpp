@@ -187,7 +187,12 @@ Language DesktopLanguage() {
 }
 
 std::optional<Language> RememberedLanguage() {
-    const QSettings settings(settingsFile(), QSettings::IniFormat);
+    // Most starts have no choice remembered: a look at the file is all they
+    // pay, not the settings machinery the toolkit builds on its first use.
+    const QString file = settingsFile();
+    if (!QFile::exists(file))
+        return std::nullopt;
+    const QSettings settings(file, QSettings::IniFormat);
     const QString value = settings.value(LanguageKey).toString();
     if (value == QLatin1String("ru"))
         return Language::Russian;

@@ -1,6 +1,8 @@
 // The language the game starts in: the desktop's, unless the player chose one.
 #include "ui/language.h"
 
+#include <QDir>
+#include <QFile>
 #include <QHash>
 #include <QSettings>
 #include <QStandardPaths>
@@ -76,6 +78,33 @@ private slots:
         QCOMPARE(RememberedLanguage(), chosen);
         QCOMPARE(StartingLanguage(), chosen);
         QVERIFY(QFile::exists(config.path() + QStringLiteral("/quillmoret/quillmoret.conf")));
+    }
+
+    // The settings file as an earlier run of the game left it, read by a
+    // start that has not written it itself.
+    void settingsFileLeftByAnEarlierRun_data() {
+        QTest::addColumn<QByteArray>("contents");
+        QTest::addColumn<std::optional<Language>>("remembered");
+        QTest::newRow("English") << QByteArray("[General]\nlanguage=en\n")
+                                 << std::optional<Language>(Language::English);
+        QTest::newRow("Russian") << QByteArray("[General]\nlanguage=ru\n")
+                                 << std::optional<Language>(Language::Russian);
+        QTest::newRow("no choice in it") << QByteArray("[General]\n") << std::optional<Language>();
+        QTest::newRow("an unknown language")
+            << QByteArray("[General]\nlanguage=de\n") << std::optional<Language>();
+    }
+    void settingsFileLeftByAnEarlierRun() {
+        QFETCH(QByteArray, contents);
+        QFETCH(std::optional<Language>, remembered);
+        QTemporaryDir config;
+        QVERIFY(config.isValid());
+        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+        QVERIFY(QDir(config.path()).mkpath(QStringLiteral("quillmoret")));
+        QFile file(config.path() + QStringLiteral("/quillmoret/quillmoret.conf"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(contents), contents.size());
+        file.close();
+        QCOMPARE(RememberedLanguage(), remembered);
     }
 };
 
