@@ -17,8 +17,11 @@
 
 namespace {
 std::vector<GameForm*>& registry() {
-    static std::vector<GameForm*> forms;
-    return forms;
+    // Never destroyed: a window whose deletion was deferred (the name dialog,
+    // let go once the name is taken) may be deleted as the program's statics
+    // are, at its very end, and it leaves the registry then.
+    static auto* const forms = new std::vector<GameForm*>;
+    return *forms;
 }
 bool unloadingAll = false;
 } // namespace
