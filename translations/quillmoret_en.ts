@@ -752,7 +752,7 @@ code@tarnovel.test</translation>
     </message>
     <message>
         <source>Работа: Спец. по комп. безоп.</source>
-        <translation>Job: Comp. security spec.</translation>
+        <translation>Job: Security expert</translation>
     </message>
     <message>
         <source>Летопись</source>
@@ -1491,7 +1491,7 @@ need </translation>
     </message>
     <message>
         <source>Спец. по комп. безоп. $200</source>
-        <translation>Comp. security spec. $200</translation>
+        <translation>Security expert $200</translation>
     </message>
     <message>
         <source>Хакер - $540</source>
@@ -1554,7 +1554,7 @@ need </translation>
     </message>
     <message>
         <source>Спец. по комп. безоп.</source>
-        <translation>Comp. security spec.</translation>
+        <translation>Security expert</translation>
     </message>
     <message>
         <source>Хакер</source>
