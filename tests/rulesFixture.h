@@ -165,11 +165,6 @@ inline void startGame(const QString& name = QStringLiteral("Вася"), int leve
     NewGame();
 }
 
-inline void startRulesGame(const QString& name = QStringLiteral("Вася"), qint16 level = 1) {
-    nextPlayer() = {name, level};
-    NewGame();
-}
-
 // Readies a new game for a test that drives its events by hand: the clock
 // stopped, nothing recorded or queued, and no school or courses left over
 // from the game before (a new game keeps those).
@@ -183,11 +178,6 @@ inline void readyForHandDriving() {
 
 inline void startStoppedGame() {
     startGame();
-    readyForHandDriving();
-}
-
-inline void startStoppedRulesGame() {
-    startRulesGame();
     readyForHandDriving();
 }
 

@@ -16,7 +16,7 @@ class TestChronicledView : public QObject {
 private slots:
     void init() {
         resetRules();
-        startStoppedRulesGame();
+        startStoppedGame();
     }
     void cleanup() { QVERIFY(scriptUsedUp()); }
 
@@ -118,7 +118,7 @@ private slots:
         const quint64 first = Chronicle().life;
         QCOMPARE(first, quint64(1));
         WriteMessageLine(QStringLiteral("Первая жизнь"));
-        startRulesGame(QStringLiteral("Петя"));
+        startGame(QStringLiteral("Петя"));
         QCOMPARE(Chronicle().life, first + 1);
         // The log begins anew with the life.
         QVERIFY(Chronicle().log.empty());

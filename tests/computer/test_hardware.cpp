@@ -12,7 +12,7 @@ class TestHardware : public QObject {
 private slots:
     void init() {
         resetRules();
-        startStoppedRulesGame();
+        startStoppedGame();
     }
     void cleanup() { QVERIFY(scriptUsedUp()); }
 

@@ -15,7 +15,7 @@ class TestRating : public QObject {
 private slots:
     void init() {
         resetRules();
-        startStoppedRulesGame();
+        startStoppedGame();
     }
     void cleanup() {
         Game().Work = 0;

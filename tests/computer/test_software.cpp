@@ -55,7 +55,7 @@ class TestSoftware : public QObject {
 private slots:
     void init() {
         resetRules();
-        startRulesGame();
+        startGame();
         View().stopClock();
         clearComputer();
         scripted().clearRecords();

@@ -9,7 +9,7 @@ class TestCheats : public QObject {
 private slots:
     void init() {
         resetRules();
-        startRulesGame();
+        startGame();
         scripted().clearRecords();
     }
     void cleanup() { QVERIFY(scriptUsedUp()); }

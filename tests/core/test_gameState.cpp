@@ -99,7 +99,7 @@ class TestGameState : public QObject {
 private slots:
     void init() {
         resetRules();
-        startRulesGame(QStringLiteral("Первый"));
+        startGame(QStringLiteral("Первый"));
         scripted().clearRecords();
         namesAsked() = 0;
     }

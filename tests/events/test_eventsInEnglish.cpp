@@ -125,7 +125,7 @@ private slots:
         // The catalogue built into the program holds the English.
         QVERIFY(catalogueHasEnglish());
         resetRules();
-        startStoppedRulesGame();
+        startStoppedGame();
         Game().EatLevel = 50;
     }
     void cleanup() {

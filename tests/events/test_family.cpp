@@ -11,7 +11,7 @@ class TestFamily : public QObject {
 private slots:
     void init() {
         resetRules();
-        startStoppedRulesGame();
+        startStoppedGame();
     }
     void cleanup() {
         QCOMPARE(QueuedRndLeft(), 0);

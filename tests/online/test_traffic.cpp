@@ -7,7 +7,7 @@ class TestTraffic : public QObject {
 private slots:
     void init() {
         resetRules();
-        startStoppedRulesGame();
+        startStoppedGame();
     }
     void cleanup() { QVERIFY(scriptUsedUp()); }
 

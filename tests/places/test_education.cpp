@@ -9,7 +9,7 @@ class TestEducation : public QObject {
 private slots:
     void init() {
         resetRules();
-        startStoppedRulesGame();
+        startStoppedGame();
         EducationWindow() = {.showFinished = [this] { ++m_shown; }};
         m_shown = 0;
     }

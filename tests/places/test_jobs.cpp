@@ -45,7 +45,7 @@ class TestJobs : public QObject {
 private slots:
     void init() {
         resetRules();
-        startRulesGame();
+        startGame();
         View().stopClock();
         scripted().clearRecords();
         SetWork(0);
@@ -56,7 +56,7 @@ private slots:
 private slots:
     void newGameStartsUnemployed() {
         SetWork(7);
-        startRulesGame();
+        startGame();
         View().stopClock();
         QCOMPARE(Game().Work, qint16(0));
         QCOMPARE(Game().WorkPay, qint16(0));
