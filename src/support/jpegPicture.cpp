@@ -5,8 +5,10 @@
 #include "support/errors.h"
 #include "ui/ui.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QHash>
+#include <QImageReader>
 
 #include <future>
 
@@ -31,7 +33,7 @@ QByteArray resourceBytes(const QString& name) {
 // warning sign, whose see-through ground lets the window's own colour show.
 QImage decodePicture(const QByteArray& bytes) {
     if (bytes.startsWith("\x89PNG")) {
-        const QImage image = QImage::fromData(bytes, "PNG");
+        const QImage image = DecodePng(bytes);
         return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
                                                              : QImage::Format_RGB32);
     }
@@ -91,6 +93,14 @@ QImage DecodeJpeg(const QByteArray& bytes) {
     }
     tjDestroy(handle);
     return picture;
+}
+
+QImage DecodePng(const QByteArray& bytes) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    QImageReader reader(&buffer, QByteArrayLiteral("png"));
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
 }
 
 QPixmap LoadJpegPicture(const QString& key, qreal devicePixelRatio) {

@@ -25,3 +25,8 @@ QPixmap PicturePart(const QPixmap& picture, const QRect& part);
 // Decodes a complete JPEG file held in memory into an opaque 32-bit image;
 // a null image when it cannot.
 QImage DecodeJpeg(const QByteArray& bytes);
+// Reads a PNG file held in memory with the toolkit's own reader, never asking
+// its image plugins first: asking loads every one and has each look at the
+// data, though the game reads none of its pictures through them.
+// A null image when it cannot.
+QImage DecodePng(const QByteArray& bytes);

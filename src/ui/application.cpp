@@ -1,6 +1,7 @@
 // The program's identity towards the desktop and its real backend.
 #include "ui/application.h"
 
+#include "support/jpegPicture.h"
 #include "ui/clickLabel.h"
 #include "ui/fonts.h"
 #include "ui/language.h"
@@ -10,6 +11,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QIcon>
 #include <QtGlobal>
 
@@ -53,8 +55,11 @@ void SetUpApplication() {
     // scales a small one up; larger ones come from the installed icon theme.
     QIcon icon;
     const QDir icons(QStringLiteral(":/icons"));
-    for (const QString& name : icons.entryList(QDir::Files))
-        icon.addFile(icons.filePath(name));
+    for (const QString& name : icons.entryList(QDir::Files)) {
+        QFile file(icons.filePath(name));
+        if (file.open(QIODevice::ReadOnly))
+            icon.addPixmap(QPixmap::fromImage(DecodePng(file.readAll())));
+    }
     QApplication::setWindowIcon(icon);
     // The player's own choice of language, else the desktop's.
     SetGameLanguage(StartingLanguage());
