@@ -27,6 +27,8 @@
 #include <QtGui/qpa/qplatformnativeinterface.h>
 #include <QtGui/qpa/qplatformwindow.h>
 #include <wayland-client-core.h>
+
+#include <dlfcn.h>
 #endif
 
 namespace {
@@ -90,10 +92,42 @@ wl_proxy* toplevelOf(QWindow* window) {
 constexpr std::uint32_t SetTitleRequest = 2;
 constexpr std::uint32_t UnsetMaximizedRequest = 10;
 
+// The Wayland client library's two calls the game makes, found in the copy
+// that the toolkit's Wayland platform has loaded. Were the game linked to the
+// library, it would be loaded at every start, on X11 desktops too, and stand
+// in every symbol look-up of the start for nothing.
+struct WaylandCalls {
+    decltype(&wl_proxy_marshal_flags) marshalFlags = nullptr;
+    decltype(&wl_proxy_get_version) version = nullptr;
+};
+
+const WaylandCalls& waylandCalls() {
+    static const WaylandCalls calls = [] {
+        WaylandCalls found;
+        // Kept open: the platform keeps the library loaded for the program's life anyway.
+        if (void* library = dlopen("libwayland-client.so.0", RTLD_LAZY | RTLD_NOLOAD)) {
+            found.marshalFlags = reinterpret_cast<decltype(&wl_proxy_marshal_flags)>(
+                dlsym(library, "wl_proxy_marshal_flags"));
+            found.version = reinterpret_cast<decltype(&wl_proxy_get_version)>(
+                dlsym(library, "wl_proxy_get_version"));
+        }
+        if (!found.marshalFlags || !found.version)
+            found = {};
+        return found;
+    }();
+    return calls;
+}
+
+// A request without arguments or with one string, on the window's toplevel.
+template <typename... Arguments>
+void sendOnToplevel(QWindow* window, std::uint32_t request, Arguments... arguments) {
+    const WaylandCalls& calls = waylandCalls();
+    if (wl_proxy* toplevel = toplevelOf(window); toplevel && calls.marshalFlags)
+        calls.marshalFlags(toplevel, request, nullptr, calls.version(toplevel), 0, arguments...);
+}
+
 void sendEmptyTitle(QWindow* window) {
-    if (wl_proxy* toplevel = toplevelOf(window))
-        wl_proxy_marshal_flags(toplevel, SetTitleRequest, nullptr, wl_proxy_get_version(toplevel),
-                               0, "");
+    sendOnToplevel(window, SetTitleRequest, "");
 }
 #endif
 
@@ -239,9 +273,7 @@ void watchStates(QWidget* window) {
                              // compositor would demand that it does, and end the
                              // program when it does not. The request is taken back
                              // before the compositor answers it.
-                             if (wl_proxy* toplevel = toplevelOf(handle))
-                                 wl_proxy_marshal_flags(toplevel, UnsetMaximizedRequest, nullptr,
-                                                        wl_proxy_get_version(toplevel), 0);
+                             sendOnToplevel(handle, UnsetMaximizedRequest);
                              handle->setWindowStates(handle->windowStates() & ~Qt::WindowMaximized);
                          }
                      });
