@@ -18,6 +18,7 @@
 #include "support/palette.h"
 #include "support/tableWindow.h"
 #include "ui/controls.h"
+#include "ui/eventWatch.h"
 #include "ui/fonts.h"
 #include "ui/language.h"
 #include "ui/modal.h"
@@ -247,7 +248,8 @@ frmMain::frmMain() : GameForm(this) {
     buildMenus();
 
     tmrTime = Ui().createTimer(250, [] { tmrTime_Timer(); });
-    qApp->installEventFilter(this);
+    WatchEvents(this, {QEvent::KeyPress},
+                [this](QObject* watched, QEvent* event) { return keyTyped(watched, event); });
     fixSize();
 }
 
@@ -648,13 +650,9 @@ void frmMain::resizeEvent(QResizeEvent* event) {
     Form_Resize();
 }
 
-bool frmMain::eventFilter(QObject* watched, QEvent* event) {
-    // Keys typed into any control of this window reach its key handler.
-    if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
-        static_cast<QWidget*>(watched)->window() == this) {
-        const QString text = static_cast<QKeyEvent*>(event)->text();
-        if (text.size() == 1 && Form_KeyPress(text.at(0)))
-            return true;
-    }
-    return QMainWindow::eventFilter(watched, event);
+bool frmMain::keyTyped(QObject* watched, QEvent* event) {
+    if (!watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != this)
+        return false;
+    const QString text = static_cast<QKeyEvent*>(event)->text();
+    return text.size() == 1 && Form_KeyPress(text.at(0));
 }

@@ -99,9 +99,10 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     // The menus and every value shown anew in the language now shown.
     void changeEvent(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Keys typed into any control of this window reach its key handler.
+    bool keyTyped(QObject* watched, QEvent* event);
     // The design: every control in twips, in the order it is built.
     static const ControlRow Rows[];
     template <int Slot> static ControlRow hardRow(const char16_t* caption);

@@ -4,6 +4,7 @@
 #include "core/frmPlayerName.h"
 #include "core/newGame.h"
 #include "support/errors.h"
+#include "ui/eventWatch.h"
 #include "ui/forms.h"
 #include "ui/modal.h"
 #include "ui/ui.h"
@@ -21,13 +22,14 @@ namespace {
 // only built: the new game loads and shows it where it always did.
 class MainWindowAhead : public QObject {
 public:
-    MainWindowAhead() { qApp->installEventFilter(this); }
+    MainWindowAhead() {
+        WatchEvents(this, {QEvent::Paint},
+                    [this](QObject* watched, QEvent*) { return painted(watched); });
+    }
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        // Every event of the program passes here until the window is built:
-        // a paint's is the only one that matters.
-        if (event->type() != QEvent::Paint)
+private:
+    bool painted(QObject* watched) {
+        if (m_done)
             return false;
         if (MainWindow().built()) {
             stopWatching();
@@ -44,11 +46,13 @@ protected:
         return false;
     }
 
-private:
+    // Gone, it is watched for no more; until then it lets every paint by.
     void stopWatching() {
-        qApp->removeEventFilter(this);
+        m_done = true;
         deleteLater();
     }
+
+    bool m_done = false;
 };
 
 } // namespace

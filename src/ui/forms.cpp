@@ -1,6 +1,7 @@
 // The registry of the game's windows, for closing them all at a new game.
 #include "ui/forms.h"
 
+#include "ui/eventWatch.h"
 #include "ui/modal.h"
 #include "ui/nativeWindow.h"
 #include "ui/ui.h"
@@ -109,40 +110,34 @@ QPoint lowestClientCorner(const QScreen& screen, const QPoint& frame) {
     return screen.availableGeometry().topLeft() + frame;
 }
 
-class FrameWatch : public QObject {
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        const QEvent::Type type = event->type();
-        if (type != QEvent::Move && type != QEvent::Show && type != QEvent::Resize)
-            return false;
-        auto* window = qobject_cast<QWidget*>(watched);
-        if (!window || !window->isWindow() || !window->isVisible())
-            return false;
-        const QPoint own = ownFrameOffset(*window);
-        if (own.isNull())
-            return false;
-        window->setProperty(SeenFrameOffset, own);
-        if (window->property(KeepFrameOnScreen).toBool()) {
-            window->setProperty(KeepFrameOnScreen, QVariant());
-            if (const QScreen* screen = window->screen()) {
-                const QPoint lowest = lowestClientCorner(*screen, own);
-                const QPoint corner = window->geometry().topLeft();
-                if (corner.x() < lowest.x() || corner.y() < lowest.y())
-                    window->move(window->pos() + QPoint(std::max(0, lowest.x() - corner.x()),
-                                                        std::max(0, lowest.y() - corner.y())));
-            }
-        }
+bool frameSeen(QObject* watched, QEvent*) {
+    auto* window = qobject_cast<QWidget*>(watched);
+    if (!window || !window->isWindow() || !window->isVisible())
         return false;
+    const QPoint own = ownFrameOffset(*window);
+    if (own.isNull())
+        return false;
+    window->setProperty(SeenFrameOffset, own);
+    if (window->property(KeepFrameOnScreen).toBool()) {
+        window->setProperty(KeepFrameOnScreen, QVariant());
+        if (const QScreen* screen = window->screen()) {
+            const QPoint lowest = lowestClientCorner(*screen, own);
+            const QPoint corner = window->geometry().topLeft();
+            if (corner.x() < lowest.x() || corner.y() < lowest.y())
+                window->move(window->pos() + QPoint(std::max(0, lowest.x() - corner.x()),
+                                                    std::max(0, lowest.y() - corner.y())));
+        }
     }
-};
+    return false;
+}
 
 void WatchFrames() {
-    static FrameWatch* watch = [] {
-        auto* filter = new FrameWatch;
-        QCoreApplication::instance()->installEventFilter(filter);
-        return filter;
+    static const bool watched = [] {
+        WatchEvents(QCoreApplication::instance(), {QEvent::Move, QEvent::Show, QEvent::Resize},
+                    frameSeen);
+        return true;
     }();
-    Q_UNUSED(watch);
+    Q_UNUSED(watched);
 }
 
 // Where the client area lies in the window manager's frame: known once the

@@ -2,6 +2,8 @@
 // display's connection, xdg-shell requests sent on the window's toplevel.
 #include "ui/nativeWindow.h"
 
+#include "ui/eventWatch.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
@@ -291,42 +293,41 @@ QWidget* widgetOf(const QObject* window) {
 // whenever the title changes; on X11 the Show event comes after the first,
 // before the window is mapped. On Wayland the toplevel is made as the window
 // is shown, after its Show event, and the first Expose follows it.
-class NativeWindowRules : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        const QEvent::Type type = event->type();
-        if (type == QEvent::Show || type == QEvent::WindowTitleChange) {
-            if (watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow())
-                applyTo(static_cast<QWidget*>(watched));
-        }
-#ifdef QUILLMORET_WAYLAND
-        else if (type == QEvent::Expose && watched->isWindowType() && onWayland()) {
-            if (QWidget* widget = widgetOf(watched))
-                ShowEmptyTitle(widget);
-        }
-#endif
-        return false;
-    }
-
-private:
-    static void applyTo(QWidget* window) {
+void applyNativeRules(QWidget* window) {
 #ifdef QUILLMORET_X11
-        writeLegacyTitle(window);
+    writeLegacyTitle(window);
 #endif
 #ifdef QUILLMORET_WAYLAND
-        if (onWayland())
-            watchStates(window);
+    if (onWayland())
+        watchStates(window);
 #endif
-        ShowEmptyTitle(window);
-    }
-};
+    ShowEmptyTitle(window);
+}
+
+bool windowShownOrRetitled(QObject* watched, QEvent*) {
+    if (watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow())
+        applyNativeRules(static_cast<QWidget*>(watched));
+    return false;
+}
 
 } // namespace
 
 void InstallNativeWindowRules() {
-    static NativeWindowRules* const filter = new NativeWindowRules(QCoreApplication::instance());
-    QCoreApplication::instance()->installEventFilter(filter);
+    static const bool installed = [] {
+        QObject* program = QCoreApplication::instance();
+        WatchEvents(program, {QEvent::Show, QEvent::WindowTitleChange}, windowShownOrRetitled);
+#ifdef QUILLMORET_WAYLAND
+        if (onWayland()) {
+            WatchEvents(program, {QEvent::Expose}, [](QObject* watched, QEvent*) {
+                if (QWidget* widget = watched->isWindowType() ? widgetOf(watched) : nullptr)
+                    ShowEmptyTitle(widget);
+                return false;
+            });
+        }
+#endif
+        return true;
+    }();
+    Q_UNUSED(installed);
 }
 
 void ShowNextNormally([[maybe_unused]] QWidget* window) {
