@@ -13,6 +13,10 @@
 //   minimise to (bench/underXvfb.sh gives it one);
 // - the clock on the scripted backend, ticks per second, against a bare loop
 //   that does its own date arithmetic and formatting of the same text;
+// - the memory over a century of play on the scripted backend's clock, the
+//   whole game with its windows: what the resident memory grows by from decade
+//   to decade beyond what the chronicle itself holds, which is the one record
+//   that grows with the years by design;
 // - the instructions of one tick, timer, label and repaint included, counted
 //   by callgrind tick by tick over the first ticks (after a few to warm up)
 //   and over steady ticks (after the new digits have all been drawn once).
@@ -56,6 +60,7 @@
 //   ROUNDS: paired rounds of the start-up figures and of the clock (41);
 //   SECONDS: the stretch of play and of the minimised window (60).
 #include "benchGame.h"
+#include "chronicle/chronicle.h"
 #include "computer/rating.h"
 #include "core/clock.h"
 #include "core/dateText.h"
@@ -65,6 +70,8 @@
 #include "core/hooks.h"
 #include "core/newGame.h"
 #include "core/startUp.h"
+#include "events/events.h"
+#include "places/jobs.h"
 #include "ui/application.h"
 #include "ui/fonts.h"
 #include "ui/scriptedBackend.h"
@@ -132,6 +139,10 @@ constexpr int CountedTicks = 20;
 constexpr int SettleMs = 1000;
 constexpr int MinimiseLimitMs = 5000;
 constexpr int ClockYears = 5;
+// The length of the life whose memory is followed, in game years.
+constexpr int CenturyYears = 100;
+// Flat: what a decade adds beyond the chronicle is within malloc's own slack.
+constexpr double CenturyGrowthKiB = 64;
 constexpr qint64 TicksPerYear = 365 * 48;
 constexpr int BareMinutesPerTick = 30;
 // The name the player types, and the titles of the windows it is typed into
@@ -257,13 +268,18 @@ private:
     _exit(0);
 }
 
-// This process's peak resident memory, in KiB, from the kernel's own account.
-long peakKiB() {
+// A figure of this process's memory, in KiB, from the kernel's own account.
+long statusKiB(const std::string& field) {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::strtol(line.c_str() + 6, nullptr, 10);
+        if (line.rfind(field, 0) == 0)
+            return std::strtol(line.c_str() + field.size(), nullptr, 10);
     return 0;
+}
+
+// This process's peak resident memory.
+long peakKiB() {
+    return statusKiB("VmHWM:");
 }
 
 // User and system time of every thread of this process, in milliseconds.
@@ -303,7 +319,8 @@ QElapsedTimer& sinceOk() {
 
 void pressOk() {
     frmPlayerName& dialog = Form<frmPlayerName>();
-    qobject_cast<QLineEdit*>(dialog.controls().find("Text1"))->setText(QString::fromUtf8(PlayerName));
+    qobject_cast<QLineEdit*>(dialog.controls().find("Text1"))
+        ->setText(QString::fromUtf8(PlayerName));
     sinceOk().start();
     qobject_cast<QPushButton*>(dialog.controls().find("Command1"))->click();
 }
@@ -493,6 +510,51 @@ int runClock(int rounds) {
             game = gameClock(backend, ticks);
         }
         std::printf("%.0f %.0f\n", game, bare);
+    }
+    return 0;
+}
+
+// A century of play on the scripted backend's clock: the whole game, its
+// windows and the days' events included, the player kept alive and in work
+// each morning, as a long life would be; every box answered and every window
+// closed as the script's defaults do, and what the backend recorded of them
+// let go each year. Prints, after each decade, the years played, the resident
+// memory and the chronicle's own share of it, in KiB.
+int runCentury() {
+    ScriptedBackend& backend = StartBenchGame(QStringLiteral("Долгожитель"));
+    View().stopClock();
+    SetWork(8);
+    SetGameSpeed(fastestSpeed());
+    TickHooks().daily = [] {
+        SetEatLevel(200);
+        SetHappy(200);
+        SetHealth(200);
+        SetMoney(Game().Money + 50);
+        if (Game().Work == 0)
+            SetWork(8);
+        DailyEvents();
+        // The windows are drawn and what was let go is deleted, once a day.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    TickHooks().yearly = [&backend] {
+        YearlyEvents();
+        backend.clearRecords();
+    };
+    const quint64 generation = GameGeneration();
+    View().startClock();
+    const QDate start = Game().GameDate;
+    // The clock ticks every 250 ms.
+    const qint64 msPerYear = qint64(365) * 24 * 60 / fastestSpeed() * 250;
+    for (int decade = 1; decade <= CenturyYears / 10; ++decade) {
+        backend.advance(10 * msPerYear);
+        if (GameGeneration() != generation) {
+            std::printf("the life ended in %d\n", Game().GameDate.year());
+            return 1;
+        }
+        std::printf("%d %ld %lld\n", Game().GameDate.year() - start.year(), statusKiB("VmRSS:"),
+                    ChronicleMemoryBytes() / 1024);
+        std::fflush(stdout);
     }
     return 0;
 }
@@ -996,7 +1058,8 @@ void add(Figure& figure, Side side, double value) {
 // ---- The figures and the order they are measured in.
 
 struct BareFigures {
-    Figure firstWindow, okToMain, mainWindow, memory, minimised, clock, firstTicks, steadyTicks;
+    Figure firstWindow, okToMain, mainWindow, memory, minimised, clock, century, firstTicks,
+        steadyTicks;
 };
 
 struct DesignFigures {
@@ -1036,6 +1099,13 @@ BareFigures bareFigures(int rounds, int seconds) {
                      .decimals = 3,
                      .atMost = false,
                      .aim = 0.97};
+    figures.century = {.title = "memory over " + std::to_string(CenturyYears) +
+                                " game years, the whole game on the scripted clock: what the "
+                                "resident memory grows by in a decade beyond the chronicle's "
+                                "own growth, decade by decade from the second",
+                       .unit = "KiB",
+                       .decimals = 0,
+                       .aim = CenturyGrowthKiB};
     figures.firstTicks = {.title = "instructions of one tick, ticks " +
                                    std::to_string(FirstTicksFrom + 1) + " to " +
                                    std::to_string(FirstTicksFrom + CountedTicks) + ", tick by tick",
@@ -1213,6 +1283,29 @@ void measureClock(const std::string& self, int rounds, Figure& clock) {
         clock.notMeasured = "the clock benchmark failed";
 }
 
+// Each decade's growth of the resident memory beyond the chronicle's, from
+// the second decade on: the first one's holds what the game takes once, as
+// its windows and events first come round.
+void measureCentury(const std::string& self, Figure& century) {
+    const Child child = runChild({self, "--century"});
+    std::vector<std::pair<double, double>> decades;
+    const char* line = child.output.c_str();
+    int years = 0, used = 0;
+    double resident = 0, chronicle = 0;
+    while (child.ok &&
+           std::sscanf(line, "%d %lf %lf\n%n", &years, &resident, &chronicle, &used) == 3) {
+        decades.emplace_back(resident, chronicle);
+        line += used;
+    }
+    if (decades.size() != std::size_t(CenturyYears / 10)) {
+        century.notMeasured = "the century of play did not end as it should: " + child.output;
+        return;
+    }
+    for (std::size_t decade = 1; decade < decades.size(); ++decade)
+        century.game.push_back((decades[decade].first - decades[decade - 1].first) -
+                               (decades[decade].second - decades[decade - 1].second));
+}
+
 void finishMinimised(Running& running, bool game, Figure& minimised) {
     const Child quiet = finishChild(running);
     if (const auto ms = valueAfter(quiet, "cpu"))
@@ -1346,11 +1439,12 @@ int drive(int rounds, int seconds) {
         return 1;
     measureDesignStartUp(programs, rounds, design);
     measureClock(self, rounds, bare.clock);
+    measureCentury(self, bare.century);
     measureAlongside(self, seconds, programs, bare, design);
     return judgeAll({&bare.firstWindow, &bare.okToMain, &bare.mainWindow, &bare.memory,
-                     &bare.minimised, &bare.clock, &bare.firstTicks, &bare.steadyTicks,
-                     &design.firstServer, &design.firstShim, &design.mainServer, &design.mainShim,
-                     &design.okToMain, &design.memory, &design.instructions});
+                     &bare.minimised, &bare.clock, &bare.century, &bare.firstTicks,
+                     &bare.steadyTicks, &design.firstServer, &design.firstShim, &design.mainServer,
+                     &design.mainShim, &design.okToMain, &design.memory, &design.instructions});
 }
 
 } // namespace
@@ -1374,6 +1468,8 @@ int main(int argc, char* argv[]) {
             return runPlay(side == "game", seconds);
         if (mode == "--minimised")
             return runMinimised(side == "game", seconds);
+        if (mode == "--century")
+            return runCentury();
         if (mode == "--clock")
             return runClock(side.empty() ? DefaultRounds : std::max(1, std::atoi(side.c_str())));
         std::fprintf(stderr, "unknown mode %s\n", mode.c_str());
