@@ -9,11 +9,12 @@
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QHash>
 #include <QScreen>
-#include <QVariant>
 #include <QWidget>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -91,20 +92,37 @@ QPoint ownFrameOffset(const QWidget& window) {
     return window.geometry().topLeft() - window.frameGeometry().topLeft();
 }
 
-// The frame's offset last seen on a shown window, kept on the window: the
-// window manager takes its frame away when a window is hidden, so a hidden
-// window's own offset may be gone by the time the next window is placed.
-const char* const SeenFrameOffset = "quillmoretSeenFrameOffset";
+// What is known of each window's frame, until the window is destroyed.
+struct FrameMemo {
+    // The frame's offset last seen on the window shown: the window manager
+    // takes its frame away when a window is hidden, so a hidden window's own
+    // offset may be gone by the time the next window is placed.
+    QPoint seen;
+    // The frame was not known when the window was placed: once the window
+    // manager has framed it, its title bar is put back on the screen if the
+    // guess left it off.
+    bool keepOnScreen = false;
+};
+
+QHash<const QWidget*, FrameMemo>& frameMemos() {
+    static QHash<const QWidget*, FrameMemo> memos;
+    return memos;
+}
+
+FrameMemo& frameMemo(QWidget& window) {
+    auto found = frameMemos().find(&window);
+    if (found == frameMemos().end()) {
+        const QWidget* key = &window;
+        QObject::connect(&window, &QObject::destroyed, qApp, [key] { frameMemos().remove(key); });
+        found = frameMemos().insert(key, {});
+    }
+    return *found;
+}
 
 QPoint knownFrameOffset(const QWidget& window) {
     const QPoint own = ownFrameOffset(window);
-    return own.isNull() ? window.property(SeenFrameOffset).toPoint() : own;
+    return own.isNull() ? frameMemos().value(&window).seen : own;
 }
-
-// The window whose frame was not known when it was placed: once the window
-// manager has framed it, its title bar is put back on the screen if the
-// guess left it off.
-const char* const KeepFrameOnScreen = "quillmoretKeepFrameOnScreen";
 
 QPoint lowestClientCorner(const QScreen& screen, const QPoint& frame) {
     return screen.availableGeometry().topLeft() + frame;
@@ -117,9 +135,9 @@ bool frameSeen(QObject* watched, QEvent*) {
     const QPoint own = ownFrameOffset(*window);
     if (own.isNull())
         return false;
-    window->setProperty(SeenFrameOffset, own);
-    if (window->property(KeepFrameOnScreen).toBool()) {
-        window->setProperty(KeepFrameOnScreen, QVariant());
+    FrameMemo& memo = frameMemo(*window);
+    memo.seen = own;
+    if (std::exchange(memo.keepOnScreen, false)) {
         if (const QScreen* screen = window->screen()) {
             const QPoint lowest = lowestClientCorner(*screen, own);
             const QPoint corner = window->geometry().topLeft();
@@ -169,7 +187,7 @@ void CentreWindow(QWidget* window, const QRect& over) {
         client.moveTopLeft(
             {std::max(client.left(), lowest.x()), std::max(client.top(), lowest.y())});
         if (ownFrameOffset(*window).isNull())
-            window->setProperty(KeepFrameOnScreen, true);
+            frameMemo(*window).keepOnScreen = true;
     }
     window->setGeometry(client);
 }
