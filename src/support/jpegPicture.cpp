@@ -3,12 +3,11 @@
 #include "support/jpegPicture.h"
 
 #include "support/errors.h"
+#include "support/storedPicture.h"
 #include "ui/ui.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QHash>
-#include <QImageReader>
 
 #include <future>
 
@@ -29,14 +28,12 @@ QByteArray resourceBytes(const QString& name) {
     return resource.open(QIODevice::ReadOnly) ? resource.readAll() : QByteArray();
 }
 
-// The pictures cut from others are kept without loss, as PNG, and so is the
-// warning sign, whose see-through ground lets the window's own colour show.
+// The pictures cut from others are kept without loss, stored as the screen
+// paints them, and so is the warning sign, whose see-through ground lets the
+// window's own colour show.
 QImage decodePicture(const QByteArray& bytes) {
-    if (bytes.startsWith("\x89PNG")) {
-        const QImage image = DecodePng(bytes);
-        return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
-                                                             : QImage::Format_RGB32);
-    }
+    if (QImage stored = ReadStoredPicture(bytes); !stored.isNull())
+        return stored;
     return DecodeJpeg(bytes);
 }
 
@@ -93,14 +90,6 @@ QImage DecodeJpeg(const QByteArray& bytes) {
     }
     tjDestroy(handle);
     return picture;
-}
-
-QImage DecodePng(const QByteArray& bytes) {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    QImageReader reader(&buffer, QByteArrayLiteral("png"));
-    reader.setAutoDetectImageFormat(false);
-    return reader.read();
 }
 
 QPixmap LoadJpegPicture(const QString& key, qreal devicePixelRatio) {

@@ -1,5 +1,5 @@
 // Background pictures stored inside the program as JPEG data, and the small
-// ones cut from them, and the virus window's sign, as PNG.
+// ones cut from them, and the virus window's sign, as the screen paints them.
 #pragma once
 
 #include <QByteArray>
@@ -25,8 +25,3 @@ QPixmap PicturePart(const QPixmap& picture, const QRect& part);
 // Decodes a complete JPEG file held in memory into an opaque 32-bit image;
 // a null image when it cannot.
 QImage DecodeJpeg(const QByteArray& bytes);
-// Reads a PNG file held in memory with the toolkit's own reader, never asking
-// its image plugins first: asking loads every one and has each look at the
-// data, though the game reads none of its pictures through them.
-// A null image when it cannot.
-QImage DecodePng(const QByteArray& bytes);

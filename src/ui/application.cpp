@@ -1,7 +1,7 @@
 // The program's identity towards the desktop and its real backend.
 #include "ui/application.h"
 
-#include "support/jpegPicture.h"
+#include "support/storedPicture.h"
 #include "ui/clickLabel.h"
 #include "ui/fonts.h"
 #include "ui/language.h"
@@ -58,7 +58,7 @@ void SetUpApplication() {
     for (const QString& name : icons.entryList(QDir::Files)) {
         QFile file(icons.filePath(name));
         if (file.open(QIODevice::ReadOnly))
-            icon.addPixmap(QPixmap::fromImage(DecodePng(file.readAll())));
+            icon.addPixmap(QPixmap::fromImage(ReadStoredPicture(file.readAll())));
     }
     QApplication::setWindowIcon(icon);
     // The player's own choice of language, else the desktop's.

@@ -5,11 +5,13 @@
 #include "gameTest.h"
 #include "places/frmVirus.h"
 #include "places/virus.h"
+#include "support/storedPicture.h"
 #include "tableControls.h"
 #include "ui/pictureBox.h"
 #include "ui/twips.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyleFactory>
@@ -33,8 +35,10 @@ public:
 
 // The sign as the game keeps it, read straight from the program's resources.
 QImage storedSign() {
-    return QImage(QStringLiteral(":/JPEGINSIDEDATA/VIRUSPICTURE"))
-        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QFile file(QStringLiteral(":/JPEGINSIDEDATA/VIRUSPICTURE"));
+    if (!file.open(QIODevice::ReadOnly))
+        return QImage();
+    return ReadStoredPicture(file.readAll()).convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 // The picture drawn over the colour, as a window shows it.

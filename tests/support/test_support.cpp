@@ -6,6 +6,7 @@
 #include "support/files.h"
 #include "support/frmAbout.h"
 #include "support/jpegPicture.h"
+#include "support/storedPicture.h"
 #include "support/systemInfo.h"
 #include "tableControls.h"
 
@@ -18,6 +19,8 @@
 #include <QTemporaryDir>
 
 #include <turbojpeg.h>
+
+#include <cstring>
 
 namespace {
 QString sep(const QString& path) {
@@ -137,7 +140,7 @@ private slots:
         QTest::newRow("the town") << "MAIN" << 1.0;
         QTest::newRow("the town, sharp") << "MAIN" << 2.0;
         QTest::newRow("the shop, sharp") << "SHOP" << 2.0;
-        QTest::newRow("the name dialog's views, kept as PNG") << "NAME" << 1.0;
+        QTest::newRow("the name dialog's views, kept without loss") << "NAME" << 1.0;
     }
     void pictureDecodedAheadIsThePicture() {
         QFETCH(QString, key);
@@ -146,9 +149,7 @@ private slots:
                    (ratio > 1.0 ? QStringLiteral("@2x") : QString()));
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
-        QImage expected = bytes.startsWith("\x89PNG")
-                              ? QImage::fromData(bytes, "PNG").convertToFormat(QImage::Format_RGB32)
-                              : DecodeJpeg(bytes);
+        QImage expected = bytes.startsWith("QMPX") ? ReadStoredPicture(bytes) : DecodeJpeg(bytes);
         QVERIFY(!expected.isNull());
         expected.setDevicePixelRatio(ratio);
         DecodePictureAhead(key, ratio);
@@ -160,55 +161,77 @@ private slots:
         QVERIFY(scripted().boxes.isEmpty());
     }
 
-    // The pictures decoded before the first window shows, the name dialog's
-    // views and the window icon, are PNG with every row unfiltered and the
-    // data stored uncompressed, as the program holds them: undoing filters
-    // and compression at every start cost more than the bytes saved.
-    void startUpPicturesAreStoredPlain_data() {
+    // The pictures kept without loss, the name dialog's views, the warning
+    // sign and the window icon, are stored as the screen paints them: each is
+    // its source picture, pixel for pixel, in the form it is shown from.
+    void storedPicturesAreTheirSources_data() {
         QTest::addColumn<QString>("path");
-        for (const char* name : {"NAMEPICTURE", "NAMEPICTURE@2x"})
-            QTest::newRow(name) << QStringLiteral(":/JPEGINSIDEDATA/") + QLatin1String(name);
-        for (const char* size : {"16", "32", "48", "64"})
-            QTest::newRow(size) << QStringLiteral(":/icons/") + QLatin1String(size) +
-                                       QStringLiteral(".png");
-    }
-    void startUpPicturesAreStoredPlain() {
-        QFETCH(QString, path);
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QByteArray png = file.readAll();
-        QVERIFY(png.startsWith("\x89PNG\r\n\x1a\n"));
-        auto bigEndian = [&](qsizetype at) {
-            return quint32(quint8(png[at])) << 24 | quint32(quint8(png[at + 1])) << 16 |
-                   quint32(quint8(png[at + 2])) << 8 | quint32(quint8(png[at + 3]));
-        };
-        quint32 width = 0, height = 0, channels = 0;
-        QByteArray data;
-        for (qsizetype at = 8; at + 8 <= png.size();) {
-            const quint32 length = bigEndian(at);
-            const QByteArray kind = png.mid(at + 4, 4);
-            if (kind == "IHDR") {
-                width = bigEndian(at + 8);
-                height = bigEndian(at + 12);
-                channels = png[at + 17] == 6 ? 4 : 3;
-            } else if (kind == "IDAT") {
-                data += png.mid(at + 8, qsizetype(length));
+        QTest::addColumn<QString>("source");
+        const QString sources = QStringLiteral(QUILLMORET_SOURCE_DIR "/resources/");
+        for (const char* key : {"NAME", "VIRUS"}) {
+            for (const char* suffix : {"", "@2x"}) {
+                const QString name = QLatin1String(key) + QLatin1String(suffix);
+                QTest::newRow(qPrintable(name))
+                    << QStringLiteral(":/JPEGINSIDEDATA/%1PICTURE%2").arg(key, suffix)
+                    << sources + QStringLiteral("pictures/") + name + QStringLiteral(".png");
             }
-            at += 12 + qsizetype(length);
         }
-        QVERIFY(width > 0 && height > 0);
-        // A zlib stream of the fastest level whose first block is stored.
-        QVERIFY(data.size() > 2);
-        QCOMPARE(quint8(data[1]) >> 6, 0);
-        QCOMPARE((quint8(data[2]) >> 1) & 3, 0);
-        const quint32 stride = width * channels + 1;
-        QByteArray sized(4, '\0');
-        for (int byte = 0; byte < 4; ++byte)
-            sized[byte] = char((stride * height) >> (24 - 8 * byte));
-        const QByteArray rows = qUncompress(sized + data);
-        QCOMPARE(quint32(rows.size()), stride * height);
-        for (quint32 row = 0; row < height; ++row)
-            QCOMPARE(int(rows[qsizetype(row * stride)]), 0);
+        for (const char* size : {"16", "32", "48", "64"})
+            QTest::newRow(size) << QStringLiteral(":/icons/") + QLatin1String(size)
+                                << sources + QStringLiteral("icons/quillmoret-%1.png").arg(size);
+    }
+    void storedPicturesAreTheirSources() {
+        QFETCH(QString, path);
+        QFETCH(QString, source);
+        QFile file(path);
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
+        const QImage stored = ReadStoredPicture(file.readAll());
+        QImage original(source);
+        QVERIFY(!original.isNull());
+        // Read from a file named "@2x", it would say so; the program marks the ratio itself.
+        original.setDevicePixelRatio(1);
+        const QImage::Format shown =
+            original.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+        QCOMPARE(stored.format(), shown);
+        QCOMPARE(stored, original.convertToFormat(shown));
+    }
+
+    // Damaged or foreign data is no picture, and reads nothing beyond its end.
+    void damagedStoredPictureIsNone_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        const QByteArray good = StorePicture(QImage(QSize(3, 2), QImage::Format_RGB32));
+        auto withNumber = [&](qsizetype at, quint32 number) {
+            QByteArray bytes = good;
+            std::memcpy(bytes.data() + at, &number, sizeof number);
+            return bytes;
+        };
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("header alone") << good.left(16);
+        QTest::newRow("a row short") << good.chopped(12);
+        QTest::newRow("a byte over") << good + '\0';
+        QTest::newRow("other mark") << QByteArray("QMPY") + good.mid(4);
+        QTest::newRow("no width") << withNumber(4, 0);
+        QTest::newRow("huge height") << withNumber(8, 0x40000000);
+        QTest::newRow("sizes overflowing") << withNumber(4, 0xFFFFFFFF);
+        QTest::newRow("other format") << withNumber(12, quint32(QImage::Format_RGB888));
+        QTest::newRow("a JPEG") << QByteArray("\xFF\xD8\xFF\xE0 not really a picture");
+    }
+    void damagedStoredPictureIsNone() {
+        QFETCH(QByteArray, bytes);
+        QVERIFY(ReadStoredPicture(bytes).isNull());
+    }
+
+    // The stored picture outlives the bytes it was read from.
+    void storedPictureKeepsItsRows() {
+        QImage picture(QSize(4, 3), QImage::Format_ARGB32_Premultiplied);
+        picture.fill(qRgba(10, 20, 30, 40));
+        QImage read;
+        {
+            QByteArray bytes = StorePicture(picture);
+            read = ReadStoredPicture(bytes);
+            bytes.fill('\0');
+        }
+        QCOMPARE(read, picture);
     }
 
     void missingPictureIsReported() {
