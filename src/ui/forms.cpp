@@ -104,9 +104,11 @@ struct FrameMemo {
     bool keepOnScreen = false;
 };
 
+// Never destroyed: a window whose deletion was deferred may be deleted at the
+// program's very end, after the statics, and leaves the table then.
 QHash<const QWidget*, FrameMemo>& frameMemos() {
-    static QHash<const QWidget*, FrameMemo> memos;
-    return memos;
+    static auto* const memos = new QHash<const QWidget*, FrameMemo>;
+    return *memos;
 }
 
 FrameMemo& frameMemo(QWidget& window) {
