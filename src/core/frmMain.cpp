@@ -21,6 +21,7 @@
 #include "ui/fonts.h"
 #include "ui/language.h"
 #include "ui/modal.h"
+#include "ui/nextFrame.h"
 #include "ui/pictureBox.h"
 #include "ui/twips.h"
 
@@ -537,6 +538,11 @@ void frmMain::prepareFirstPaint() {
 
 void frmMain::decodePictureAhead() {
     DecodePictureAhead(QStringLiteral("MAIN"), qApp->devicePixelRatio());
+}
+
+void frmMain::afterNextFrame(std::function<void()> action) {
+    // The picture fills the client area: every frame of the window paints it.
+    RunAfterNextPaint(m_client, std::move(action));
 }
 
 void frmMain::loadForm() {

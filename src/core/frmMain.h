@@ -15,6 +15,7 @@
 #include <QTime>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -78,6 +79,9 @@ public:
     // Has the window's picture decoded on another thread before the window
     // is even built, for the screens' device pixel ratio.
     static void decodePictureAhead();
+    // Runs the action once the window's next frame is on the screen, or as
+    // the window goes, should it go first.
+    void afterNextFrame(std::function<void()> action);
 
     // Fixes the window at its designed size.
     void fixSize();

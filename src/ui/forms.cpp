@@ -57,12 +57,16 @@ void GameForm::unload() {
 }
 
 void GameForm::release() {
+    forgetObject();
+    m_self->deleteLater();
+}
+
+void GameForm::forgetObject() {
     unload();
     std::erase(registry(), this);
     if (m_forget)
         m_forget();
     m_forget = nullptr;
-    m_self->deleteLater();
 }
 
 void UnloadAllForms() {

@@ -33,6 +33,8 @@ public:
     // destroys once it gets back to it: the next Form<T>() builds the window
     // anew from its design, as a load would show it.
     void release();
+    // As release, but the object stays until its owner deletes it.
+    void forgetObject();
     // Called as the window is destroyed, so that the next Form<T>() creates
     // a new one instead of returning the destroyed one.
     void setForget(void (*forget)()) { m_forget = forget; }

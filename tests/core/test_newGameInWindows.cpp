@@ -97,10 +97,10 @@ private slots:
 
     // The name dialog lets go of its window system's window once the name is
     // taken, before the main window shows, and of its object and controls
-    // once the event loop gets back to it: the level chosen is the game's
-    // already. The next new game builds it anew on a window of its own, as a
-    // freshly loaded dialog shows: the prompt, selected, and "Нормальный".
-    // (It was kept hidden for the whole game, with what the player chose.)
+    // once the main window's first frame is on the screen, which their
+    // deletion would only hold up: the level chosen is the game's already. The next new game builds
+    // it anew on a window of its own, as a freshly loaded dialog shows: the prompt, selected, and
+    // "Нормальный". (It was kept hidden for the whole game, with what the player chose.)
     void nameDialogLetsGoOfItselfOnceTheNameIsTaken() {
         QPointer<frmPlayerName> taken;
         bool windowGoneAtOnce = false;
@@ -120,9 +120,13 @@ private slots:
         QVERIFY(windowGoneAtOnce);
         QVERIFY(!FormCreated<frmPlayerName>());
         QCOMPARE(Game().GameLevel, qint16(2));
-        QVERIFY(LoadedForm<frmMain>()->isVisible());
+        frmMain* main = LoadedForm<frmMain>();
+        QVERIFY(main->isVisible());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!taken);
+        QVERIFY(taken);
+        QVERIFY(taken->isHidden());
+        QVERIFY(QTest::qWaitForWindowExposed(main));
+        QTRY_VERIFY(!taken);
 
         bool shownAnew = false;
         scripted().onModal([&](QWidget& window) {
