@@ -532,6 +532,8 @@ void frmMain::prepareFirstPaint() {
         resetToDesign();
     // The window system's window too, with its icon; it stays unmapped.
     create();
+    // Its place on the screen, which its first load would work out.
+    centreOnce();
     // The picture is decoded once and kept: its load finds it ready.
     LoadJpegPicture(QStringLiteral("MAIN"), ratio);
 }
@@ -551,12 +553,16 @@ void frmMain::loadForm() {
     m_atDesign = false;
     // A new game's window starts at its first button, as the first game's did.
     FocusFirstControl(this);
-    if (!m_centred) {
-        CentreOnScreen(this);
-        m_centred = true;
-    }
+    centreOnce();
     startClock();
     Form_Load();
+}
+
+void frmMain::centreOnce() {
+    if (m_centred)
+        return;
+    CentreOnScreen(this);
+    m_centred = true;
 }
 
 void frmMain::unloadForm() {

@@ -123,6 +123,9 @@ private:
     QAction* addItem(QMenu* menu, const QString& designText);
     void showMenusAnew();
     void resetToDesign();
+    // Centred on the screen the first time it is drawn or loaded, whichever
+    // comes first; a new game centres it again as it shows it.
+    void centreOnce();
 
     QLabel* lblGameSpeed;
     QLabel* lblGameLevel;

@@ -155,9 +155,14 @@ void WatchFrames() {
 QPoint frameOffset(const QWidget& window) {
     if (const QPoint own = ownFrameOffset(window); !own.isNull())
         return own;
-    for (const QWidget* other : QApplication::topLevelWidgets())
+    for (const QWidget* other : QApplication::topLevelWidgets()) {
+        // A menu or a list's popup stands unframed: the windows' menus, many
+        // of them, need not be asked.
+        if (other->windowType() == Qt::Popup || other->windowType() == Qt::ToolTip)
+            continue;
         if (const QPoint offset = knownFrameOffset(*other); !offset.isNull())
             return offset;
+    }
     return {};
 }
 

@@ -14,6 +14,16 @@
 #include <QMenuBar>
 #include <QScreen>
 
+namespace {
+
+bool centredOnItsScreen(const QWidget& window) {
+    const QRect area = window.screen()->availableGeometry();
+    return qAbs(window.geometry().center().x() - area.center().x()) <= 4 &&
+           qAbs(window.geometry().center().y() - area.center().y()) <= 4;
+}
+
+} // namespace
+
 class TestNewGameInWindows : public GameTest {
     Q_OBJECT
 public:
@@ -90,6 +100,8 @@ private slots:
         QVERIFY(main->clockRunning());
         QCOMPARE(main->windowTitle(), QStringLiteral("Tarnovel Quillmoret 1.5 - Вася"));
         QCOMPARE(main->size(), main->fixedSize());
+        // Its place worked out while the name was typed, or at OK.
+        QVERIFY(centredOnItsScreen(*main));
         // The creation tick ran at the load, on the clock of no game yet.
         QCOMPARE(labelOf(*main, "lblTime")->text(), QStringLiteral("1 января 2001 г. - 00:00"));
         QCOMPARE(labelOf(*main, "lblMoney")->text(), QStringLiteral("$15"));
@@ -289,9 +301,7 @@ private slots:
         QVERIFY(main.isVisible());
         QVERIFY(!main.isMinimized());
         QCOMPARE(main.windowState(), Qt::WindowNoState);
-        const QRect area = main.screen()->availableGeometry();
-        QVERIFY(qAbs(main.geometry().center().x() - area.center().x()) <= 4);
-        QVERIFY(qAbs(main.geometry().center().y() - area.center().y()) <= 4);
+        QVERIFY(centredOnItsScreen(main));
     }
 
     void startingValues() {
