@@ -483,7 +483,8 @@ bool frmMain::clockRunning() const {
 }
 
 void frmMain::showForNewGame() {
-    RestoreWindowState(this);
+    RestoreWindowState(this, m_minimisedBefore);
+    m_minimisedBefore = false;
     CentreOnScreen(this);
     show();
     Modals().setOwnerWindow(this);
@@ -642,6 +643,8 @@ void frmMain::closeEvent(QCloseEvent* event) {
 
 void frmMain::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && isMinimized())
+        m_minimisedBefore = true;
     // The toolkit's own translation, put in place for a dialog, says so too.
     if (event->type() != QEvent::LanguageChange || GameLanguage() == m_shownLanguage)
         return;

@@ -167,6 +167,9 @@ private:
     PictureBox* m_client;
     ControlSet m_controls;
     bool m_centred = false;
+    // Minimised, by the player or the program, since a new game last showed
+    // it normally.
+    bool m_minimisedBefore = false;
     // Built from the table and not loaded since: the controls stand at their
     // design, and the first load need not apply it again.
     bool m_atDesign = true;

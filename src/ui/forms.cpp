@@ -201,9 +201,10 @@ void CentreOnScreen(QWidget* window) {
         CentreWindow(window, screen->availableGeometry());
 }
 
-void RestoreWindowState(QWidget* window) {
+void RestoreWindowState(QWidget* window, bool minimisedBefore) {
     window->setWindowState(window->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
-    ShowNextNormally(window);
+    if (minimisedBefore)
+        ShowNextNormally(window);
 }
 
 void FocusFirstControl(QWidget* window) {
