@@ -285,8 +285,11 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override {
         const QEvent::Type type = event->type();
         if (type == QEvent::Show || type == QEvent::WindowTitleChange) {
-            if (watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow())
-                applyTo(static_cast<QWidget*>(watched));
+            // A hidden window's new title is written as it is shown: the new
+            // game names its main window just before showing it.
+            auto* widget = watched->isWidgetType() ? static_cast<QWidget*>(watched) : nullptr;
+            if (widget && widget->isWindow() && (type == QEvent::Show || widget->isVisible()))
+                applyTo(widget);
         }
 #ifdef QUILLMORET_WAYLAND
         else if (type == QEvent::Expose && watched->isWindowType() && onWayland()) {
