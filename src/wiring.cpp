@@ -30,6 +30,8 @@
 #include "ui/forms.h"
 #include "ui/ui.h"
 
+#include <utility>
+
 void WireGame() {
     // The main window is the game's view, built and loaded by the first value
     // it is told.
@@ -55,7 +57,11 @@ void WireGame() {
                     .decodeAhead = frmMain::decodePictureAhead,
                     .drawAhead = frmMain::drawAhead,
                     .fixSize = [] { Form<frmMain>().fixSize(); },
-                    .minimise = [] { Form<frmMain>().showMinimized(); }};
+                    .minimise = [] { Form<frmMain>().showMinimized(); },
+                    .afterNextFrame =
+                        [](std::function<void()> action) {
+                            FormObject<frmMain>().afterNextFrame(std::move(action));
+                        }};
 
     RequireEveryHook(TownPlaces(), "the town's places");
     RequireEveryHook(ChronicleWindow(), "the chronicle window");

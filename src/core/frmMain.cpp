@@ -22,6 +22,7 @@
 #include "ui/fonts.h"
 #include "ui/language.h"
 #include "ui/modal.h"
+#include "ui/nextFrame.h"
 #include "ui/pictureBox.h"
 #include "ui/twips.h"
 
@@ -484,7 +485,8 @@ bool frmMain::clockRunning() const {
 }
 
 void frmMain::showForNewGame() {
-    RestoreWindowState(this);
+    RestoreWindowState(this, m_minimisedBefore);
+    m_minimisedBefore = false;
     CentreOnScreen(this);
     show();
     Modals().setOwnerWindow(this);
@@ -533,6 +535,8 @@ void frmMain::prepareFirstPaint() {
         resetToDesign();
     // The window system's window too, with its icon; it stays unmapped.
     create();
+    // Its place on the screen, which its first load would work out.
+    centreOnce();
     // The picture is decoded once and kept: its load finds it ready.
     LoadJpegPicture(QStringLiteral("MAIN"), ratio);
 }
@@ -541,18 +545,27 @@ void frmMain::decodePictureAhead() {
     DecodePictureAhead(QStringLiteral("MAIN"), qApp->devicePixelRatio());
 }
 
+void frmMain::afterNextFrame(std::function<void()> action) {
+    // The picture fills the client area: every frame of the window paints it.
+    RunAfterNextPaint(m_client, std::move(action));
+}
+
 void frmMain::loadForm() {
     if (!m_atDesign)
         resetToDesign();
     m_atDesign = false;
     // A new game's window starts at its first button, as the first game's did.
     FocusFirstControl(this);
-    if (!m_centred) {
-        CentreOnScreen(this);
-        m_centred = true;
-    }
+    centreOnce();
     startClock();
     Form_Load();
+}
+
+void frmMain::centreOnce() {
+    if (m_centred)
+        return;
+    CentreOnScreen(this);
+    m_centred = true;
 }
 
 void frmMain::unloadForm() {
@@ -632,6 +645,8 @@ void frmMain::closeEvent(QCloseEvent* event) {
 
 void frmMain::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && isMinimized())
+        m_minimisedBefore = true;
     // The toolkit's own translation, put in place for a dialog, says so too.
     if (event->type() != QEvent::LanguageChange || GameLanguage() == m_shownLanguage)
         return;

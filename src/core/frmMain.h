@@ -15,6 +15,7 @@
 #include <QTime>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -78,6 +79,9 @@ public:
     // Has the window's picture decoded on another thread before the window
     // is even built, for the screens' device pixel ratio.
     static void decodePictureAhead();
+    // Runs the action once the window's next frame is on the screen, or as
+    // the window goes, should it go first.
+    void afterNextFrame(std::function<void()> action);
 
     // Fixes the window at its designed size.
     void fixSize();
@@ -120,6 +124,9 @@ private:
     QAction* addItem(QMenu* menu, const QString& designText);
     void showMenusAnew();
     void resetToDesign();
+    // Centred on the screen the first time it is drawn or loaded, whichever
+    // comes first; a new game centres it again as it shows it.
+    void centreOnce();
 
     QLabel* lblGameSpeed;
     QLabel* lblGameLevel;
@@ -161,6 +168,9 @@ private:
     PictureBox* m_client;
     ControlSet m_controls;
     bool m_centred = false;
+    // Minimised, by the player or the program, since a new game last showed
+    // it normally.
+    bool m_minimisedBefore = false;
     // Built from the table and not loaded since: the controls stand at their
     // design, and the first load need not apply it again.
     bool m_atDesign = true;

@@ -2,6 +2,7 @@
 #include "core/frmPlayerName.h"
 
 #include "core/difficulty.h"
+#include "core/startUp.h"
 
 #include "support/errors.h"
 #include "support/jpegPicture.h"
@@ -17,6 +18,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
@@ -116,7 +118,13 @@ void frmPlayerName::Command2_Click() {
 
 void frmPlayerName::releaseWindow() {
     destroy();
-    release();
+    forgetObject();
+    // Deleting its controls and pictures is no work for the moment between
+    // OK and the main window's first frame.
+    MainWindow().afterNextFrame([dialog = QPointer<frmPlayerName>(this)] {
+        if (dialog)
+            dialog->deleteLater();
+    });
 }
 
 bool frmPlayerName::eventFilter(QObject* watched, QEvent* event) {

@@ -31,8 +31,8 @@ public:
     // system's window, and with it the drawing buffer the display server
     // shares with the program, so that the main window's buffer made right
     // after does not come on top of it; of the object with its controls and
-    // pictures once the event loop gets back to it. The next new game builds
-    // the dialog anew, as a new game shows it anyway.
+    // pictures once the main window's first frame is on the screen. The next
+    // new game builds the dialog anew, as a new game shows it anyway.
     void releaseWindow();
 
 protected:

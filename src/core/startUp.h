@@ -17,6 +17,8 @@ struct MainWindowHooks {
     std::function<void()> fixSize;
     // The windows that it owns go with it.
     std::function<void()> minimise;
+    // Runs the action once the window's next frame is on the screen.
+    std::function<void(std::function<void()>)> afterNextFrame;
 };
 
 MainWindowHooks& MainWindow();

@@ -59,12 +59,16 @@ void GameForm::unload() {
 }
 
 void GameForm::release() {
+    forgetObject();
+    m_self->deleteLater();
+}
+
+void GameForm::forgetObject() {
     unload();
     std::erase(registry(), this);
     if (m_forget)
         m_forget();
     m_forget = nullptr;
-    m_self->deleteLater();
 }
 
 void UnloadAllForms() {
@@ -166,9 +170,14 @@ void WatchFrames() {
 QPoint frameOffset(const QWidget& window) {
     if (const QPoint own = ownFrameOffset(window); !own.isNull())
         return own;
-    for (const QWidget* other : QApplication::topLevelWidgets())
+    for (const QWidget* other : QApplication::topLevelWidgets()) {
+        // A menu or a list's popup stands unframed: the windows' menus, many
+        // of them, need not be asked.
+        if (other->windowType() == Qt::Popup || other->windowType() == Qt::ToolTip)
+            continue;
         if (const QPoint offset = knownFrameOffset(*other); !offset.isNull())
             return offset;
+    }
     return {};
 }
 
@@ -207,9 +216,10 @@ void CentreOnScreen(QWidget* window) {
         CentreWindow(window, screen->availableGeometry());
 }
 
-void RestoreWindowState(QWidget* window) {
+void RestoreWindowState(QWidget* window, bool minimisedBefore) {
     window->setWindowState(window->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
-    ShowNextNormally(window);
+    if (minimisedBefore)
+        ShowNextNormally(window);
 }
 
 void FocusFirstControl(QWidget* window) {

@@ -33,6 +33,8 @@ public:
     // destroys once it gets back to it: the next Form<T>() builds the window
     // anew from its design, as a load would show it.
     void release();
+    // As release, but the object stays until its owner deletes it.
+    void forgetObject();
     // Called as the window is destroyed, so that the next Form<T>() creates
     // a new one instead of returning the destroyed one.
     void setForget(void (*forget)()) { m_forget = forget; }
@@ -111,8 +113,9 @@ QRect OwnerArea(const QWidget& owner);
 // Neither minimised nor maximised, however the window got there. A window
 // minimised by the program and restored by the window manager still carries
 // its request for a minimised start, and its next showing would be minimised
-// again: the request is taken back too.
-void RestoreWindowState(QWidget* window);
+// again: the request is taken back too. Only a window minimised before can
+// carry one; for any other the display server need not be asked.
+void RestoreWindowState(QWidget* window, bool minimisedBefore);
 // Forgets which control of the window had the focus and gives it to the first
 // control of the window's tab order that can take it, as on the window's
 // first showing. The toolkit keeps a hidden window's focus for its next

@@ -23,6 +23,7 @@
 #include <array>
 #include <cstdlib>
 #include <memory>
+#include <string>
 #endif
 
 #ifdef QUILLMORET_WAYLAND
@@ -50,12 +51,31 @@ bool nativeOf(QWidget* window, Window& native) {
     return native.connection != nullptr;
 }
 
-xcb_atom_t atomNamed(xcb_connection_t* connection, const char* name) {
+xcb_atom_t internAtom(xcb_connection_t* connection, const char* name) {
     const auto length = static_cast<std::uint16_t>(std::char_traits<char>::length(name));
     std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
         xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, length, name), nullptr),
         &std::free);
     return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+}
+
+// An atom keeps its number for as long as the display server runs, and
+// asking for it waits for the server's answer: each is asked for once, not
+// at every title written.
+xcb_atom_t atomNamed(xcb_connection_t* connection, const char* name) {
+    struct KnownAtom {
+        xcb_connection_t* connection;
+        std::string name;
+        xcb_atom_t atom;
+    };
+    static std::vector<KnownAtom> known;
+    for (const KnownAtom& atom : known)
+        if (atom.connection == connection && atom.name == name)
+            return atom.atom;
+    const xcb_atom_t atom = internAtom(connection, name);
+    if (atom != XCB_ATOM_NONE)
+        known.push_back({connection, name, atom});
+    return atom;
 }
 
 // WM_NAME as the X11 conventions have it. The toolkit writes it in the
@@ -304,9 +324,12 @@ void applyNativeRules(QWidget* window) {
     ShowEmptyTitle(window);
 }
 
-bool windowShownOrRetitled(QObject* watched, QEvent*) {
-    if (watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow())
-        applyNativeRules(static_cast<QWidget*>(watched));
+// A hidden window's new title is written as it is shown: the new game names
+// its main window just before showing it.
+bool windowShownOrRetitled(QObject* watched, QEvent* event) {
+    auto* widget = watched->isWidgetType() ? static_cast<QWidget*>(watched) : nullptr;
+    if (widget && widget->isWindow() && (event->type() == QEvent::Show || widget->isVisible()))
+        applyNativeRules(widget);
     return false;
 }
 

@@ -338,6 +338,12 @@ private slots:
         main.showVital(PlayerValue(vital), qint16(value), false);
         QCOMPARE(control->text(), text);
         QCOMPARE(textColour(control).name(), NormalColour.name());
+        // Told again what it shows already, it keeps its colour; and turns
+        // red again from there.
+        main.showVital(PlayerValue(vital), qint16(value), false);
+        QCOMPARE(textColour(control).name(), NormalColour.name());
+        main.showVital(PlayerValue(vital), qint16(value), true);
+        QCOMPARE(textColour(control).name(), AlarmColour.name());
     }
 
     void longMessagesEndInView_data() {

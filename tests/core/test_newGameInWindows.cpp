@@ -14,6 +14,16 @@
 #include <QMenuBar>
 #include <QScreen>
 
+namespace {
+
+bool centredOnItsScreen(const QWidget& window) {
+    const QRect area = window.screen()->availableGeometry();
+    return qAbs(window.geometry().center().x() - area.center().x()) <= 4 &&
+           qAbs(window.geometry().center().y() - area.center().y()) <= 4;
+}
+
+} // namespace
+
 class TestNewGameInWindows : public GameTest {
     Q_OBJECT
 public:
@@ -90,6 +100,8 @@ private slots:
         QVERIFY(main->clockRunning());
         QCOMPARE(main->windowTitle(), QStringLiteral("Tarnovel Quillmoret 1.5 - Вася"));
         QCOMPARE(main->size(), main->fixedSize());
+        // Its place worked out while the name was typed, or at OK.
+        QVERIFY(centredOnItsScreen(*main));
         // The creation tick ran at the load, on the clock of no game yet.
         QCOMPARE(labelOf(*main, "lblTime")->text(), QStringLiteral("1 января 2001 г. - 00:00"));
         QCOMPARE(labelOf(*main, "lblMoney")->text(), QStringLiteral("$15"));
@@ -97,10 +109,10 @@ private slots:
 
     // The name dialog lets go of its window system's window once the name is
     // taken, before the main window shows, and of its object and controls
-    // once the event loop gets back to it: the level chosen is the game's
-    // already. The next new game builds it anew on a window of its own, as a
-    // freshly loaded dialog shows: the prompt, selected, and "Нормальный".
-    // (It was kept hidden for the whole game, with what the player chose.)
+    // once the main window's first frame is on the screen, which their
+    // deletion would only hold up: the level chosen is the game's already. The next new game builds
+    // it anew on a window of its own, as a freshly loaded dialog shows: the prompt, selected, and
+    // "Нормальный". (It was kept hidden for the whole game, with what the player chose.)
     void nameDialogLetsGoOfItselfOnceTheNameIsTaken() {
         QPointer<frmPlayerName> taken;
         bool windowGoneAtOnce = false;
@@ -120,9 +132,13 @@ private slots:
         QVERIFY(windowGoneAtOnce);
         QVERIFY(!FormCreated<frmPlayerName>());
         QCOMPARE(Game().GameLevel, qint16(2));
-        QVERIFY(LoadedForm<frmMain>()->isVisible());
+        frmMain* main = LoadedForm<frmMain>();
+        QVERIFY(main->isVisible());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!taken);
+        QVERIFY(taken);
+        QVERIFY(taken->isHidden());
+        QVERIFY(QTest::qWaitForWindowExposed(main));
+        QTRY_VERIFY(!taken);
 
         bool shownAnew = false;
         scripted().onModal([&](QWidget& window) {
@@ -285,9 +301,7 @@ private slots:
         QVERIFY(main.isVisible());
         QVERIFY(!main.isMinimized());
         QCOMPARE(main.windowState(), Qt::WindowNoState);
-        const QRect area = main.screen()->availableGeometry();
-        QVERIFY(qAbs(main.geometry().center().x() - area.center().x()) <= 4);
-        QVERIFY(qAbs(main.geometry().center().y() - area.center().y()) <= 4);
+        QVERIFY(centredOnItsScreen(main));
     }
 
     void startingValues() {

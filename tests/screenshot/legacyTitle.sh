@@ -36,3 +36,19 @@ main=$(search_window --onlyvisible --name '^Tarnovel Quillmoret 1\.5 - Tester$')
 title='Tarnovel Quillmoret 1.5 - Tester'
 expect_names "$main" STRING "$(hex "$title")" "$(hex "$title")"
 echo "the main window: WM_NAME in Latin-1"
+
+# A new game's name dialog is a window of its own, built anew: its title is
+# written as the first one's was.
+timeout 10 xdotool windowfocus --sync "$main" || fail "the main window did not take the focus"
+xdotool key ctrl+n
+again=
+for _ in $(seq 100); do
+    again=$(xdotool search --onlyvisible --classname '^quillmoret$' 2>/dev/null | grep -vx "$main" | head -n 1) || true
+    [ -n "$again" ] && break
+    sleep 0.1
+done
+[ -n "$again" ] || fail "the next game's name dialog did not appear"
+expect_names "$again" COMPOUND_TEXT \
+    "0x1b, 0x2d, 0x4c, 0xb8, 0xdc, 0xef, 0x20, 0xd8, 0xd3, 0xe0, 0xde, 0xda, 0xd0" \
+    "$(hex 'Имя игрока')"
+echo "the next game's name dialog: WM_NAME in compound text again"
