@@ -138,7 +138,8 @@ private slots:
         QVERIFY(taken);
         QVERIFY(taken->isHidden());
         QVERIFY(QTest::qWaitForWindowExposed(main));
-        QTRY_VERIFY(!taken);
+        // Gone once the main window's first frame is on the screen.
+        QVERIFY(QTest::qWaitFor([&] { return !taken; }));
 
         bool shownAnew = false;
         scripted().onModal([&](QWidget& window) {
